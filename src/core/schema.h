@@ -1,0 +1,25 @@
+#pragma once
+// The year database's schema (db/schema/*.sql, built into the program) and the
+// data a new installation starts with (db/firstrun.sql).
+
+#include <QString>
+#include <QStringList>
+
+namespace kv::platform { class Connection; }
+
+namespace kv::core {
+
+// Creates the database when it is missing and every table of our schema that it
+// lacks (per-firm tables for firms 1 to 10). Leaves existing tables as they are.
+void CreateYearDatabase(platform::Connection& db, const QString& dbName);
+// Drops a database (tests and clean-up only).
+void DropDatabase(platform::Connection& db, const QString& dbName);
+bool DatabaseExists(platform::Connection& db, const QString& dbName);
+
+// First-run rows of an empty year database, plus the ADMIN user with this password.
+void SeedYearDatabase(platform::Connection& db, const QString& dbName, const QString& adminPassword);
+
+// the statements of a schema file, with {n} expanded for per-firm files
+QStringList SchemaStatements();
+
+}  // namespace kv::core

@@ -1,0 +1,29 @@
+#include "core/session.h"
+
+namespace kv::core {
+
+Session::Session(platform::Dialogs& d, const platform::Clock& c, platform::ScreenRegistry& r, InstallConfig cfg)
+    : dialogs(d), clock(c), screens(r), config(std::move(cfg)),
+      db_(std::make_unique<platform::Connection>()), db2_(std::make_unique<platform::Connection>()) {}
+
+Session::~Session() = default;
+
+platform::ConnectionParams Session::connectionFor(const QString& database) const {
+  platform::ConnectionParams p;
+  p.driver = config.db_driver.toStdString();
+  p.server = login.server_address.toStdString();
+  p.port = config.db_port;
+  p.database = database.toStdString();
+  p.user = config.db_user.toStdString();
+  p.password = config.dbPassword().toStdString();
+  return p;
+}
+
+bool Session::endProgram() {
+  if (!screens.closeAll()) return false;
+  ended = true;
+  if (onEndProgram) onEndProgram();
+  return true;
+}
+
+}  // namespace kv::core

@@ -1,0 +1,280 @@
+#include "core/text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace kv::core {
+
+namespace {
+
+const char* const kUnits[] = {"",         "One ",      "Two ",       "Three ",    "Four ",
+                              "Five ",    "Six ",      "Seven ",     "Eight ",    "Nine ",
+                              "Ten ",     "Eleven ",   "Twelve ",    "Thirteen ", "Fourteen ",
+                              "Fifteen ", "Sixteen ",  "Seventeen ", "Eighteen ", "Nineteen "};
+const char* const kTens[] = {"",       "",       "Twenty ",  "Thirty ", "Forty ",
+                             "Fifty ", "Sixty ", "Seventy ", "Eighty ", "Ninety "};
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+bool allZeros(const QString& digits) {
+  for (QChar c : digits)
+    if (c != QLatin1Char('0')) return false;
+  return true;
+}
+
+// Spaces only, as the classic Trim does; tabs and other white space stay.
+QString trimSpaces(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
+  while (end > begin && text[end - 1] == QLatin1Char(' ')) --end;
+  return text.mid(begin, end - begin);
+}
+
+// Words of a whole number given as decimal digits, grouped the Indian way:
+// crores, then lakhs, thousands and the last three digits. A group of zeros
+// adds nothing; the crore count is said by this same routine, so counts of a
+// thousand crore and more come out right.
+QString integerWords(QString digits) {
+  while (digits.size() > 1 && digits.front() == QLatin1Char('0')) digits.remove(0, 1);
+  QString words;
+  while (!allZeros(digits)) {
+    const qsizetype len = digits.size();
+    if (len >= 8) {
+      const QString crores = digits.left(len - 7);
+      words = integerWords(crores) + (crores == QLatin1String("1") ? "Crore " : "Crores ");
+      digits = digits.right(7);
+    } else if (len >= 6) {
+      const int lakhs = digits.left(len - 5).toInt();
+      if (lakhs > 0) words += NumberInWords(lakhs) + (lakhs > 1 ? "Lakhs " : "Lakh ");
+      digits = digits.right(5);
+    } else if (len >= 4) {
+      const int thousands = digits.left(len - 3).toInt();
+      if (thousands > 0) words += NumberInWords(thousands) + "Thousand ";
+      digits = digits.right(3);
+    } else {
+      words += NumberInWords(digits.toInt());
+      digits = QStringLiteral("0");
+    }
+  }
+  return words;
+}
+
+// A non-negative finite double written with 15 significant digits (the classic
+// general number form), split at the decimal point. `whole` has no leading
+// zeros ("0" for less than one); `frac` may carry trailing zeros.
+struct Decimal {
+  QString whole;
+  QString frac;
+};
+
+Decimal toDecimal15(double value) {
+  std::array<char, 64> buf{};
+  // d.dddddddddddddde±x: fifteen significant digits, locale-free
+  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                 std::chars_format::scientific, 14);
+  const std::string text(buf.data(), res.ptr);
+  const auto ePos = text.find('e');
+  const QString digits = QString::fromLatin1(text.substr(0, 1) + text.substr(2, ePos - 2));
+  const int exponent = std::stoi(text.substr(ePos + 1));
+
+  Decimal d;
+  const int point = exponent + 1;  // digits before the decimal point
+  if (point <= 0) {
+    d.whole = QStringLiteral("0");
+    d.frac = QString(-point, QLatin1Char('0')) + digits;
+  } else if (point >= digits.size()) {
+    d.whole = digits + QString(point - digits.size(), QLatin1Char('0'));
+  } else {
+    d.whole = digits.left(point);
+    d.frac = digits.mid(point);
+  }
+  if (allZeros(d.whole)) d.whole = QStringLiteral("0");
+  return d;
+}
+
+QString incrementDigits(QString digits) {
+  for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+    if (digits[i] != QLatin1Char('9')) {
+      digits[i] = QChar(digits[i].unicode() + 1);
+      return digits;
+    }
+    digits[i] = QLatin1Char('0');
+  }
+  return QLatin1Char('1') + digits;
+}
+
+enum class Tie { ToEven, AwayFromZero };
+
+struct Cents {
+  QString whole;
+  int cents = 0;
+};
+
+// Rounds the decimal text to two places, working on the digits themselves so
+// that 0.995 and 1.005 round as written rather than as their binary neighbours.
+Cents roundToCents(const Decimal& d, Tie tie) {
+  QString frac = d.frac;
+  if (frac.size() < 2) frac += QString(2 - frac.size(), QLatin1Char('0'));
+  Cents c{d.whole, frac.mid(0, 2).toInt()};
+  const QString rest = frac.mid(2);
+  bool up = false;
+  if (!rest.isEmpty()) {
+    if (rest[0] > QLatin1Char('5')) {
+      up = true;
+    } else if (rest[0] == QLatin1Char('5')) {
+      const bool beyondHalf = !allZeros(rest.mid(1));
+      up = beyondHalf || tie == Tie::AwayFromZero || c.cents % 2 == 1;
+    }
+  }
+  if (up && ++c.cents == 100) {
+    c.cents = 0;
+    c.whole = incrementDigits(c.whole);
+  }
+  return c;
+}
+
+}  // namespace
+
+QString NumberInWords(int n) {
+  if (n <= 0) return QString();
+  if (n < 20) return QString::fromLatin1(kUnits[n]);
+  if (n < 100) return QString::fromLatin1(kTens[n / 10]) + NumberInWords(n % 10);
+  if (n < 1000) return NumberInWords(n / 100) + "Hundred " + NumberInWords(n % 100);
+  return integerWords(QString::number(n));
+}
+
+QString AmountInWords(double amount) {
+  if (!std::isfinite(amount)) amount = 0.0;
+  const Cents c = roundToCents(toDecimal15(std::fabs(amount)), Tie::ToEven);
+  QString result = QStringLiteral("Rupees ") + integerWords(c.whole);
+  if (c.cents != 0)
+    result += QStringLiteral("And ") + NumberInWords(c.cents) + QStringLiteral("Paise Only");
+  else
+    result += QStringLiteral("Only");
+  return result;
+}
+
+QString RepeatText(int count, const QString& text) {
+  if (count <= 0 || text.isEmpty()) return QString();
+  return text.repeated(count);
+}
+
+QString PadText(const QString& text, int width) {
+  if (width <= 0) return QString();
+  const QString trimmed = trimSpaces(text);
+  if (trimmed.size() < width) return trimmed + QString(width - trimmed.size(), QLatin1Char(' '));
+  return text.left(width);
+}
+
+QString ExcelCellRef(int row, int col) {
+  if (row < 1 || col < 1 || col > 702) return QString();
+  QString letters;
+  if (col <= 26) {
+    letters = QChar('A' + col - 1);
+  } else {
+    letters += QChar('A' + (col - 1) / 26 - 1);
+    letters += QChar('A' + (col - 1) % 26);
+  }
+  return letters + QString::number(row);
+}
+
+bool DateInFinYear(const QString& dateText, const QString& finYear, const QString& userName) {
+  if (userName.toUpper() == QLatin1String("E1L")) return true;
+  const QString text = trimSpaces(dateText);
+  if (text.size() != 10) return false;
+  const auto date = ParseDmy(text);
+  const auto first = ParseDmy(QStringLiteral("01/04/") + finYear.left(4));
+  const auto last = ParseDmy(QStringLiteral("31/03/") + finYear.mid(4, 4));
+  if (!date || !first || !last) return false;
+  return *date >= *first && *date <= *last;
+}
+
+double VbVal(const QString& text) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  auto at = [&](qsizetype k) { return k < n ? text[k] : QChar(); };
+  while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t') ||
+                   text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')))
+    ++i;
+
+  std::string number;
+  if (at(i) == QLatin1Char('-') || at(i) == QLatin1Char('+')) {
+    if (at(i) == QLatin1Char('-')) number += '-';
+    ++i;
+  }
+  bool anyDigit = false;
+  while (isAsciiDigit(at(i))) {
+    number += char(text[i++].unicode());
+    anyDigit = true;
+  }
+  if (at(i) == QLatin1Char('.')) {
+    number += '.';
+    ++i;
+    while (isAsciiDigit(at(i))) {
+      number += char(text[i++].unicode());
+      anyDigit = true;
+    }
+  }
+  if (!anyDigit) return 0.0;
+
+  // exponent: E or D, an optional sign, then at least one digit
+  const QChar e = at(i).toUpper();
+  if (e == QLatin1Char('E') || e == QLatin1Char('D')) {
+    qsizetype j = i + 1;
+    std::string exponent = "e";
+    if (at(j) == QLatin1Char('-') || at(j) == QLatin1Char('+')) exponent += char(text[j++].unicode());
+    if (isAsciiDigit(at(j))) {
+      while (isAsciiDigit(at(j))) exponent += char(text[j++].unicode());
+      number += exponent;
+    }
+  }
+
+  double value = 0.0;
+  const auto res = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (res.ec != std::errc()) return 0.0;
+  return value;
+}
+
+int RoundHalfEven(double value) {
+  if (std::isnan(value)) return 0;
+  const double floorValue = std::floor(value);
+  const double diff = value - floorValue;
+  double rounded = floorValue;
+  if (diff > 0.5 || (diff == 0.5 && std::fmod(floorValue, 2.0) != 0.0)) rounded += 1.0;
+  if (rounded >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (rounded <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return int(rounded);
+}
+
+std::optional<QDate> ParseDmy(const QString& text) {
+  if (text.size() != 10 || text[2] != QLatin1Char('/') || text[5] != QLatin1Char('/'))
+    return std::nullopt;
+  for (int k : {0, 1, 3, 4, 6, 7, 8, 9})
+    if (!isAsciiDigit(text[k])) return std::nullopt;
+  const QDate date(text.mid(6, 4).toInt(), text.mid(3, 2).toInt(), text.mid(0, 2).toInt());
+  if (!date.isValid()) return std::nullopt;
+  return date;
+}
+
+QString FormatDmy(const QDate& date) {
+  if (!date.isValid() || date.year() < 1 || date.year() > 9999) return QString();
+  return QString::asprintf("%02d/%02d/%04d", date.day(), date.month(), date.year());
+}
+
+QString FormatAmount(double amount) {
+  if (!std::isfinite(amount)) return QString();
+  const Cents c = roundToCents(toDecimal15(std::fabs(amount)), Tie::AwayFromZero);
+  const bool zero = c.whole == QLatin1String("0") && c.cents == 0;
+  QString result;
+  if (amount < 0 && !zero) result += QLatin1Char('-');
+  if (c.whole != QLatin1String("0")) result += c.whole;
+  result += QLatin1Char('.');
+  result += QString::number(c.cents).rightJustified(2, QLatin1Char('0'));
+  return result;
+}
+
+}  // namespace kv::core

@@ -1,0 +1,1 @@
+// translation unit that carries the shared precompiled header

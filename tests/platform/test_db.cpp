@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "platform/db.h"
+#include "support/testdb.h"
+
+using namespace kv;
+using platform::P;
+
+namespace {
+
+class DbTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { db = new test::TestDb({"20182019"}, false); }
+  static void TearDownTestSuite() { delete db; }
+  platform::Connection& c() { return db->conn(); }
+  static test::TestDb* db;
+};
+test::TestDb* DbTest::db = nullptr;
+
+TEST_F(DbTest, BoundTextIsDataNeverSql) {
+  c().exec("DELETE FROM rep_name");
+  const QString evil = "x'); DROP TABLE rep_name; -- \\ \"quoted\"";
+  c().exec("INSERT INTO rep_name (sno, name) VALUES (?, ?)", {P(1), P(evil)});
+  auto rs = c().query("SELECT name FROM rep_name WHERE name = ?", {P(evil)});
+  ASSERT_EQ(rs.size(), 1u);
+  EXPECT_EQ(rs.first().text("NAME"), evil);  // fields by name, any case
+}
+
+TEST_F(DbTest, NullsAndNumbersReadAsTheScreensExpect) {
+  c().exec("DELETE FROM parameter");
+  c().exec("INSERT INTO parameter (code, field_value) VALUES (?, ?), (?, ?)", {P("A"), platform::Null(), P("B"), P("2.5%")});
+  auto rs = c().query("SELECT code, field_value FROM parameter ORDER BY code");
+  ASSERT_EQ(rs.size(), 2u);
+  EXPECT_TRUE(rs.row(0).isNull("field_value"));
+  EXPECT_EQ(rs.row(0).text("field_value"), "");
+  EXPECT_DOUBLE_EQ(rs.row(1).decimal("field_value"), 2.5);
+  EXPECT_THROW(rs.row(0).text("no_such_column"), platform::DbError);
+}
+
+TEST_F(DbTest, UpdateCountsMatchedRows) {
+  c().exec("DELETE FROM rep_name");
+  c().exec("INSERT INTO rep_name (sno, name) VALUES (1, 'a'), (2, 'a')");
+  // a row that already holds the value still counts: the screens rely on matched rows
+  EXPECT_EQ(c().exec("UPDATE rep_name SET name = 'a'"), 2);
+}
+
+TEST_F(DbTest, TransactionRollsBackUnlessCommitted) {
+  c().exec("DELETE FROM logr");
+  {
+    platform::Transaction t(c());
+    c().exec("INSERT INTO logr (`user`) VALUES ('one')");
+  }
+  EXPECT_EQ(c().scalar("SELECT COUNT(*) FROM logr").value(), "0");
+  {
+    platform::Transaction t(c());
+    c().exec("INSERT INTO logr (`user`) VALUES ('two')");
+    t.commit();
+  }
+  EXPECT_EQ(c().scalar("SELECT COUNT(*) FROM logr").value(), "1");
+}
+
+TEST_F(DbTest, NamedLockKeepsASecondUserOut) {
+  platform::Connection other;
+  other.open(test::ServerParams(db->name()));
+  {
+    platform::NamedLock lock(c(), db->name().toStdString() + ".bal_acc", 1);
+    EXPECT_THROW(platform::NamedLock(other, db->name().toStdString() + ".bal_acc", 0), platform::DbError);
+  }
+  EXPECT_NO_THROW(platform::NamedLock(other, db->name().toStdString() + ".bal_acc", 0));
+}
+
+TEST_F(DbTest, LostConnectionIsReopenedOnTheNextStatement) {
+  platform::Connection victim;
+  victim.open(test::ServerParams(db->name()));
+  QString id = victim.scalar("SELECT CONNECTION_ID()").value();
+  c().exec("KILL CONNECTION " + id.toStdString());
+  EXPECT_THROW(victim.query("SELECT 1"), platform::DbError);
+  EXPECT_EQ(victim.scalar("SELECT 1").value(), "1");
+}
+
+TEST_F(DbTest, FailedConnectNeverShowsThePassword) {
+  auto p = test::ServerParams(db->name());
+  p.password = "Wrong;Pass}word";
+  platform::Connection bad;
+  try {
+    bad.open(p);
+    FAIL() << "connected with a wrong password";
+  } catch (const platform::DbError& e) {
+    EXPECT_EQ(std::string(e.what()).find("Wrong;Pass"), std::string::npos);
+  }
+  EXPECT_EQ(p.redacted().find("Wrong"), std::string::npos);
+  EXPECT_FALSE(bad.isOpen());
+}
+
+TEST(FirmTable, OnlyOurBaseNamesAndFirmsOneToTen) {
+  EXPECT_EQ(platform::FirmTable("sale", 1), "sale1");
+  EXPECT_EQ(platform::FirmTable("stock1", 10), "stock110");
+  EXPECT_THROW(platform::FirmTable("sale", 0), std::invalid_argument);
+  EXPECT_THROW(platform::FirmTable("sale", 11), std::invalid_argument);
+  EXPECT_THROW(platform::FirmTable("sale; drop", 1), std::invalid_argument);
+  EXPECT_THROW(platform::FirmTable("", 1), std::invalid_argument);
+}
+
+}  // namespace

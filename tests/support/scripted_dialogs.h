@@ -1,0 +1,37 @@
+#pragma once
+// Dialogs for tests: records every message and answers questions from a queue.
+// A question with no queued answer fails the test.
+
+#include <deque>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace kv::test {
+
+struct Shown {
+  QString text, title;
+  platform::Icon icon;
+  platform::Buttons buttons;
+};
+
+class ScriptedDialogs : public platform::Dialogs {
+ public:
+  platform::Answer message(const QString& text, const QString& title, platform::Icon icon,
+                           platform::Buttons buttons) override;
+  QString input(const QString& prompt, const QString& title, bool masked) override;
+  QString openFile(const QString& title, const QString& folder, const QString& filter) override;
+  QString saveFile(const QString& title, const QString& folder, const QString& filter) override;
+
+  void answer(platform::Answer a) { answers.push_back(a); }
+  void type(const QString& s) { inputs.push_back(s); }
+  bool saw(const QString& text) const;
+  QStringList texts() const;
+
+  std::vector<Shown> shown;
+  QStringList prompts;
+  std::deque<platform::Answer> answers;
+  std::deque<QString> inputs;
+};
+
+}  // namespace kv::test
