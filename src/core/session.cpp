@@ -20,7 +20,10 @@ platform::ConnectionParams Session::connectionFor(const QString& database) const
 }
 
 bool Session::endProgram() {
-  if (!screens.closeAll()) return false;
+  ending = true;
+  const bool closed = screens.closeAll();
+  ending = false;
+  if (!closed) return false;
   ended = true;
   if (onEndProgram) onEndProgram();
   return true;

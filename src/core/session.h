@@ -149,6 +149,7 @@ class Session {
   // Set by the application (quits the event loop) or by tests (records the end).
   std::function<void()> onEndProgram;
   bool ended = false;
+  bool ending = false;  // true while endProgram closes the screens
 
  private:
   std::unique_ptr<platform::Connection> db_, db2_;

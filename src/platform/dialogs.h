@@ -34,8 +34,9 @@ class Dialogs {
 class QtDialogs : public Dialogs {
  public:
   explicit QtDialogs(QString appTitle = "Kelvora") : appTitle_(std::move(appTitle)) {}
-  Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
-  QString input(const QString& prompt, const QString& title, bool masked) override;
+  Answer message(const QString& text, const QString& title = {}, Icon icon = Icon::None,
+                 Buttons buttons = Buttons::Ok) override;
+  QString input(const QString& prompt, const QString& title = {}, bool masked = false) override;
   QString openFile(const QString& title, const QString& folder, const QString& filter) override;
   QString saveFile(const QString& title, const QString& folder, const QString& filter) override;
 

@@ -17,9 +17,9 @@ struct Shown {
 
 class ScriptedDialogs : public platform::Dialogs {
  public:
-  platform::Answer message(const QString& text, const QString& title, platform::Icon icon,
-                           platform::Buttons buttons) override;
-  QString input(const QString& prompt, const QString& title, bool masked) override;
+  platform::Answer message(const QString& text, const QString& title = {}, platform::Icon icon = platform::Icon::None,
+                           platform::Buttons buttons = platform::Buttons::Ok) override;
+  QString input(const QString& prompt, const QString& title = {}, bool masked = false) override;
   QString openFile(const QString& title, const QString& folder, const QString& filter) override;
   QString saveFile(const QString& title, const QString& folder, const QString& filter) override;
 

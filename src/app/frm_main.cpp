@@ -1,0 +1,625 @@
+#include "app/frm_main.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "app/all_balance.h"
+#include "core/dbnames.h"
+#include "core/session.h"
+#include "core/text.h"
+#include "platform/datebox.h"
+#include "platform/geometry.h"
+#include "platform/keyflow.h"
+
+namespace kv::app {
+
+using platform::FromVbColor;
+using platform::Icon;
+using platform::SetGeometryTwips;
+
+namespace {
+
+const QColor kLoginBlue(100, 149, 237);
+
+QLabel* Caption(const QString& name, const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  return l;
+}
+
+// which header of a frame an item stands under
+QString GroupOf(const QString& control) {
+  static const std::map<QString, QString> groups{
+      {"Image15", "lbl_general"}, {"sale_image", "lbl_general"}, {"Image19", "lbl_multi"}, {"Image44", "lbl_multi"},
+      {"Image3", "lbl_trading"},  {"img_sale", "lbl_trading"},   {"img_load", "lbl_trading"}, {"order_image", "lbl_trading"},
+      {"Image28", "lbl_trading"}, {"img_mtm", "lbl_reports"},    {"Image18", "lbl_reports"}, {"Image23", "lbl_reports"},
+      {"tabstock", "lbl_reports"}, {"Image43", "Label28"},       {"Image42", "Label28"},     {"Image76", "Label28"},
+      {"Image75", "lbl_stk_sale"}, {"Image32", "lbl_stk_sale"},  {"Image77", "lbl_stk_sale"}};
+  auto it = groups.find(control);
+  return it == groups.end() ? QString() : it->second;
+}
+
+struct Header {
+  QString name, text;
+};
+
+std::vector<Header> HeadersOf(const QString& frame) {
+  if (frame == "daily_transactions")
+    return {{"lbl_general", "Arrival && Sale"}, {"lbl_multi", "Multi Party Arrival Mode"}, {"lbl_trading", "Trading"},
+            {"lbl_reports", "Reports"}};
+  if (frame == "stkframe")
+    return {{"Label28", "For Return/Cold Storage Purpose"}, {"lbl_stk_sale", "For Sale/Loading Purpose"}};
+  if (frame == "master_frame") return {{"lbl_masters", "Masters"}};
+  if (frame == "crates_frame") return {{"lbl_crates", "Crates Management"}};
+  if (frame == "reportframe") return {{"lbl_reportframe", "Reports"}};
+  if (frame == "financial_frame") return {{"lbl_financial_frame", "Finacial Reports"}};
+  return {{"", ""}};  // the cold store frame's header is an item of its own
+}
+
+QString Shown(QString caption) { return caption.replace("&&", "\x01").remove('&').replace("\x01", "&"); }
+
+QPixmap Backdrop(int w, int h) {
+  QPixmap pm(w, h);
+  QPainter p(&pm);
+  QLinearGradient g(0, 0, w, h);
+  g.setColorAt(0, QColor(230, 240, 255));
+  g.setColorAt(1, QColor(180, 205, 245));
+  p.fillRect(pm.rect(), g);
+  p.setPen(QColor(120, 150, 200));
+  QFont f = p.font();
+  f.setPixelSize(h / 8);
+  f.setBold(true);
+  p.setFont(f);
+  p.drawText(pm.rect(), Qt::AlignCenter, "Kelvora");
+  return pm;
+}
+
+}  // namespace
+
+void PreviewDocument(const QString& title, const QString& html) {
+  QTextDocument doc;
+  doc.setHtml(html);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(title);
+  QPrintPreviewDialog preview(&printer);
+  preview.setWindowTitle(title);
+  preview.setWindowState(Qt::WindowMaximized);
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&doc](QPrinter* p) { doc.print(p); });
+  preview.exec();
+}
+
+frm_main::frm_main(core::Session& s) : QWidget(nullptr), s_(s), login_(s) {
+  setObjectName("frm_main");
+  printDocument = PreviewDocument;
+  MenuHost host;
+  host.showMenuFrame = [this](const QString& f) { ShowMenuFrame(f); };
+  host.login = [this] { Command2_Click(); };
+  host.closeWindow = [this] { close(); };
+  host.quitNow = [this] {
+    quitting_ = true;
+    if (!s_.endProgram()) quitting_ = false;
+  };
+  host.showLoginFace = [this] { ShowLoginFace(); };
+  host.isChecked = [this](const QString& name) {
+    auto* c = findChild<QCheckBox*>(name);
+    return c && c->isChecked();
+  };
+  host.allBalance = [this] { all_bal_Click(); };
+  actions_ = std::make_unique<MenuActions>(s_, host);
+
+  resize(platform::Twips(20400), platform::Twips(11040));
+  BuildLoginFace();
+  BuildMenuFace();
+  platform::KeyPreview::install(this, [this](QKeyEvent* e) { return KeyDown(e); });
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(5000);
+  connect(Timer1, &QTimer::timeout, this, &frm_main::Timer1_Timer);
+  Timer1->start();
+
+  Form_Load();
+}
+
+frm_main::~frm_main() = default;
+
+QWidget* frm_main::control(const QString& name) const { return findChild<QWidget*>(name); }
+
+// ------------------------------------------------------------------ building
+
+void frm_main::BuildLoginFace() {
+  login_frame = new QFrame(this);
+  login_frame->setObjectName("login_frame");
+  login_frame->setAutoFillBackground(true);
+  SetGeometryTwips(login_frame, 10680, 0, 8415, 8175);
+  auto* g = new QGridLayout(login_frame);
+  g->setContentsMargins(24, 16, 24, 16);
+
+  auto* title = Caption("Label72", "Kelvora", login_frame);
+  QFont tf = title->font();
+  tf.setPointSize(26);
+  tf.setBold(true);
+  title->setFont(tf);
+  title->setAlignment(Qt::AlignCenter);
+  auto* tag = new ClickLabel("A Customised Business Software Solution  for Commission Agents,Traders and loaders", login_frame);
+  tag->setObjectName("Label15");
+  tag->setWordWrap(true);
+  tag->setAlignment(Qt::AlignCenter);
+  connect(tag, &ClickLabel::clicked, this, [this] {
+    if (!s_.login.login_user.isEmpty()) actions_->Open("cntrct_grid");
+  });
+  g->addWidget(title, 0, 0, 1, 2);
+  g->addWidget(tag, 1, 0, 1, 2);
+
+  cmb_company = new QComboBox(login_frame);
+  cmb_company->setObjectName("cmb_company");
+  tuname = new QLineEdit(login_frame);
+  tuname->setObjectName("tuname");
+  tpass = new QLineEdit(login_frame);
+  tpass->setObjectName("tpass");
+  tpass->setEchoMode(QLineEdit::Password);
+  cmb_fin = new QComboBox(login_frame);
+  cmb_fin->setObjectName("cmb_fin");
+  cmb_lang = new QComboBox(login_frame);
+  cmb_lang->setObjectName("cmb_lang");
+  int r = 2;
+  g->addWidget(Caption("Label70", "Company ", login_frame), r, 0);
+  g->addWidget(cmb_company, r++, 1);
+  g->addWidget(Caption("Label69", "User Name", login_frame), r, 0);
+  g->addWidget(tuname, r++, 1);
+  g->addWidget(Caption("Label68", "Password", login_frame), r, 0);
+  g->addWidget(tpass, r++, 1);
+  g->addWidget(Caption("Label71", "Financial Year", login_frame), r, 0);
+  g->addWidget(cmb_fin, r++, 1);
+
+  auto* dateFrame = new QGroupBox(login_frame);
+  dateFrame->setObjectName("date_Frame");
+  auto* dl = new QGridLayout(dateFrame);
+  auto* effective = new ClickLabel("Effective Data", dateFrame);
+  effective->setObjectName("Label55");
+  QFont bf = effective->font();
+  bf.setBold(true);
+  effective->setFont(bf);
+  connect(effective, &ClickLabel::clicked, this, [this] {
+    if (!s_.login.login_user.isEmpty()) ShowMenuFrame("daily_transactions");
+  });
+  gdate1 = new platform::DateBox(dateFrame);
+  gdate1->setObjectName("gdate1");
+  gdate2 = new platform::DateBox(dateFrame);
+  gdate2->setObjectName("gdate2");
+  dl->addWidget(effective, 0, 0, 1, 2);
+  dl->addWidget(gdate1, 1, 0);
+  dl->addWidget(gdate2, 1, 1);
+  g->addWidget(dateFrame, r++, 0, 1, 2);
+
+  g->addWidget(Caption("Label61", "Language", login_frame), r, 0);
+  g->addWidget(cmb_lang, r++, 1);
+
+  auto* buttons = new QHBoxLayout;
+  auto* loginPic = new ClickLabel(login_frame);
+  loginPic->setObjectName("Image27");
+  loginPic->setPixmap(TilePicture("Login", 32, QColor(0, 120, 60)));
+  loginPic->setCursor(Qt::PointingHandCursor);
+  connect(loginPic, &ClickLabel::clicked, this, &frm_main::Command2_Click);
+  Command2 = new QPushButton("&Login", login_frame);
+  Command2->setObjectName("Command2");
+  Command3 = new QPushButton("E&xit", login_frame);
+  Command3->setObjectName("Command3");
+  Command1 = new QPushButton("&x", login_frame);
+  Command1->setObjectName("Command1");
+  auto* exitPic = new ClickLabel(login_frame);
+  exitPic->setObjectName("img_Exit");
+  exitPic->setPixmap(TilePicture("Exit", 32, QColor(170, 40, 60)));
+  exitPic->setCursor(Qt::PointingHandCursor);
+  connect(exitPic, &ClickLabel::clicked, this, [this] { close(); });
+  buttons->addWidget(loginPic);
+  buttons->addWidget(Command2);
+  buttons->addWidget(Command3);
+  buttons->addWidget(Command1);
+  buttons->addWidget(exitPic);
+  g->addLayout(buttons, r++, 0, 1, 2);
+
+  progress1 = new QProgressBar(login_frame);
+  progress1->setObjectName("progress1");
+  progress1->setRange(0, 100);
+  progress1->setValue(0);
+  progress1->setTextVisible(false);
+  g->addWidget(progress1, r++, 0, 1, 2);
+  g->addWidget(Caption("Label26", "Best Viewed at screen Resolution 1366 x 768", login_frame), r++, 0, 1, 2);
+
+  connect(Command2, &QPushButton::clicked, this, &frm_main::Command2_Click);
+  connect(Command3, &QPushButton::clicked, this, [this] { close(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { actions_->host().quitNow(); });
+  connect(cmb_company, qOverload<int>(&QComboBox::activated), this, &frm_main::cmb_company_Click);
+  connect(cmb_fin, &QComboBox::currentTextChanged, this, [this](const QString& t) { s_.login.fin_year = t; });
+
+  // keyboard flow of the login panel
+  for (QWidget* w : std::initializer_list<QWidget*>{cmb_company, tuname, tpass, cmb_fin, gdate1, gdate2})
+    w->setProperty("kvOwnEnter", true);
+  platform::EntryFlow::install(login_frame);
+  auto onKey = [this](QObject* obj, QKeyEvent* e) -> bool {
+    const int k = e->key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (obj == cmb_company && enter) { tuname->setFocus(); return true; }
+    if (obj == tuname && enter) { tpass->setFocus(); return true; }
+    if (obj == tuname && k == Qt::Key_Up) { cmb_company->setFocus(); return true; }
+    if (obj == tpass && enter) { cmb_fin->setFocus(); return true; }
+    if (obj == tpass && k == Qt::Key_Up) { tuname->setFocus(); return true; }
+    if (obj == cmb_fin && enter) {
+      if (s_.settings.firmCode() == "XW") gdate1->setFocus();
+      else Command2_Click();
+      return true;
+    }
+    if (obj == gdate1 && enter) { gdate2->setFocus(); return true; }
+    if (obj == gdate2 && enter) { Command2_Click(); return true; }
+    return false;
+  };
+  struct Filter : QObject {
+    std::function<bool(QObject*, QKeyEvent*)> f;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      return e->type() == QEvent::KeyPress && f(o, static_cast<QKeyEvent*>(e));
+    }
+  };
+  auto* filter = new Filter;
+  filter->setParent(this);
+  filter->f = onKey;
+  for (QWidget* w : std::initializer_list<QWidget*>{cmb_company, tuname, tpass, cmb_fin, gdate1, gdate2})
+    w->installEventFilter(filter);
+}
+
+void frm_main::BuildMenuFace() {
+  menu_left = new QFrame(this);
+  menu_left->setObjectName("menu_left");
+  SetGeometryTwips(menu_left, 0, 240, 1935, 10695);
+  top_shape = new QFrame(menu_left);
+  top_shape->setObjectName("top_shape");
+  SetGeometryTwips(top_shape, 240, 0, 1455, 1455);
+  top_shape->setStyleSheet("background-color: rgb(255,255,255); border-radius: 12px;");
+  auto* leftLay = new QVBoxLayout(menu_left);
+  leftLay->setContentsMargins(4, 4, 4, 4);
+
+  low_frame = new QFrame(this);
+  low_frame->setObjectName("low_frame");
+  SetGeometryTwips(low_frame, 2040, 8760, 16335, 2175);
+  new QHBoxLayout(low_frame);
+
+  cap1 = Caption("cap1", "Kelvora", this);
+  SetGeometryTwips(cap1, 2520, 3000, 12735, 495);
+  cap2 = Caption("cap2", Shown("A Complete Software for Commision Agents && Traders "), this);
+  SetGeometryTwips(cap2, 2400, 2520, 13335, 375);
+  for (QLabel* c : {cap1, cap2}) {
+    QFont f = c->font();
+    f.setBold(true);
+    f.setPointSize(c == cap1 ? 18 : 12);
+    c->setFont(f);
+    c->setAlignment(Qt::AlignCenter);
+  }
+  myimage = Caption("myimage", "", this);
+  SetGeometryTwips(myimage, 2520, 3240, 13125, 6330);
+  myimage->setPixmap(Backdrop(myimage->width(), myimage->height()));
+  myimage->lower();
+
+  for (const QString& f : kMenuFrames) {
+    auto* fr = new QFrame(this);
+    fr->setObjectName(f);
+    fr->setFrameShape(QFrame::NoFrame);
+    fr->resize(platform::Twips(16335), platform::Twips(2280));
+    auto* lay = new QHBoxLayout(fr);
+    lay->setContentsMargins(4, 2, 4, 2);
+    for (const Header& h : HeadersOf(f)) {
+      auto* group = new QWidget(fr);
+      group->setObjectName("group_" + (h.name.isEmpty() ? f : h.name));
+      auto* gl = new QVBoxLayout(group);
+      gl->setContentsMargins(2, 0, 2, 0);
+      if (!h.name.isEmpty()) {
+        auto* hl = new ClickLabel(Shown(h.text), group);
+        hl->setObjectName(h.name);
+        QFont hf = hl->font();
+        hf.setBold(true);
+        hl->setFont(hf);
+        gl->addWidget(hl);
+        if (h.name == "Label28")  // releasing the mouse over it shows the masters
+          connect(hl, &ClickLabel::released, this, [this] { ShowMenuFrame("master_frame"); });
+      }
+      auto* row = new QWidget(group);
+      row->setObjectName("row_" + (h.name.isEmpty() ? f : h.name));
+      new QHBoxLayout(row);
+      row->layout()->setContentsMargins(0, 0, 0, 0);
+      gl->addWidget(row);
+      lay->addWidget(group);
+    }
+    lay->addStretch();
+    frames[f] = fr;
+  }
+
+  for (const MenuItem& item : BuildMenu(*actions_)) {
+    QWidget* parent = nullptr;
+    if (item.frame == "menu_left") parent = menu_left;
+    else if (item.frame == "low_frame") parent = low_frame;
+    else {
+      QFrame* fr = frames.at(item.frame);
+      QString group = GroupOf(item.picture);
+      auto headers = HeadersOf(item.frame);
+      QString rowName = "row_" + (group.isEmpty() ? (headers.front().name.isEmpty() ? item.frame : headers.front().name) : group);
+      parent = fr->findChild<QWidget*>(rowName);
+    }
+    QWidget* w = MakeMenuItemWidget(item, s_.screens, parent);
+    parent->layout()->addWidget(w);
+  }
+  leftLay->addStretch();
+
+  // the "Cold Store Sale" caption turns green under the mouse and brown when pressed
+  if (auto* cold = findChild<ClickLabel*>("Label33")) {
+    connect(cold, &ClickLabel::hovered, cold, [cold] { cold->setStyleSheet("color: rgb(0,255,0);"); });
+    connect(cold, &ClickLabel::pressed, cold, [cold] { cold->setStyleSheet("color: rgb(192,64,0);"); });
+  }
+}
+
+// ------------------------------------------------------------------ load and activation
+
+void frm_main::Form_Load() {
+  cmb_lang->addItems({"English", "Hindi", "Panjabi"});
+  cmb_lang->setCurrentIndex(0);
+  cmb_lang->setEnabled(false);
+  SetBackground(kLoginBlue);
+  const QDate today = s_.clock.today();
+  gdate1->setDate(today.addDays(-7));
+  gdate2->setDate(today);
+  s_.login.exchange_segment = 0;
+
+  try {
+    login_.LoadCompanyList();
+  } catch (const platform::DbError& e) {
+    s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
+  }
+  if (login_.companies().empty()) {
+    s_.dialogs.message("Please Contact Software Vendor", "No Active Company Defined", Icon::Critical);
+    s_.endProgram();
+    return;
+  }
+  for (const auto& c : login_.companies()) cmb_company->addItem(c.name);
+  login_.SetYearsFromToday();
+  cmb_company->setCurrentIndex(0);
+  cmb_company_Click(0);
+
+  // centre the login panel on the designed height and the screen's width
+  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                        : QRect(0, 0, 1366, 768);
+  login_frame->move(std::max(0, width() / 2 - login_frame->width() / 2),
+                    platform::Twips(11040) / 2 - login_frame->height() / 2);
+  Q_UNUSED(screen);
+  HideMenuFrames();
+
+  // the year list: the configured pairs and the year databases on the server;
+  // the current financial year is chosen when there is a database for it
+  QStringList years = s_.config.years;
+  try {
+    years = core::OfferedYears(s_.db(), s_.login.db_prefix, s_.config.years);
+  } catch (const platform::DbError&) {
+  }
+  cmb_fin->addItems(years);
+  const QString current = QString::number(s_.login.start_year) + QString::number(s_.login.end_year);
+  int idx = years.indexOf(current);
+  if (idx < 0) idx = years.indexOf(s_.config.startup_year);
+  if (idx < 0) idx = years.size() - 1;
+  cmb_fin->setCurrentIndex(idx);
+  s_.login.fin_year = cmb_fin->currentText();
+
+  login_frame->show();
+  login_frame->setEnabled(true);
+  HideMenuFramesForLogin();
+  menu_left->hide();
+  low_frame->hide();
+  cap1->hide();
+  cap2->hide();
+  myimage->hide();
+}
+
+void frm_main::SetCaption(const QString& years) {
+  setWindowTitle("A Complete - : (Kelvora)     " + s_.firm.company_name + " ( " + years + ")");
+}
+
+void frm_main::SetBackground(const QColor& c) {
+  setStyleSheet(QString("kv--app--frm_main, QFrame#login_frame { background-color: rgb(%1,%2,%3); }")
+                    .arg(c.red())
+                    .arg(c.green())
+                    .arg(c.blue()));
+}
+
+void frm_main::cmb_company_Click(int index) {
+  login_.PickCompany(index);
+  SetCaption(QString("%1-%2").arg(s_.login.start_year).arg(s_.login.end_year));
+}
+
+void frm_main::Form_Activate() {
+  SetCaption(QString("%1-%2").arg(s_.login.start_year).arg(s_.login.end_year));
+  if (QWidget* load = control("img_load")) load->setVisible(s_.firm.loading_enabled);
+  const int style = s_.settings.entryStyle();
+  const bool single = style == 0 || style == 3 || style == 4;
+  const bool multi = style == 1 || style == 3 || style == 4;
+  for (const char* n : {"item_Image15", "item_sale_image", "lbl_general"})
+    if (QWidget* w = control(n)) w->setVisible(single);
+  for (const char* n : {"item_Image19", "item_Image44", "lbl_multi"})
+    if (QWidget* w = control(n)) w->setVisible(multi);
+  if (login_frame->isVisible()) cmb_company->setFocus();
+}
+
+void frm_main::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+  QWidget::changeEvent(e);
+}
+
+// ------------------------------------------------------------------ login
+
+void frm_main::Command2_Click() {
+  SetBackground(Qt::white);
+  LoginRequest r;
+  r.companyIndex = cmb_company->currentIndex();
+  r.user = tuname->text();
+  r.password = tpass->text();
+  r.yearPair = cmb_fin->currentText();
+  r.fromDate = gdate1->dateText();
+  r.toDate = gdate2->dateText();
+  login_.PickCompany(r.companyIndex);
+  const LoginOutcome outcome = login_.Login(r);
+  if (outcome == LoginOutcome::Rejected) {
+    tuname->clear();
+    tuname->setFocus();
+    tpass->clear();
+    return;
+  }
+  if (outcome != LoginOutcome::Accepted) return;
+  tpass->clear();
+  SetCaption(s_.login.caption_fin_year);
+  setFocus();
+  Timer1->setInterval(150);
+  Timer1_Timer();
+  ShowMenuFace();
+  const int n = s_.firm.firm_no;
+  const bool orderFirm = n >= 1 && n <= core::FirmState::kMaxFirms && core::VbVal(s_.firm.firm_cont_types[n]) == 6;
+  if (!orderFirm)
+    if (auto* l = findChild<QLabel*>("Label40")) l->setText("Sale Entry");
+  Form_Activate();
+  RunLanding(s_, LandingHost{[this] { hide(); }});
+}
+
+void frm_main::ShowMenuFace() {
+  login_frame->hide();
+  menu_left->show();
+  ShowMenuFrame("master_frame");
+  if (QWidget* q = control("img_quit")) q->show();
+  low_frame->show();
+  myimage->show();
+  cap1->show();
+  cap2->show();
+}
+
+void frm_main::Timer1_Timer() { progress1->setValue(progress1->value() < 100 ? progress1->value() + 20 : 0); }
+
+// ------------------------------------------------------------------ frames
+
+void frm_main::HideMenuFrames() {
+  for (auto& [name, f] : frames) f->hide();
+}
+
+void frm_main::HideMenuFramesForLogin() {
+  for (const char* n : {"master_frame", "daily_transactions", "reportframe", "financial_frame"}) frames.at(n)->hide();
+}
+
+void frm_main::PlaceMenuFrames() {
+  // the frame slot: the top of the top tile's backdrop, the left of the subtitle
+  const int top = menu_left->y() + top_shape->y();
+  for (auto& [name, f] : frames) f->move(cap2->x(), top);
+}
+
+void frm_main::ShowMenuFrame(const QString& frame) {
+  HideMenuFrames();
+  PlaceMenuFrames();
+  frames.at(frame)->show();
+  frames.at(frame)->raise();
+}
+
+QString frm_main::shownFrame() const {
+  for (const auto& [name, f] : frames)
+    if (f->isVisibleTo(const_cast<frm_main*>(this))) return name;
+  return {};
+}
+
+void frm_main::ShowLoginFace() {
+  if (!s_.screens.closeAll()) return;  // a screen kept itself open
+  login_frame->show();
+  cmb_company->setFocus();
+  low_frame->hide();
+  menu_left->hide();
+  myimage->hide();
+  SetBackground(kLoginBlue);
+  cap2->hide();
+  HideMenuFramesForLogin();
+}
+
+bool frm_main::KeyDown(QKeyEvent* e) { return actions_->KeyDown(e->key(), e->modifiers()); }
+
+// ------------------------------------------------------------------ ending
+
+void frm_main::closeEvent(QCloseEvent* e) {
+  if (quitting_ || s_.ended) {
+    e->accept();
+    return;
+  }
+  if (s_.dialogs.message("Are you sure you want to quit?", "Kelvora ", Icon::Question, platform::Buttons::YesNo) !=
+      platform::Answer::Yes) {
+    e->ignore();
+    return;
+  }
+  quitting_ = true;
+  if (s_.endProgram()) {
+    e->accept();
+  } else {
+    quitting_ = false;
+    e->ignore();
+  }
+}
+
+// ------------------------------------------------------------------ all balance
+
+void frm_main::all_bal_Click() {
+  const QString city = s_.dialogs.input("Please Enter City Name");
+  s_.dialogs.message(city);
+  std::vector<CrateBalanceLine> lines;
+  try {
+    lines = ComputeAllBalance(s_, city);
+  } catch (const std::exception& e) {
+    s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
+    return;
+  }
+  const bool newFormat = findChild<QCheckBox*>("Newf") && findChild<QCheckBox*>("Newf")->isChecked();
+  setWindowTitle(QString("%1 / %1").arg(lines.size()));
+
+  QString html = "<h2 align=center>" + s_.firm.company_name.toHtmlEscaped() + "</h2><h3 align=center>Crate Balance" +
+                 (city.isEmpty() ? QString() : " - " + city.toHtmlEscaped()) + "</h3>";
+  html += "<table width=100% border=1 cellspacing=0 cellpadding=3>";
+  if (!newFormat) {
+    html += "<tr><th>Party</th><th>Crate</th><th align=right>Balance</th></tr>";
+    for (const auto& l : lines)
+      html += "<tr><td>" + l.name.toHtmlEscaped() + "</td><td>" + l.packing.toHtmlEscaped() + "</td><td align=right>" +
+              QString::number(l.qty(), 'f', 0) + "</td></tr>";
+  } else {
+    // one row a party, one column a crate type
+    QStringList types;
+    std::map<QString, std::map<QString, double>> byParty;
+    for (const auto& l : lines) {
+      if (!types.contains(l.packing)) types << l.packing;
+      byParty[l.name][l.packing] += l.qty();
+    }
+    types.sort();
+    html += "<tr><th>Party</th>";
+    for (const auto& t : types) html += "<th align=right>" + t.toHtmlEscaped() + "</th>";
+    html += "<th align=right>Total</th></tr>";
+    for (const auto& [name, m] : byParty) {
+      double total = 0;
+      html += "<tr><td>" + name.toHtmlEscaped() + "</td>";
+      for (const auto& t : types) {
+        double q = m.count(t) ? m.at(t) : 0;
+        total += q;
+        html += "<td align=right>" + QString::number(q, 'f', 0) + "</td>";
+      }
+      html += "<td align=right>" + QString::number(total, 'f', 0) + "</td></tr>";
+    }
+  }
+  html += "</table>";
+  printDocument("Crate Balance", html);
+}
+
+}  // namespace kv::app

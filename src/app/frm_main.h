@@ -1,0 +1,100 @@
+#pragma once
+// The main window: the login face (firm, user, password, year, effective dates) and
+// the menu face (the tiles of the left column, the bottom bar and one of seven menu
+// frames at a time).
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <map>
+#include <memory>
+
+#include "app/login.h"
+#include "app/menu.h"
+#include "app/menu_widgets.h"
+
+namespace kv::core { class Session; }
+namespace kv::platform { class DateBox; }
+
+namespace kv::app {
+
+class frm_main : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frm_main(core::Session& s);
+  ~frm_main() override;
+
+  // the login panel's controls
+  QComboBox* cmb_company = nullptr;
+  QLineEdit* tuname = nullptr;
+  QLineEdit* tpass = nullptr;
+  QComboBox* cmb_fin = nullptr;
+  platform::DateBox* gdate1 = nullptr;
+  platform::DateBox* gdate2 = nullptr;
+  QComboBox* cmb_lang = nullptr;
+  QPushButton* Command1 = nullptr;  // "&x"
+  QPushButton* Command2 = nullptr;  // "&Login"
+  QPushButton* Command3 = nullptr;  // "E&xit"
+  QProgressBar* progress1 = nullptr;
+  QTimer* Timer1 = nullptr;
+  QFrame* login_frame = nullptr;
+  QFrame* menu_left = nullptr;
+  QFrame* low_frame = nullptr;
+  QLabel* cap1 = nullptr;
+  QLabel* cap2 = nullptr;
+  QLabel* myimage = nullptr;
+  QFrame* top_shape = nullptr;
+  std::map<QString, QFrame*> frames;
+
+  // handlers
+  void Command2_Click();
+  void Timer1_Timer();
+  void cmb_company_Click(int index);
+  void Form_Activate();
+  void all_bal_Click();
+
+  // frame switching
+  void ShowMenuFrame(const QString& frame);
+  void HideMenuFrames();
+  void HideMenuFramesForLogin();
+  void PlaceMenuFrames();
+  // F1: back to the login face; every open screen is closed first (each with its
+  // own questions), so nothing is left open on the database of the previous login
+  void ShowLoginFace();
+  // the frame shown now, empty when none
+  QString shownFrame() const;
+
+  MenuActions& actions() { return *actions_; }
+  LoginService& loginService() { return login_; }
+  // where the all-balance report goes; the default shows a print preview
+  std::function<void(const QString& title, const QString& html)> printDocument;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void BuildLoginFace();
+  void BuildMenuFace();
+  void Form_Load();
+  void SetCaption(const QString& years);
+  void SetBackground(const QColor& c);
+  void ShowMenuFace();
+  bool KeyDown(QKeyEvent* e);
+  QWidget* control(const QString& name) const;
+
+  core::Session& s_;
+  LoginService login_;
+  std::unique_ptr<MenuActions> actions_;
+  bool quitting_ = false;
+};
+
+// Shows a document in the print preview (print, or save as PDF from there).
+void PreviewDocument(const QString& title, const QString& html);
+
+}  // namespace kv::app

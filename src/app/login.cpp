@@ -1,0 +1,228 @@
+#include "app/login.h"
+
+#include <QThread>
+
+#include "core/dbnames.h"
+#include "core/passwords.h"
+#include "core/session.h"
+#include "core/text.h"
+
+namespace kv::app {
+
+using platform::Icon;
+using platform::P;
+
+const std::vector<core::CompanyListEntry>& LoginService::LoadCompanyList() {
+  companies_ = core::LoadCompanyList(s_.db(), s_.dialogs);
+  core::FillFirmArrays(s_, companies_);
+  return companies_;
+}
+
+void LoginService::PickCompany(int index) {
+  if (index < 0 || index >= static_cast<int>(companies_.size())) return;
+  const auto& c = companies_[static_cast<size_t>(index)];
+  s_.firm.picked_company_code = c.code;
+  s_.firm.firm_no = c.firmNo();
+  s_.firm.company_name = c.name;
+}
+
+void LoginService::SetYearsFromToday() {
+  QDate t = s_.clock.today();
+  s_.login.start_year = t.month() > 3 ? t.year() : t.year() - 1;
+  s_.login.end_year = s_.login.start_year + 1;
+}
+
+bool LoginService::SwitchDatabase(const QString& dbName) {
+  try {
+    if (!core::IsValidDbName(dbName)) throw platform::DbError("not a valid database name: " + dbName.toStdString());
+    // the connection is replaced only once the new one is open
+    s_.db().open(s_.connectionFor(dbName));
+    return true;
+  } catch (const std::exception& e) {
+    s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
+    return false;
+  }
+}
+
+LoginOutcome LoginService::Login(const LoginRequest& r) {
+  core::LoginState& L = s_.login;
+  L.xw_edition = L.firm_code == "XW";
+  QString dbName = core::YearDbName(L.db_prefix, r.yearPair);
+  L.other_db_name.clear();
+  if (!L.db_prefix.trimmed().isEmpty() && L.xw_edition) {
+    core::SisterDb sister = core::XwSisterDb(L.db_prefix, r.yearPair);
+    L.sister_firm_digit = sister.sister_firm_digit;
+    L.first_of_two_firms = sister.first_of_two_firms;
+    L.other_db_name = sister.other_db_name;
+    try {
+      s_.db2().open(s_.connectionFor(sister.other_db_name));
+    } catch (const std::exception& e) {
+      s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
+      return LoginOutcome::NotConnected;
+    }
+  }
+  if (!SwitchDatabase(dbName)) return LoginOutcome::NotConnected;
+  L.fin_year = r.yearPair;
+  L.login_fin_year = L.caption_fin_year = r.yearPair;
+  L.from_date = r.fromDate;
+  L.to_date = r.toDate;
+  L.user_name = r.user;
+  L.special_user = r.user.trimmed().toUpper() == "KORVEL";
+  if (r.user.toUpper() == "E1L") {  // untrimmed on purpose: " E1L" keeps the typed dates
+    L.from_date = "01/04/1980";
+    L.to_date = "01/04/2025";
+  }
+  try {
+    core::LoadParameters(s_.db(), s_.rates, s_.dialogs);
+    s_.settings.load(s_.db());
+    L.firm_code = s_.settings.firmCode();
+    s_.rates.mtax_rate = core::VbVal(s_.settings.mtaxText());
+  } catch (const core::SettingsError& e) {
+    s_.dialogs.message(QString::fromStdString(e.what()), "Settings", Icon::Critical);
+    return LoginOutcome::Refused;
+  } catch (const platform::DbError& e) {
+    s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
+    return LoginOutcome::Refused;
+  }
+  return CompleteLogin(r);
+}
+
+bool LoginService::CheckUser(const QString& user, const QString& password) {
+  auto rs = s_.db().query("SELECT id, password FROM `user` WHERE UPPER(TRIM(name)) = UPPER(TRIM(?))", {P(user)});
+  for (const auto& row : rs) {
+    const QString stored = row.text("password");
+    if (core::VerifyPassword(password, stored)) return true;
+    // a row written by an older version holds the password itself: accept it once
+    // and store the hash in its place
+    if (core::IsLegacyPassword(stored) && !stored.isEmpty() &&
+        core::NormalisePassword(stored) == core::NormalisePassword(password)) {
+      s_.db().exec("UPDATE `user` SET password = ? WHERE id = ?",
+                   {P(core::HashPassword(password)), P(row.integer("id"))});
+      return true;
+    }
+  }
+  return false;
+}
+
+LoginOutcome LoginService::CompleteLogin(const LoginRequest& r) {
+  core::LoginState& L = s_.login;
+  try {
+    if (!CheckUser(r.user, r.password)) {
+      s_.dialogs.message("Invalid User", "Login Attempt Failed", Icon::Critical);
+      return LoginOutcome::Rejected;
+    }
+    core::SetExchangeTables(s_);
+    core::LoadParameters(s_.db(), s_.rates, s_.dialogs);
+    core::LoadReportCaptions(s_.db(), s_.captions, s_.dialogs);
+    s_.firm.company_code = s_.firm.picked_company_code;
+    core::CompanyRecord rec = core::LoadCompany(s_, r.yearPair);
+    if (!rec.found) {
+      s_.screens.open("company");
+    } else if (rec.ownDatabase) {
+      // the firm keeps its books in a database of its own
+      if (!SwitchDatabase(*rec.ownDatabase)) return LoginOutcome::NotConnected;
+      core::LoadParameters(s_.db(), s_.rates, s_.dialogs);
+      try {
+        s_.settings.load(s_.db());
+        L.firm_code = s_.settings.firmCode();
+      } catch (const core::SettingsError& e) {
+        s_.dialogs.message(QString::fromStdString(e.what()), "Settings", Icon::Critical);
+        return LoginOutcome::Refused;
+      }
+    }
+  } catch (const platform::DbError& e) {
+    s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
+    return LoginOutcome::Refused;
+  }
+  L.start_year = r.yearPair.left(4).toInt();
+  L.end_year = r.yearPair.mid(4, 4).toInt();
+  L.is_admin = r.user.trimmed().toUpper() == "ADMIN";
+  L.login_user = r.user.trimmed().toUpper();
+  s_.firm.login_firm_no = s_.firm.firm_no;
+  return LoginOutcome::Accepted;
+}
+
+// ------------------------------------------------------------------ landing
+
+namespace {
+
+// a landing user bound to the commission firm: any other firm ends the program
+bool CommissionCheck(core::Session& s) {
+  if (s.firm.is_commission_firm) return true;
+  s.dialogs.message("Please Open Commission Firm Only", "Wrong Firm Selection", Icon::Information);
+  s.endProgram();
+  return false;
+}
+
+}  // namespace
+
+bool RunLanding(core::Session& s, const LandingHost& host) {
+  const QString u = s.login.login_user;
+  const bool xw = s.login.firm_code == "XW";
+
+  // order-booking firm: the order book opens at once, and the rules still run
+  const int n = s.firm.firm_no;
+  if (n >= 1 && n <= core::FirmState::kMaxFirms && core::VbVal(s.firm.firm_cont_types[n]) == 6) {
+    s.handover.entry_table = "sale";
+    s.handover.sell_from_arrival = false;
+    s.handover.sell_packing.clear();
+    s.screens.open("order");
+  }
+
+  // single rules: the first that matches decides
+  if (u == "VX" && xw) {
+    if (!CommissionCheck(s)) return false;
+    s.screens.open("outstand_new");
+    return true;
+  }
+  if (u == "QV") { s.handover.entry_table = "Challan"; s.screens.open("challan"); return true; }
+  if (u == "CASH") { s.handover.entry_table = "sale_summ"; s.screens.open("challan_summ"); return true; }
+  if (u == "TRIAL") { s.screens.open("trial"); return true; }
+  if (u == "ZQ" || u == "YV") { s.screens.open("dukan"); host.hideMainWindow(); return true; }
+  if (u == "E1L") { s.screens.open("e1l"); host.hideMainWindow(); return true; }
+  if (u == "JQV") { s.screens.open("bikri_only"); host.hideMainWindow(); return true; }
+
+  // A computer tied to the user NUK serves nobody else. Checked before the combined
+  // rules, so no screen opens only to be closed again.
+  if (s.login.sms_message.trimmed().toUpper() == "NUK" && u != "NUK") {
+    s.dialogs.message("This computer is reserved for one user. Please log in on another computer.", "Access Denied",
+                      Icon::Critical);
+    s.endProgram();
+    return false;
+  }
+
+  // combined rules: every match opens its screen
+  if (u == "VX" || u == "TORVAN") {
+    if (!CommissionCheck(s)) return false;
+    s.screens.open(s.login.firm_code == "WQZ" ? "outstand" : "outstand_new");
+  }
+  if (u == "TEVO" || u == "TORVAN") {
+    if (!CommissionCheck(s)) return false;
+    s.screens.open("out_caret");
+  }
+  if (u == "NUK") {
+    if (!CommissionCheck(s)) return false;
+    host.hideMainWindow();
+    s.handover.crate_summ_from_entry = false;
+    try {
+      s.db().exec("UPDATE `caret_view` SET mark = 1");
+    } catch (const platform::DbError& e) {
+      s.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
+    }
+    s.screens.open("caret_summ");
+  }
+  if (u == "DOV") {
+    if (!CommissionCheck(s)) return false;
+    s.screens.open("out_caret");
+  }
+  if (u == "ACC" && xw) {
+    if (!CommissionCheck(s)) return false;
+    s.screens.open("led_xw");
+  }
+
+  // edition dddQJ works as a commission agency for this run (not saved)
+  if (s.login.firm_code == "dddQJ") s.settings.setLiveFlag("comm_agency", true);
+  return true;
+}
+
+}  // namespace kv::app
