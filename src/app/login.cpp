@@ -44,6 +44,18 @@ bool LoginService::SwitchDatabase(const QString& dbName) {
   }
 }
 
+bool LoginService::ReloadYearData() {
+  try {
+    s_.reloadYearData();
+    return true;
+  } catch (const core::SettingsError& e) {
+    s_.dialogs.message(QString::fromStdString(e.what()), "Settings", Icon::Critical);
+  } catch (const platform::DbError& e) {
+    s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
+  }
+  return false;
+}
+
 LoginOutcome LoginService::Login(const LoginRequest& r) {
   core::LoginState& L = s_.login;
   L.xw_edition = L.firm_code == "XW";
@@ -72,18 +84,7 @@ LoginOutcome LoginService::Login(const LoginRequest& r) {
     L.from_date = "01/04/1980";
     L.to_date = "01/04/2025";
   }
-  try {
-    core::LoadParameters(s_.db(), s_.rates, s_.dialogs);
-    s_.settings.load(s_.db());
-    L.firm_code = s_.settings.firmCode();
-    s_.rates.mtax_rate = core::VbVal(s_.settings.mtaxText());
-  } catch (const core::SettingsError& e) {
-    s_.dialogs.message(QString::fromStdString(e.what()), "Settings", Icon::Critical);
-    return LoginOutcome::Refused;
-  } catch (const platform::DbError& e) {
-    s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
-    return LoginOutcome::Refused;
-  }
+  if (!ReloadYearData()) return LoginOutcome::Refused;
   return CompleteLogin(r);
 }
 
@@ -121,14 +122,7 @@ LoginOutcome LoginService::CompleteLogin(const LoginRequest& r) {
     } else if (rec.ownDatabase) {
       // the firm keeps its books in a database of its own
       if (!SwitchDatabase(*rec.ownDatabase)) return LoginOutcome::NotConnected;
-      core::LoadParameters(s_.db(), s_.rates, s_.dialogs);
-      try {
-        s_.settings.load(s_.db());
-        L.firm_code = s_.settings.firmCode();
-      } catch (const core::SettingsError& e) {
-        s_.dialogs.message(QString::fromStdString(e.what()), "Settings", Icon::Critical);
-        return LoginOutcome::Refused;
-      }
+      if (!ReloadYearData()) return LoginOutcome::Refused;
     }
   } catch (const platform::DbError& e) {
     s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);

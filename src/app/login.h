@@ -42,6 +42,7 @@ class LoginService {
 
  private:
   bool SwitchDatabase(const QString& dbName);
+  bool ReloadYearData();
   LoginOutcome CompleteLogin(const LoginRequest& r);
   bool CheckUser(const QString& user, const QString& password);
   core::Session& s_;

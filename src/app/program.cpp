@@ -46,13 +46,10 @@ void StartProgram(core::Session& s) {
   server.close();
   s.db().open(s.connectionFor(dbName));
   s.login.exchange_id = 0;
-  core::LoadParameters(s.db(), s.rates, s.dialogs);
   s.login.date_format = "dd/mm/yyyy";
   s.login.setup_first_load = true;
   try {
-    s.settings.load(s.db());
-    s.login.firm_code = s.settings.firmCode();
-    s.rates.mtax_rate = core::VbVal(s.settings.mtaxText());
+    s.reloadYearData();
   } catch (const core::SettingsError& e) {
     // the login reloads the settings of the chosen year and refuses a year without them
     s.dialogs.message(QString::fromStdString(e.what()), "Settings", Icon::Critical);

@@ -11,26 +11,13 @@ namespace kv::core {
 
 namespace {
 
+// the books kept in the sale-line layout, one table each per firm
+const QStringList kSaleLineBooks{"sale", "careto", "careti", "caretr"};
+
 QString Resource(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) throw platform::DbError("missing schema resource " + path.toStdString());
   return QString::fromUtf8(f.readAll());
-}
-
-QStringList Split(const QString& script) {
-  QStringList out;
-  QString current;
-  for (const QString& line : script.split('\n')) {
-    QString t = line.trimmed();
-    if (t.isEmpty() || t.startsWith("--")) continue;
-    current += line + "\n";
-    if (t.endsWith(';')) {
-      out << current.trimmed().chopped(1);
-      current.clear();
-    }
-  }
-  if (!current.trimmed().isEmpty()) out << current.trimmed();
-  return out;
 }
 
 void Use(platform::Connection& db, const QString& dbName) {
@@ -44,12 +31,16 @@ QStringList SchemaStatements() {
   QStringList out;
   QDir dir(":/db/schema");
   for (const QString& file : dir.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-    QStringList stmts = Split(Resource(dir.filePath(file)));
-    for (const QString& s : stmts) {
-      if (s.contains("{n}")) {
-        for (int n = 1; n <= 10; ++n) out << QString(s).replace("{n}", QString::number(n));
-      } else {
-        out << s;
+    for (const QString& s : platform::SplitSqlScript(Resource(dir.filePath(file)))) {
+      // one definition serves the books that share the sale-line layout
+      QStringList bases = s.contains("{saleline}") ? kSaleLineBooks : QStringList{QString()};
+      for (const QString& base : bases) {
+        QString one = QString(s).replace("{saleline}", base);
+        if (!one.contains("{n}")) {
+          out << one;
+          continue;
+        }
+        for (int n = 1; n <= 10; ++n) out << QString(one).replace("{n}", QString::number(n));
       }
     }
   }
@@ -76,7 +67,7 @@ void DropDatabase(platform::Connection& db, const QString& dbName) {
 void SeedYearDatabase(platform::Connection& db, const QString& dbName, const QString& adminPassword) {
   Use(db, dbName);
   platform::Transaction t(db);
-  for (const QString& s : Split(Resource(":/db/firstrun.sql"))) db.exec(s.toStdString());
+  for (const QString& s : platform::SplitSqlScript(Resource(":/db/firstrun.sql"))) db.exec(s.toStdString());
   db.exec("INSERT INTO `user` (`name`, `password`) VALUES ('ADMIN', ?)", {platform::P(HashPassword(adminPassword))});
   t.commit();
 }

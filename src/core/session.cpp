@@ -1,5 +1,8 @@
 #include "core/session.h"
 
+#include "core/firm_data.h"
+#include "core/text.h"
+
 namespace kv::core {
 
 Session::Session(platform::Dialogs& d, const platform::Clock& c, platform::ScreenRegistry& r, InstallConfig cfg)
@@ -17,6 +20,13 @@ platform::ConnectionParams Session::connectionFor(const QString& database) const
   p.user = config.db_user.toStdString();
   p.password = config.dbPassword().toStdString();
   return p;
+}
+
+void Session::reloadYearData() {
+  LoadParameters(db(), rates, dialogs);
+  settings.load(db());
+  login.firm_code = settings.firmCode();
+  rates.mtax_rate = VbVal(settings.mtaxText());
 }
 
 bool Session::endProgram() {

@@ -140,6 +140,11 @@ class Session {
   Settings settings;
   ReportCaptions captions;
 
+  // After the main connection moved to another database: the rate parameters, the
+  // settings, the edition code and the mandi tax of that database. Throws
+  // SettingsError or DbError with the message to show.
+  void reloadYearData();
+
   // Connection parameters for a database of this installation.
   platform::ConnectionParams connectionFor(const QString& database) const;
 

@@ -328,17 +328,23 @@ std::optional<QString> Connection::scalar(std::string_view sql, const std::vecto
 }
 
 void Connection::execScript(const QString& script) {
+  for (const QString& statement : SplitSqlScript(script)) exec(statement.toStdString());
+}
+
+QStringList SplitSqlScript(const QString& script) {
+  QStringList out;
   QString current;
   for (const QString& line : script.split('\n')) {
     QString t = line.trimmed();
     if (t.isEmpty() || t.startsWith("--")) continue;
     current += line + "\n";
     if (t.endsWith(';')) {
-      exec(current.trimmed().chopped(1).toStdString());
+      out << current.trimmed().chopped(1);
       current.clear();
     }
   }
-  if (!current.trimmed().isEmpty()) exec(current.trimmed().toStdString());
+  if (!current.trimmed().isEmpty()) out << current.trimmed();
+  return out;
 }
 
 void Connection::begin() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 namespace kv::platform {
 
@@ -181,6 +182,9 @@ class NamedLock {
   Connection& c_;
   std::string name_;
 };
+
+// The statements of a script: split on ';' at line ends, '--' comment lines dropped.
+QStringList SplitSqlScript(const QString& script);
 
 // Per-firm table name: our own base name followed by the firm number (sale + 1 = sale1).
 // Throws std::invalid_argument for a base that is not a plain identifier or a firm
