@@ -178,6 +178,8 @@ TEST_F(MainWindowTest, ExactlyOneFrameAtTheSlot) {
            {"Label56", "master_frame"}}) {
     clickControl(tile);
     EXPECT_EQ(visibleFrames(), QStringList{frame}) << tile.toStdString();
+    if (qEnvironmentVariableIsSet("KELVORA_SCREENSHOTS"))
+      w->grab().save(qEnvironmentVariable("KELVORA_SCREENSHOTS") + "/" + frame + ".png");
     EXPECT_EQ(w->frames.at(frame)->pos(), w->frames.at("master_frame")->pos());
   }
   // captions that do nothing
