@@ -51,7 +51,9 @@ std::vector<CompanyListEntry> LoadCompanyList(platform::Connection& db, platform
     e.intr_name3 = row.text("intr_name3");
     e.branch_code = row.optText("branch_code");
     e.priority = static_cast<int>(row.integer("priority"));
-    if (e.firmNo() < 1 || e.firmNo() > FirmState::kMaxFirms || !taken.insert(e.firmNo()).second) {
+    // a firm without a priority has no firm number (it would read as 0 and take firm 1)
+    if (row.isNull("priority") || e.firmNo() < 1 || e.firmNo() > FirmState::kMaxFirms ||
+        !taken.insert(e.firmNo()).second) {
       leftOut << e.name;
       continue;
     }

@@ -29,7 +29,7 @@ struct CompanyListEntry {
   int firmNo() const { return priority + 1; }
 };
 
-// Active firms by priority. Firms whose priority gives no firm number from 1 to 10,
+// Active firms by priority. Firms whose priority is NULL or gives no firm number from 1 to 10,
 // or repeats one already taken, are left out with a message. Throws nothing; an empty
 // result means no active firm.
 std::vector<CompanyListEntry> LoadCompanyList(platform::Connection& db, platform::Dialogs& dialogs);
