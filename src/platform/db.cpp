@@ -1,11 +1,12 @@
 #include "platform/db.h"
 
+#include "platform/text.h"
+
 #include <sql.h>
 #include <sqlext.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 
 namespace kv::platform {
@@ -28,29 +29,8 @@ std::string Braced(const std::string& v) {
   return r + "}";
 }
 
-// The leading number of a text: blanks, sign, digits, point, digits, exponent.
-double LeadingNumber(const std::string& s) {
-  size_t i = 0;
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-  size_t start = i;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  bool digits = false;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; digits = true; }
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; digits = true; }
-  }
-  if (!digits) return 0.0;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    size_t j = i + 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    if (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
-      while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
-      i = j;
-    }
-  }
-  return std::strtod(std::string(s.substr(start, i - start)).c_str(), nullptr);
-}
+// The leading number of a field's text, as the screens read numbers from text.
+double LeadingNumber(const std::string& s) { return VbVal(QString::fromStdString(s)); }
 
 std::string Diagnostics(SQLSMALLINT type, SQLHANDLE handle, std::string* sqlstate, int* native) {
   std::string text;

@@ -1,4 +1,4 @@
-#include "core/text.h"
+#include "platform/text.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace kv::core {
+namespace kv::platform {
 
 namespace {
 
@@ -277,4 +277,4 @@ QString FormatAmount(double amount) {
   return result;
 }
 
-}  // namespace kv::core
+}  // namespace kv::platform

@@ -1,0 +1,64 @@
+#pragma once
+
+// Small text, number and date routines shared by every area: amounts in words
+// for prints, fixed-width text for exports, spreadsheet cell names, the
+// financial-year date check and the classic number reading and amount format.
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace kv::platform {
+
+// A rupee amount in Indian English words, as printed on bills and vouchers:
+// "Rupees " + words + ("And " + paise words + "Paise Only" | "Only").
+// The sign is ignored and the amount is rounded to the paisa (halves to even)
+// before it is said; a crore count of a thousand or more is itself said in
+// words ("One Thousand Crores"). Not-a-number and infinity give "Rupees Only".
+QString AmountInWords(double amount);
+
+// The words of 1 to 999, each word followed by one space ("One Hundred Ten ");
+// 0 or below gives "". Larger numbers are said with Thousand, Lakh and Crore.
+QString NumberInWords(int n);
+
+// The text written count times in a row; "" for a count of 0 or below.
+QString RepeatText(int count, const QString& text);
+
+// Fixed-width field: the text without its outer spaces, padded with spaces to
+// the width when shorter; otherwise the first width characters of the text
+// as given (leading spaces kept). A negative width gives "".
+QString PadText(const QString& text, int width);
+
+// Spreadsheet cell name, row 1 column 1 being "A1"; columns 1 to 702 (A..ZZ)
+// and rows from 1. Anything outside gives "".
+QString ExcelCellRef(int row, int col);
+
+// Whether a typed date lies in the financial year "yyyyYYYY" (1 April of the
+// first year to 31 March of the second, both inclusive). The date must be a
+// valid "dd/mm/yyyy" once trimmed. The user E1L (any letter case) passes any text.
+bool DateInFinYear(const QString& dateText, const QString& finYear, const QString& userName);
+
+// The leading number of a text, read the way BASIC's Val reads it: leading
+// blanks skipped, then an optional sign, digits with at most one decimal
+// point and an optional exponent (E or D). No number gives 0.
+double VbVal(const QString& text);
+
+// Nearest whole number, halves to the even neighbour; clamped to int's range,
+// not-a-number gives 0.
+int RoundHalfEven(double value);
+
+// Exactly "dd/mm/yyyy" (two-digit day and month, four-digit year) naming a real
+// calendar date; anything else gives nothing.
+std::optional<QDate> ParseDmy(const QString& text);
+
+// "dd/mm/yyyy"; an invalid date gives "".
+QString FormatDmy(const QDate& date);
+
+// The amount format "###########.#0": no grouping, two decimals, no leading
+// zero below one (0.5 -> ".50", 0 -> ".00", -3.5 -> "-3.50"). Rounds halves
+// away from zero on the amount's 15 significant digits; a result of zero
+// carries no sign.
+QString FormatAmount(double amount);
+
+}  // namespace kv::platform
