@@ -3,20 +3,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QScreen>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "app/all_balance.h"
 #include "core/dbnames.h"
+#include "core/firm_data.h"
+#include "platform/staging.h"
 #include "core/session.h"
 #include "core/text.h"
 #include "platform/datebox.h"
@@ -88,21 +88,9 @@ QPixmap Backdrop(int w, int h) {
 
 }  // namespace
 
-void PreviewDocument(const QString& title, const QString& html) {
-  QTextDocument doc;
-  doc.setHtml(html);
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(title);
-  QPrintPreviewDialog preview(&printer);
-  preview.setWindowTitle(title);
-  preview.setWindowState(Qt::WindowMaximized);
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&doc](QPrinter* p) { doc.print(p); });
-  preview.exec();
-}
-
 frm_main::frm_main(core::Session& s) : QWidget(nullptr), s_(s), login_(s) {
   setObjectName("frm_main");
-  printDocument = PreviewDocument;
+  crep_ = std::make_unique<platform::PrintJob>(s_.newPrintJob());
   MenuHost host;
   host.showMenuFrame = [this](const QString& f) { ShowMenuFrame(f); };
   host.login = [this] { Command2_Click(); };
@@ -577,49 +565,24 @@ void frm_main::closeEvent(QCloseEvent* e) {
 void frm_main::all_bal_Click() {
   const QString city = s_.dialogs.input("Please Enter City Name");
   s_.dialogs.message(city);
-  std::vector<CrateBalanceLine> lines;
   try {
-    lines = ComputeAllBalance(s_, city);
-  } catch (const std::exception& e) {
-    s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
-    return;
-  }
-  const bool newFormat = findChild<QCheckBox*>("Newf") && findChild<QCheckBox*>("Newf")->isChecked();
-  setWindowTitle(QString("%1 / %1").arg(lines.size()));
-
-  QString html = "<h2 align=center>" + s_.firm.company_name.toHtmlEscaped() + "</h2><h3 align=center>Crate Balance" +
-                 (city.isEmpty() ? QString() : " - " + city.toHtmlEscaped()) + "</h3>";
-  html += "<table width=100% border=1 cellspacing=0 cellpadding=3>";
-  if (!newFormat) {
-    html += "<tr><th>Party</th><th>Crate</th><th align=right>Balance</th></tr>";
-    for (const auto& l : lines)
-      html += "<tr><td>" + l.name.toHtmlEscaped() + "</td><td>" + l.packing.toHtmlEscaped() + "</td><td align=right>" +
-              QString::number(l.qty(), 'f', 0) + "</td></tr>";
-  } else {
-    // one row a party, one column a crate type
-    QStringList types;
-    std::map<QString, std::map<QString, double>> byParty;
+    const std::vector<CrateBalanceLine> lines = ComputeAllBalance(s_, city);
+    platform::DbfTable dbill = s_.staging().table("dbill");
+    dbill.zap();
+    int n = 0;
     for (const auto& l : lines) {
-      if (!types.contains(l.packing)) types << l.packing;
-      byParty[l.name][l.packing] += l.qty();
+      dbill.insert({{"cust_name", l.name}, {"packing", l.packing}, {"qty", l.qty()}, {"rate1", 0}, {"rate2", 0},
+                    {"rate3", 0}});
+      setWindowTitle(QString("%1 / %2").arg(++n).arg(lines.size()));
     }
-    types.sort();
-    html += "<tr><th>Party</th>";
-    for (const auto& t : types) html += "<th align=right>" + t.toHtmlEscaped() + "</th>";
-    html += "<th align=right>Total</th></tr>";
-    for (const auto& [name, m] : byParty) {
-      double total = 0;
-      html += "<tr><td>" + name.toHtmlEscaped() + "</td>";
-      for (const auto& t : types) {
-        double q = m.count(t) ? m.at(t) : 0;
-        total += q;
-        html += "<td align=right>" + QString::number(q, 'f', 0) + "</td>";
-      }
-      html += "<td align=right>" + QString::number(total, 'f', 0) + "</td></tr>";
-    }
+    core::SetBillHeader(s_);
+    const bool newFormat = findChild<QCheckBox*>("Newf") && findChild<QCheckBox*>("Newf")->isChecked();
+    crep_->setDataFile(0, s_.staging().path("dbill"));
+    crep_->setReportFileName(QDir(s_.config.reportDir()).filePath(newFormat ? "crbalnew.rpt" : "cr_bal.rpt"));
+    crep_->run();
+  } catch (const std::exception& e) {
+    s_.dialogs.message(QString::fromStdString(e.what()), "Print Error", Icon::Critical);
   }
-  html += "</table>";
-  printDocument("Crate Balance", html);
 }
 
 }  // namespace kv::app

@@ -17,6 +17,7 @@
 #include "app/login.h"
 #include "app/menu.h"
 #include "app/menu_widgets.h"
+#include "platform/report.h"
 
 namespace kv::core { class Session; }
 namespace kv::platform { class DateBox; }
@@ -71,8 +72,8 @@ class frm_main : public QWidget {
 
   MenuActions& actions() { return *actions_; }
   LoginService& loginService() { return login_; }
-  // where the all-balance report goes; the default shows a print preview
-  std::function<void(const QString& title, const QString& html)> printDocument;
+  // the window's print control (the all-balance report)
+  platform::PrintJob& crep() { return *crep_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -91,10 +92,9 @@ class frm_main : public QWidget {
   core::Session& s_;
   LoginService login_;
   std::unique_ptr<MenuActions> actions_;
+  std::unique_ptr<platform::PrintJob> crep_;
   bool quitting_ = false;
 };
 
-// Shows a document in the print preview (print, or save as PDF from there).
-void PreviewDocument(const QString& title, const QString& html);
 
 }  // namespace kv::app

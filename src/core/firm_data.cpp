@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "platform/staging.h"
 
 namespace kv::core {
 
@@ -153,6 +154,18 @@ void WriteActivityLog(Session& s) {
               "`module_name` = ?, `remark` = ?",
               {P(s.login.login_user), P(io.log_date), P(io.log_time), P(io.log_action), P(io.log_module_id),
                P(io.log_module_name), P(io.log_remark)});
+}
+
+void SetBillHeader(Session& s) {
+  const FirmState& f = s.firm;
+  // the third contact line goes into cont_m: the firm record carries three
+  s.staging().table("dbill").updateAll({{"comp_name", f.company_name},
+                                        {"add1", f.company_address1},
+                                        {"add2", f.company_address2},
+                                        {"add3", f.company_address3},
+                                        {"cont_r", f.company_intr_name1},
+                                        {"cont_f", f.company_intr_name2},
+                                        {"cont_m", f.company_intr_name3}});
 }
 
 }  // namespace kv::core

@@ -54,4 +54,8 @@ void LoadReportCaptions(platform::Connection& db, ReportCaptions& captions, plat
 // One row of the activity log, from the session's log values and login_user.
 void WriteActivityLog(Session& s);
 
+// Stamps the firm's name, address and contact lines on every row of the print table
+// `dbill`, after a screen has staged its print lines there.
+void SetBillHeader(Session& s);
+
 }  // namespace kv::core

@@ -2,6 +2,7 @@
 
 #include "core/firm_data.h"
 #include "core/text.h"
+#include "platform/staging.h"
 
 namespace kv::core {
 
@@ -20,6 +21,15 @@ platform::ConnectionParams Session::connectionFor(const QString& database) const
   p.user = config.db_user.toStdString();
   p.password = config.dbPassword().toStdString();
   return p;
+}
+
+platform::StagingStore& Session::staging() {
+  if (!staging_) staging_ = std::make_unique<platform::StagingStore>(config.stagingDir());
+  return *staging_;
+}
+
+platform::PrintJob Session::newPrintJob() {
+  return platform::PrintJob(dialogs, platform::ReportLibrary({config.reportDir()}), config.path("pdf"));
 }
 
 void Session::reloadYearData() {

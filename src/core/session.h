@@ -13,7 +13,10 @@
 #include "platform/clock.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "platform/report.h"
 #include "platform/screens.h"
+
+namespace kv::platform { class StagingStore; }
 
 namespace kv::core {
 
@@ -145,6 +148,12 @@ class Session {
   // SettingsError or DbError with the message to show.
   void reloadYearData();
 
+  // the staging tables the prints read (.dbf files in the data folder's staging place)
+  platform::StagingStore& staging();
+  // a print control for a screen: templates from the data folder's report place
+  // first, then the built-in ones; prints to the printer are kept as PDF files
+  platform::PrintJob newPrintJob();
+
   // Connection parameters for a database of this installation.
   platform::ConnectionParams connectionFor(const QString& database) const;
 
@@ -158,6 +167,7 @@ class Session {
 
  private:
   std::unique_ptr<platform::Connection> db_, db2_;
+  std::unique_ptr<platform::StagingStore> staging_;
 };
 
 }  // namespace kv::core

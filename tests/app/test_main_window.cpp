@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QTest>
 
 #include "app/frm_main.h"
 #include "app/program.h"
 #include "core/passwords.h"
 #include "platform/datebox.h"
+#include "platform/staging.h"
 #include "support/app_fixture.h"
 
 using namespace kv;
@@ -37,14 +40,20 @@ class MainWindowTest : public ::testing::Test {
     app->standIns(kScreens);
     ASSERT_TRUE(app->start()) << app->startError.toStdString();
     w = std::make_unique<app::frm_main>(*app->session);
-    w->printDocument = [this](const QString& title, const QString& html) {
-      printedTitle = title;
-      printedHtml = html;
+    keptPreview = platform::PrintJob::previewHandler();
+    platform::PrintJob::previewHandler() = [this](platform::ReportRenderer& r, int) {
+      printedTitle = r.title();
+      QBuffer buffer;
+      buffer.open(QIODevice::WriteOnly);
+      QPdfWriter pdf(&buffer);
+      r.setupDevice(pdf);
+      printedHtml = r.pageTexts(pdf).join("\f");
     };
     w->show();
     QApplication::setActiveWindow(w.get());
   }
   void TearDown() override {
+    platform::PrintJob::previewHandler() = keptPreview;
     w.reset();
     app.reset();
   }
@@ -78,6 +87,7 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<test::AppFixture> app;
   std::unique_ptr<app::frm_main> w;
   QString printedTitle, printedHtml;
+  std::function<void(platform::ReportRenderer&, int)> keptPreview;
 };
 
 TEST_F(MainWindowTest, LoginFaceOnStart) {
@@ -417,10 +427,15 @@ TEST_F(MainWindowTest, AllBalancePrintsPartiesOfTheCity) {
   EXPECT_EQ(app->dialogs.prompts, QStringList{"Please Enter City Name"});
   EXPECT_TRUE(app->dialogs.saw("azadpur"));
   EXPECT_EQ(printedTitle, "Crate Balance");
-  EXPECT_TRUE(printedHtml.contains("Ram Lal"));
-  EXPECT_TRUE(printedHtml.contains(">7<"));
+  EXPECT_TRUE(printedHtml.contains("Ram Lal 20 7")) << printedHtml.toStdString();
+  EXPECT_TRUE(printedHtml.contains("My Firm"));
   EXPECT_FALSE(printedHtml.contains("Shyam"));
   EXPECT_EQ(w->windowTitle(), "1 / 1");
+  // the staged print table holds the report's rows, stamped with the firm
+  auto rows = app->session->staging().table("dbill").rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].value("cust_name").toString().trimmed(), "Ram Lal");
+  EXPECT_EQ(rows[0].value("comp_name").toString().trimmed(), "My Firm");
 }
 
 TEST_F(MainWindowTest, UnbuiltScreensLeaveTheirItemsDisabled) {
