@@ -14,6 +14,7 @@
 #include "core/schema.h"
 #include "core/session.h"
 #include "core/text.h"
+#include "platform/staging.h"
 
 namespace kv::app {
 
@@ -46,6 +47,8 @@ void StartProgram(core::Session& s) {
   server.close();
   s.db().open(s.connectionFor(dbName));
   s.login.exchange_id = 0;
+  // the staging tables the prints write: made once, kept in the data folder
+  s.staging().ensureAll();
   s.login.date_format = "dd/mm/yyyy";
   s.login.setup_first_load = true;
   try {
@@ -105,6 +108,7 @@ int Prepare(const QString& dataDir, const QString& serverEnv) {
   writeIfMissing("IP.DAT", "127.0.0.1\r\n");
   writeIfMissing("sms/message.txt", "OPEN\r\n");
   writeIfMissing("sms/port.txt", "1\r\n");
+  platform::StagingStore(dir.filePath("staging")).ensureAll();
 
   QSettings ini(dir.filePath("kelvora.ini"), QSettings::IniFormat);
   if (!serverEnv.isEmpty()) {
