@@ -14,6 +14,8 @@
 #include "core/schema.h"
 #include "core/session.h"
 #include "core/text.h"
+#include "masters/frm_client.h"
+#include "masters/frm_entry.h"
 #include "platform/staging.h"
 
 namespace kv::app {
@@ -59,7 +61,11 @@ void StartProgram(core::Session& s) {
   }
 }
 
-void RegisterScreens(core::Session& s, std::function<bool()> mainHidden) { RegisterConsoles(s, std::move(mainHidden)); }
+void RegisterScreens(core::Session& s, std::function<bool()> mainHidden) {
+  RegisterConsoles(s, std::move(mainHidden));
+  masters::RegisterListMaster(s);
+  masters::RegisterAccountScreens(s);
+}
 
 QString PrepareDatabases(const core::InstallConfig& config, const QString& serverAddress, const QDate& today) {
   platform::ConnectionParams p;

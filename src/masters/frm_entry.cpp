@@ -1,0 +1,393 @@
+#include "masters/frm_entry.h"
+
+#include <QEvent>
+#include <QStyle>
+
+#include "core/session.h"
+#include "platform/db.h"
+#include "platform/geometry.h"
+
+namespace kv::masters {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using platform::SetGeometryTwips;
+
+namespace {
+
+template <typename W, typename... A>
+W* Make(QWidget* parent, const char* name, A&&... args) {
+  auto* w = new W(std::forward<A>(args)..., parent);
+  w->setObjectName(name);
+  return w;
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
+  auto* l = Make<QLabel>(parent, name, text);
+  SetGeometryTwips(l, left, top, width, 285);
+  return l;
+}
+
+QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width) {
+  auto* e = Make<QLineEdit>(parent, name);
+  SetGeometryTwips(e, left, top, width, 315);
+  return e;
+}
+
+}  // namespace
+
+frm_entry::frm_entry(core::Session& s) : s_(s) {
+  setWindowTitle("Entry Form");
+  BuildControls();
+  Form_Load();
+}
+
+frm_entry::~frm_entry() = default;
+
+void frm_entry::BuildControls() {
+  resize(platform::Twips(10200), platform::Twips(6300));
+
+  common_frame = Make<QGroupBox>(this, "common_frame");
+  SetGeometryTwips(common_frame, 120, 60, 9960, 6060);
+
+  Image3 = Make<QPushButton>(common_frame, "Image3", "&New");
+  SetGeometryTwips(Image3, 240, 300, 1080, 420);
+  img_Edit = Make<QPushButton>(common_frame, "img_Edit", "&Edit");
+  SetGeometryTwips(img_Edit, 1440, 300, 1080, 420);
+  img_del = Make<QPushButton>(common_frame, "img_del", "&Delete");
+  SetGeometryTwips(img_del, 2640, 300, 1080, 420);
+  Image5 = Make<QPushButton>(common_frame, "Image5");
+  Image5->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  Image5->setToolTip("Close");
+  SetGeometryTwips(Image5, 9000, 300, 720, 420);
+
+  lst_data = Make<QListWidget>(common_frame, "lst_data");
+  lst_data->setSelectionMode(QAbstractItemView::SingleSelection);
+  SetGeometryTwips(lst_data, 240, 840, 3480, 4560);
+
+  // the status line stays in sight when the entry panel closes after a save, so the
+  // result of the save can be read
+  lbl_msg = Make<QLabel>(common_frame, "lbl_msg");
+  lbl_msg->setStyleSheet("color: rgb(192,0,0); font-weight: bold;");
+  SetGeometryTwips(lbl_msg, 3840, 5580, 5880, 315);
+
+  // the entry panel
+  center_frame = Make<QGroupBox>(common_frame, "center_frame");
+  SetGeometryTwips(center_frame, 3840, 780, 3960, 4680);
+  lbl_name = Caption(center_frame, "lbl_name", "Name", 120, 300, 1560);
+  txt_name = Box(center_frame, "txt_name", 1680, 270, 2160);
+  lbl_hname = Caption(center_frame, "lbl_hname", "Hindi Name", 120, 720, 1560);
+  hname = Box(center_frame, "hname", 1680, 690, 2160);
+
+  // packings only
+  lbl_brdnug = Caption(center_frame, "lbl_brdnug", "Seq no", 120, 1140, 1560);
+  txt_brdnug = Box(center_frame, "txt_brdnug", 1680, 1110, 1200);
+  lbl_combo1 = Caption(center_frame, "lbl_combo1", "Crate Type", 120, 1560, 1560);
+  Combo1 = Make<QComboBox>(center_frame, "Combo1");
+  Combo1->setEditable(true);
+  Combo1->setInsertPolicy(QComboBox::NoInsert);
+  SetGeometryTwips(Combo1, 1680, 1530, 1560, 315);
+  lbl_copen = Caption(center_frame, "lbl_copen", "Opening", 120, 1980, 1560);
+  copen = Box(center_frame, "copen", 1680, 1950, 1200);
+
+  // items only, in the place of the packing boxes
+  rate_frame = Make<QGroupBox>(center_frame, "rate_frame", "Rates Applied");
+  SetGeometryTwips(rate_frame, 120, 1080, 3720, 2340);
+  Option1 = Make<QRadioButton>(rate_frame, "Option1", "Per KG");
+  SetGeometryTwips(Option1, 120, 300, 1680, 285);
+  Option2 = Make<QRadioButton>(rate_frame, "Option2", "Per 40 KG");
+  SetGeometryTwips(Option2, 1860, 300, 1740, 285);
+  Option3 = Make<QRadioButton>(rate_frame, "Option3", "Per PC/Nag");
+  SetGeometryTwips(Option3, 120, 660, 1680, 285);
+  Option4 = Make<QRadioButton>(rate_frame, "Option4", "Per Qntl");
+  SetGeometryTwips(Option4, 1860, 660, 1740, 285);
+  lbl_wtnug = Caption(rate_frame, "lbl_wtnug", "Wt Per Nug", 120, 1170, 1440);
+  txt_wtnug = Box(rate_frame, "txt_wtnug", 1560, 1140, 1200);
+  lbl_katnug = Caption(rate_frame, "lbl_katnug", "Kaat Per Nug", 120, 1620, 1440);
+  txt_katnug = Box(rate_frame, "txt_katnug", 1560, 1590, 1200);
+
+  save_img = Make<QPushButton>(center_frame, "save_img");
+  save_img->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  save_img->setToolTip("Save");
+  save_img->setAutoDefault(true);  // Enter on the button saves, as Space does
+  SetGeometryTwips(save_img, 120, 3720, 720, 600);
+  save_caption = Make<QPushButton>(center_frame, "save_caption", "&Save");
+  save_caption->setFlat(true);
+  save_caption->setFocusPolicy(Qt::NoFocus);
+  SetGeometryTwips(save_caption, 900, 3840, 1440, 375);
+
+  // the item charges, beside the panel
+  item_Extra = Make<QGroupBox>(common_frame, "item_Extra");
+  SetGeometryTwips(item_Extra, 7920, 780, 1920, 2460);
+  Caption(item_Extra, "lbl_brd", "Bardana Per Nug", 120, 240, 1680);
+  txt_brd = Box(item_Extra, "txt_brd", 120, 540, 1680);
+  Caption(item_Extra, "lbl_comm", "Commission %", 120, 960, 1680);
+  txt_comm = Box(item_Extra, "txt_comm", 120, 1260, 1680);
+  Caption(item_Extra, "lbl_mtax", "Market Tax %", 120, 1680, 1680);
+  txt_mtax = Box(item_Extra, "txt_mtax", 120, 1980, 1680);
+
+  QWidget* order[] = {Image3,  img_Edit, img_del,   lst_data,   txt_name, hname,   txt_brdnug, Combo1,
+                      copen,   Option1,  Option2,   Option3,    Option4,  txt_wtnug, txt_katnug, txt_brd,
+                      txt_comm, txt_mtax, save_img, Image5};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  connect(Image3, &QPushButton::clicked, this, &frm_entry::Image3_Click);
+  connect(img_Edit, &QPushButton::clicked, this, &frm_entry::img_Edit_Click);
+  connect(img_del, &QPushButton::clicked, this, &frm_entry::img_del_Click);
+  connect(save_img, &QPushButton::clicked, this, &frm_entry::save_img_Click);
+  connect(save_caption, &QPushButton::clicked, this, &frm_entry::save_img_Click);
+  connect(Image5, &QPushButton::clicked, this, &frm_entry::Image5_Click);
+  // a row picked by mouse or by the arrow keys
+  connect(lst_data, &QListWidget::itemSelectionChanged, this, [this] {
+    if (SelectedEntry()) lst_data_Click();
+  });
+  txt_name->installEventFilter(this);
+}
+
+bool frm_entry::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txt_name) {
+    if (event->type() == QEvent::FocusIn) txt_name_GotFocus();
+    else if (event->type() == QEvent::KeyRelease) txt_name_KeyUp();
+  }
+  return platform::Screen::eventFilter(watched, event);
+}
+
+// ------------------------------------------------------------------ loading
+
+void frm_entry::Form_Load() {
+  Combo1->addItems(kCrateTypes);
+  Combo1->setCurrentIndex(0);
+  SetUpForKind();
+  move(platform::Twips(2355), platform::Twips(2580));
+}
+
+void frm_entry::activated() {
+  // the opener may have written another kind while the window stayed open
+  if (ListKindFrom(s_.handover.master_kind) != kind_ || !master_) SetUpForKind();
+}
+
+void frm_entry::SetUpForKind() {
+  kind_ = ListKindFrom(s_.handover.master_kind);
+  master_ = kind_ ? std::make_unique<ListMaster>(s_.db(), *kind_) : nullptr;
+  // a kind this master does not keep has no table to work on
+  for (QPushButton* b : {Image3, img_Edit, img_del}) b->setEnabled(kind_.has_value());
+
+  const bool packing = kindIs(ListKind::Packing);
+  for (QWidget* w : std::initializer_list<QWidget*>{lbl_brdnug, txt_brdnug, lbl_combo1, Combo1, lbl_copen, copen})
+    w->setVisible(packing);
+  rate_frame->setVisible(kindIs(ListKind::Item));
+  // the lists without rate columns have nowhere to keep a Hindi name
+  lbl_hname->setVisible(hasRates());
+  hname->setVisible(hasRates());
+
+  // a fresh start for the kind: nothing of another list's row is carried over
+  for (QLineEdit* e : {txt_name, hname, txt_brdnug, copen, txt_wtnug, txt_katnug, txt_brd, txt_comm, txt_mtax})
+    e->clear();
+  Combo1->setCurrentIndex(0);
+  Option1->setChecked(true);
+  list_action = 0;
+  save_caption->setText("&Save");
+  center_frame->hide();
+  item_Extra->hide();
+  lbl_msg->clear();
+  lst_data->clear();
+  FillMasterList();
+}
+
+void frm_entry::FillMasterList() {
+  if (!master_) return;
+  try {
+    lst_data->addItems(master_->names());
+  } catch (const std::exception& e) {
+    ShowDbError(e);
+  }
+}
+
+std::optional<QString> frm_entry::SelectedEntry() const {
+  const auto picked = lst_data->selectedItems();
+  if (picked.isEmpty()) return std::nullopt;
+  return picked.first()->text();
+}
+
+void frm_entry::ShowDbError(const std::exception& e) {
+  s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
+}
+
+// ------------------------------------------------------------------ actions
+
+void frm_entry::lst_data_Click() {
+  if (auto picked = SelectedEntry()) txt_name->setText(*picked);
+  // an action started earlier goes with the panel
+  center_frame->hide();
+  item_Extra->hide();
+}
+
+void frm_entry::ShowItemExtra() { item_Extra->setVisible(kindIs(ListKind::Item)); }
+
+void frm_entry::Image3_Click() {
+  list_action = 1;
+  save_caption->setText("Add..");
+  txt_name->clear();
+  center_frame->show();
+  ShowItemExtra();
+  txt_name->setEnabled(true);
+  txt_name->setFocus();
+}
+
+void frm_entry::img_Edit_Click() {
+  ShowItemExtra();
+  const auto picked = SelectedEntry();
+  if (!picked) return;
+  list_action = 2;
+  save_caption->setText("Edit..");
+  // the boxes show the row that the save changes
+  txt_name->setText(*picked);
+  center_frame->show();
+  if (kindIs(ListKind::Packing))
+    s_.dialogs.message("Changing Packing Name is very Risky", "Change entry", Icon::Information, Buttons::Ok);
+  txt_name->setEnabled(true);
+  txt_name->setFocus();
+  if (hasRates()) LoadRateFields();
+}
+
+void frm_entry::img_del_Click() {
+  ShowItemExtra();
+  const auto picked = SelectedEntry();
+  if (!picked) return;
+  list_action = 3;
+  save_caption->setText("Delete..");
+  // the box shows the row that the save deletes
+  txt_name->setText(*picked);
+  center_frame->show();
+  txt_name->setEnabled(false);
+}
+
+void frm_entry::save_img_Click() {
+  if (!master_) return;
+  bool done = true;
+  switch (list_action) {
+    case 1: done = AddListEntry(); break;
+    case 2: done = UpdateListEntry(); break;
+    case 3: done = DeleteListEntry(); break;
+    default: break;
+  }
+  // a refused or failed save keeps the panel and what was typed, to be put right
+  if (!done) return;
+  txt_name->clear();
+  lst_data->clear();
+  FillMasterList();
+  center_frame->hide();
+  item_Extra->hide();
+}
+
+ListEntry frm_entry::EntryFromBoxes() const {
+  ListEntry e;
+  e.name = txt_name->text();
+  e.rate_type = 1;
+  if (Option1->isChecked()) e.rate_type = 1;
+  if (Option2->isChecked()) e.rate_type = 2;
+  if (Option3->isChecked()) e.rate_type = 3;
+  if (Option4->isChecked()) e.rate_type = 4;
+  e.wt_per_bag = txt_wtnug->text();
+  e.katt_per_bag = txt_katnug->text();
+  e.brd_per_bag = txt_brdnug->text();
+  e.crate = CrateTypeIndex(Combo1->currentText());
+  e.hname = hname->text();
+  e.opening = copen->text();
+  e.comm = txt_comm->text();
+  e.mtax = txt_mtax->text();
+  e.bardana = txt_brd->text();
+  return e;
+}
+
+bool frm_entry::AddListEntry() {
+  try {
+    const Outcome r = master_->add(EntryFromBoxes());
+    lbl_msg->setText(StatusText(r));
+    if (r != Outcome::Added) return false;
+    copen->clear();
+    return true;
+  } catch (const std::exception& e) {
+    ShowDbError(e);
+    return false;
+  }
+}
+
+bool frm_entry::UpdateListEntry() {
+  const auto picked = SelectedEntry();
+  if (!picked) return true;
+  try {
+    const Outcome r = master_->rename(*picked, EntryFromBoxes());
+    lbl_msg->setText(StatusText(r));
+    return r == Outcome::Updated || r == Outcome::NotFound;
+  } catch (const std::exception& e) {
+    ShowDbError(e);
+    return false;
+  }
+}
+
+bool frm_entry::DeleteListEntry() {
+  if (!SelectedEntry()) return true;
+  if (s_.dialogs.message("Are You Confirm to Delete this Entry", "Confirmation", Icon::Critical, Buttons::YesNo) !=
+      Answer::Yes)
+    return true;
+  try {
+    lbl_msg->setText(StatusText(master_->remove(txt_name->text())));
+    return true;
+  } catch (const std::exception& e) {
+    ShowDbError(e);
+    return false;
+  }
+}
+
+void frm_entry::LoadRateFields() {
+  try {
+    const auto r = master_->load(txt_name->text());
+    if (!r) return;
+    // another rate basis leaves the options as they are
+    if (r->rate_type == 1) Option1->setChecked(true);
+    if (r->rate_type == 2) Option2->setChecked(true);
+    if (r->rate_type == 3) Option3->setChecked(true);
+    if (r->rate_type == 4) Option4->setChecked(true);
+    txt_wtnug->setText(r->wt_per_bag);
+    txt_katnug->setText(r->katt_per_bag);
+    txt_brdnug->setText(r->brd_per_bag);
+    hname->setText(r->hname);
+    copen->setText(r->opening);
+    txt_comm->setText(r->comm);
+    txt_mtax->setText(r->mtax);
+    txt_brd->setText(r->bardana);
+    Combo1->setCurrentIndex(r->crate);
+  } catch (const std::exception& e) {
+    ShowDbError(e);
+  }
+}
+
+void frm_entry::Image5_Click() {
+  // the window folds towards its middle before it goes
+  int left = x() * 15, top = y() * 15, width = this->width() * 15, height = this->height() * 15;
+  while (width > 1800) {
+    width -= 300;
+    left += 150;
+    if (height - 400 != 0) {
+      top -= 1;
+      height -= 150;
+    }
+    SetGeometryTwips(this, left, top, width, std::max(height, 0));
+  }
+  close();
+}
+
+void frm_entry::txt_name_GotFocus() { lbl_msg->clear(); }
+
+void frm_entry::txt_name_KeyUp() { lbl_msg->clear(); }
+
+// ------------------------------------------------------------------ registration
+
+void RegisterListMaster(core::Session& s) {
+  core::Session* sp = &s;
+  s.screens.add("frm_entry", [sp] { return new frm_entry(*sp); });
+}
+
+}  // namespace kv::masters

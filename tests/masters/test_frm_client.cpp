@@ -1,0 +1,438 @@
+// The account master screen driven offscreen by its control names: a party typed in, saved,
+// found again and changed; the refusals and messages of the screen; its keys.
+
+#include "masters/frm_client.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/session.h"
+#include "platform/datebox.h"
+#include "platform/geometry.h"
+#include "platform/grid.h"
+#include "support/app_fixture.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace kv;
+using masters::frm_client;
+using platform::Icon;
+using platform::P;
+
+namespace {
+
+class FrmClientTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = std::make_unique<test::AppFixture>();
+    ASSERT_TRUE(app->start()) << app->startError.toStdString();
+    app->standIns({"new_code", "client_edit", "search"});
+    masters::RegisterAccountScreens(*app->session);
+    db().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('FARMERS', 'C54'), ('SUNDRY DEBTORS', 'J61')");
+    db().exec("INSERT INTO state (name, active, client_code) VALUES ('HARYANA', 1, 'ALL'), ('PUNJAB', 1, 'ALL'), "
+              "('RAJASTHAN', 0, 'ALL')");
+    db().exec("INSERT INTO region (name) VALUES ('AMBALA'), ('PATIALA')");
+  }
+  platform::Connection& db() { return app->session->db(); }
+
+  frm_client* Open() {
+    app->session->handover.party_form_caller = 1;
+    auto* w = qobject_cast<frm_client*>(app->screens.open("frm_client"));
+    EXPECT_NE(w, nullptr);
+    if (w) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    return w;
+  }
+  static void Focus(QWidget* w) {
+    w->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
+  }
+  // as a keyboard does it: the release goes to the field that has the focus by then
+  static void Enter() {
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  static void Type(QWidget* w, const QString& text) {
+    Focus(w);
+    QTest::keyClicks(w, text);
+  }
+  // replaces a box's text by typing
+  static void Retype(QLineEdit* w, const QString& text) {
+    Focus(w);
+    w->selectAll();
+    QTest::keyClicks(w, text);
+  }
+  // the list opened when the combo got the focus; Enter on an entry picks it and moves on
+  static void PickFromOpenList(QComboBox* combo, const QString& text) {
+    ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->view()->isVisible(); }));
+    const int i = combo->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    combo->view()->setCurrentIndex(combo->model()->index(i, 0));
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([combo] { return !combo->hasFocus() && !combo->view()->isVisible(); }));
+  }
+  static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  QString Stored(const char* column, const QString& code) {
+    return db().scalar(std::string("SELECT ") + column + " FROM tbl_client WHERE code = ?", {P(code)}).value_or("<none>");
+  }
+  long long Count() { return db().scalar("SELECT COUNT(*) FROM tbl_client")->toLongLong(); }
+
+  std::unique_ptr<test::AppFixture> app;
+};
+
+TEST_F(FrmClientTest, APartyIsTypedInSavedFoundAgainAndChanged) {
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Account Opening Module");
+  EXPECT_EQ(w->pos(), QPoint(platform::Twips(2355), platform::Twips(2580)));
+  EXPECT_EQ(w->dt_acc_open_date->dateText(), "15/10/2018");
+  EXPECT_TRUE(w->opt_alw_no->isChecked());
+  EXPECT_FALSE(w->opt_sms_yes->isChecked() || w->opt_sms_no->isChecked());
+  EXPECT_EQ(w->cmb_acc_group->currentText(), "FARMERS");
+  EXPECT_EQ(w->cmb_state->currentText(), "PUNJAB");  // the last active state
+  EXPECT_EQ(w->grid_opening->textMatrix(1, 2), "My Firm");
+  EXPECT_EQ(w->grid_opening->colWidthTwips(1), 0);
+
+  // code box: letters typed enter upper-case; leaving it with a new code starts a new account
+  Type(w->txt_code, "ram1");
+  EXPECT_EQ(w->txt_code->text(), "RAM1");
+  Enter();
+  EXPECT_TRUE(w->txt_name->hasFocus());
+  EXPECT_EQ(w->account_mode, masters::AccountMode::New);
+  EXPECT_EQ(w->txt_familycode->text(), "RAM1");
+
+  QTest::keyClicks(w->txt_name, "ram lal");
+  Enter();
+  PickFromOpenList(w->cmb_acc_group, "SUNDRY DEBTORS");
+  EXPECT_TRUE(w->txt_address->hasFocus());
+  QTest::keyClicks(w->txt_address, "shop 4");
+  Enter();
+  QTest::keyClicks(w->txt_address1, "new mandi");
+  Enter();
+  Enter();  // no alias
+  // the city list opens under the city box; Down goes into it, Enter takes the city
+  EXPECT_TRUE(w->txt_address3->hasFocus());
+  EXPECT_TRUE(w->List1->isVisible());
+  EXPECT_EQ(w->List1->item(0)->text(), "< Add New City ->");
+  QTest::keyClick(w->txt_address3, Qt::Key_Down);
+  EXPECT_TRUE(w->List1->hasFocus());
+  w->List1->setCurrentRow(2);
+  Enter();
+  EXPECT_EQ(w->txt_address3->text(), "PATIALA");
+  EXPECT_TRUE(w->txt_address3->hasFocus());
+  Enter();
+  EXPECT_FALSE(w->List1->isVisible());  // the state list hides it
+  PickFromOpenList(w->cmb_state, "HARYANA");
+  QTest::keyClicks(w->txt_phone, "0161-22");
+  Enter();
+  QTest::keyClicks(w->txt_short, "9800000001");
+  Enter();
+  for (int i = 0; i < 5; ++i) Enter();  // T NO, PAN, service tax, date, family code
+  EXPECT_TRUE(w->opt_mail_yes->hasFocus());
+  Type(w->txt_email, "ram@mandi.in");
+  EXPECT_EQ(w->txt_email->text(), "RAM@MANDI.IN");
+  Click(w->opt_sms_yes);
+  EXPECT_EQ(w->txt_email->text(), "ram@mandi.in");  // lower-cased once left
+  Click(w->cmd_submit);
+
+  EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ").toStdString();
+  ASSERT_EQ(Count(), 1);
+  const std::vector<std::pair<const char*, QString>> want{
+      {"name", "RAM LAL"},           {"address1", "SHOP 4"},       {"address2", "NEW MANDI"}, {"address3", ""},
+      {"city", "PATIALA"},           {"state", "HARYANA"},         {"phone", "0161-22"},     {"short_code", "9800000001"},
+      {"email", "ram@mandi.in"},     {"acc_open_date", "2018-10-15"}, {"cont_type", "Normal"},
+      {"acc_group", "SUNDRY DEBTORS"}, {"client_group", "J61"},   {"family_code", "RAM1"},
+      {"enbl_sms", "yes"},           {"enbl_mail", "no"},          {"ctcl", "no"},           {"allow", "no"}};
+  for (const auto& [column, value] : want) EXPECT_EQ(Stored(column, "RAM1"), value) << column;
+  EXPECT_EQ(app->session->handover.last_party_code, "RAM1");
+
+  // after the save: empty boxes, first group, default state, the focus on the name box
+  EXPECT_TRUE(w->txt_name->hasFocus());
+  for (QLineEdit* e : {w->txt_code, w->txt_name, w->txt_address, w->txt_address3, w->txt_short, w->txt_email,
+                       w->txt_familycode})
+    EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+  EXPECT_EQ(w->cmb_acc_group->currentText(), "FARMERS");
+  EXPECT_EQ(w->cmb_state->currentText(), "PUNJAB");
+  EXPECT_TRUE(w->opt_sms_yes->isChecked());  // the option pairs keep their setting
+
+  // found again by its code, with blanks around it; its opening of this firm in the grid
+  db().exec("INSERT INTO client_open (client_id, firm, amount, date_stamp) VALUES ('RAM1', 1, -1500.5, '01/04/2018')");
+  Click(w->opt_sms_no);  // the load sets "Yes" again from the stored flag
+  Type(w->txt_code, " ram1 ");
+  Enter();
+  EXPECT_EQ(w->account_mode, masters::AccountMode::Edit);
+  EXPECT_EQ(w->loaded_code, "RAM1");
+  EXPECT_EQ(w->txt_code->text(), " RAM1 ");
+  EXPECT_EQ(w->txt_name->text(), "RAM LAL");
+  EXPECT_EQ(w->txt_address3->text(), "PATIALA");
+  EXPECT_EQ(w->cmb_acc_group->currentText(), "SUNDRY DEBTORS");
+  EXPECT_EQ(w->cmb_state->currentText(), "HARYANA");
+  EXPECT_EQ(w->dt_acc_open_date->dateText(), "15/10/2018");
+  EXPECT_TRUE(w->opt_sms_yes->isChecked());
+  EXPECT_FALSE(w->opt_mail_yes->isChecked());
+  EXPECT_EQ(w->grid_opening->textMatrix(1, 2), "01/04/2018");
+  EXPECT_EQ(w->grid_opening->textMatrix(1, 3), "-1500.50");
+
+  // changed: the same row is overwritten; with "Code Required" the focus returns to the code box
+  app->session->settings.setLive("code", "1");
+  Retype(w->txt_name, "ram lal ji");
+  Click(w->opt_ctcl_yes);
+  Click(w->cmd_submit);
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(Stored("name", "RAM1"), "RAM LAL JI");
+  EXPECT_EQ(Stored("ctcl", "RAM1"), "yes");
+  EXPECT_EQ(Stored("city", "RAM1"), "PATIALA");
+  EXPECT_TRUE(w->txt_code->hasFocus());
+  EXPECT_EQ(w->grid_opening->textMatrix(1, 2), "My Firm");
+}
+
+TEST_F(FrmClientTest, ACodeStoredMeanwhileByAnotherUserIsRefused) {
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  Type(w->txt_code, "dup1");
+  Enter();
+  QTest::keyClicks(w->txt_name, "second");
+  // another user saves the same code while this one is still typing
+  test::TestDb& other = *app->db;
+  other.conn().exec("INSERT INTO tbl_client (code, name) VALUES ('DUP1', 'FIRST')");
+  Click(w->cmd_submit);
+  ASSERT_EQ(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(app->dialogs.shown[0].text, "The code DUP1 already belongs to FIRST.\nPlease enter another code.");
+  EXPECT_EQ(app->dialogs.shown[0].title, "Account Code Exists");
+  EXPECT_EQ(app->dialogs.shown[0].icon, Icon::Critical);
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(w->txt_name->text(), "SECOND");  // the screen keeps what was typed
+}
+
+TEST_F(FrmClientTest, AnAccountWhoseGroupIsNotListedCannotBeSavedUntilAGroupIsPicked) {
+  db().exec("INSERT INTO tbl_client (code, name, acc_group, client_group) VALUES ('G1', 'OLD GROUP', 'GONE', 'X9')");
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  Type(w->txt_code, "g1");
+  Enter();
+  EXPECT_EQ(w->cmb_acc_group->currentIndex(), -1);
+  Click(w->cmd_submit);
+  ASSERT_EQ(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(app->dialogs.shown[0].text, "Please Select Account Group");
+  EXPECT_EQ(app->dialogs.shown[0].title, "Account Group Selection Error");
+  EXPECT_EQ(app->dialogs.shown[0].icon, Icon::Information);
+  EXPECT_EQ(Stored("client_group", "G1"), "X9");
+
+  // an empty name: the focus goes to the name box, nothing shown, nothing written
+  w->cmb_acc_group->setCurrentIndex(0);
+  w->txt_name->clear();
+  Click(w->cmd_submit);
+  EXPECT_TRUE(w->txt_name->hasFocus());
+  EXPECT_EQ(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(Stored("name", "G1"), "OLD GROUP");
+}
+
+TEST_F(FrmClientTest, AMobileNumberOfAnotherAccountIsRefused) {
+  db().exec("INSERT INTO tbl_client (code, name, short_code) VALUES ('A1', 'FIRST', '9000000001')");
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  Type(w->txt_code, "n1");
+  Enter();
+  Type(w->txt_short, "9000000001");
+  Enter();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !app->dialogs.shown.empty(); }));
+  ASSERT_EQ(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(app->dialogs.shown[0].text, "This Mobile Number is  Already Registerd for \nFIRST");
+  EXPECT_EQ(app->dialogs.shown[0].title, "Worng Mobile no Entered");
+  EXPECT_EQ(app->dialogs.shown[0].icon, Icon::Critical);
+  EXPECT_TRUE(w->txt_short->text().isEmpty());
+  EXPECT_TRUE(QTest::qWaitFor([w] { return w->txt_short->hasFocus(); }));
+
+  // the account's own number passes when it is edited
+  Retype(w->txt_code, "a1");
+  Enter();
+  Focus(w->txt_short);
+  Enter();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(w->txt_short->text(), "9000000001");
+}
+
+TEST_F(FrmClientTest, ANewCityIsAskedForAndAdded) {
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  for (const auto& [answer, added] : std::vector<std::pair<QString, bool>>{{"karnal", true}, {"", false}}) {
+    app->dialogs.shown.clear();
+    Focus(w->txt_address3);
+    QTest::keyClick(w->txt_address3, Qt::Key_Down);
+    ASSERT_TRUE(w->List1->hasFocus());
+    w->List1->setCurrentRow(0);
+    app->dialogs.type(answer);
+    Enter();
+    EXPECT_EQ(app->dialogs.prompts.last(), "Enter New city Name");
+    if (added) {
+      ASSERT_EQ(app->dialogs.shown.size(), 1u);
+      EXPECT_EQ(app->dialogs.shown[0].text, "Added Successfully");
+      EXPECT_EQ(app->dialogs.shown[0].title, "New City Added");
+      EXPECT_EQ(app->dialogs.shown[0].icon, Icon::Information);
+    } else {
+      EXPECT_TRUE(app->dialogs.shown.empty());
+    }
+    EXPECT_TRUE(w->txt_address3->text().isEmpty());  // the first entry never goes into the box
+  }
+  EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM region")->toInt(), 3);
+  EXPECT_EQ(w->List1->count(), 4);
+  EXPECT_EQ(w->List1->item(2)->text(), "karnal");
+}
+
+TEST_F(FrmClientTest, TheCodeBoxHintsTheNextNumberOfASeries) {
+  db().exec("INSERT INTO tbl_client (code, name) VALUES ('ABC1', 'X'), ('ABD2', 'X'), ('AB3', 'X')");
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  Type(w->txt_code, "ab");
+  EXPECT_TRUE(w->hint->isVisible());
+  EXPECT_TRUE(w->hint_image->isVisible());
+  EXPECT_EQ(w->hint->text(), "4 Next Available Series ");
+  QTest::keyClicks(w->txt_code, "7");
+  EXPECT_FALSE(w->hint->isVisible());
+  QTest::keyClick(w->txt_code, Qt::Key_Backspace);
+  EXPECT_TRUE(w->hint->isVisible());
+  Enter();  // the name box hides it
+  EXPECT_FALSE(w->hint->isVisible());
+}
+
+TEST_F(FrmClientTest, TheNameBoxMakesACodeOrLoadsTheAccountOfThatName) {
+  db().exec("INSERT INTO tbl_client (code, name, city) VALUES ('K1', 'KISHAN', 'AMBALA'), ('K2', 'OTHER', '')");
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  Focus(w->txt_name);
+  QTest::keyClicks(w->txt_name, "new party");
+  Enter();
+  EXPECT_EQ(w->txt_code->text(), "N3");
+  EXPECT_EQ(w->account_mode, masters::AccountMode::New);
+
+  w->txt_code->clear();
+  Retype(w->txt_name, " kishan ");
+  Enter();
+  EXPECT_EQ(w->txt_code->text(), "K1");
+  EXPECT_EQ(w->account_mode, masters::AccountMode::Edit);
+  EXPECT_EQ(w->txt_address3->text(), "AMBALA");
+}
+
+TEST_F(FrmClientTest, CreditCustomersOfTheTwoFirmEditionGetTheSisterSuffixWhenTheGroupIsLeft) {
+  app->session->login.firm_code = "XW";
+  app->session->settings.setLive("firm_code", "XW");
+  app->session->login.sister_firm_digit = 1;
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  Type(w->txt_code, "t1");
+  Enter();
+  QTest::keyClicks(w->txt_name, "raju");
+  Enter();
+  PickFromOpenList(w->cmb_acc_group, "SUNDRY DEBTORS");
+  EXPECT_EQ(w->txt_code->text(), "XWR1-c2");
+  EXPECT_EQ(w->account_mode, masters::AccountMode::New);
+}
+
+TEST_F(FrmClientTest, TheNameBoxKeysOpenTheSearchScreens) {
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  app->session->login.search_mode = "0";
+  app->session->handover.party_picked = true;
+  for (const auto& [key, screen] : std::vector<std::pair<Qt::Key, QString>>{
+           {Qt::Key_F2, "new_code"}, {Qt::Key_F3, "client_edit"}, {Qt::Key_F12, "search"}}) {
+    app->opened.clear();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    Focus(w->txt_name);
+    QTest::keyClick(w->txt_name, key);
+    EXPECT_EQ(app->openedNames(), QStringList{screen});
+  }
+  EXPECT_EQ(app->session->login.search_mode, "99");
+  EXPECT_FALSE(app->session->handover.party_picked);
+}
+
+TEST_F(FrmClientTest, EnterOnMarkAndBlockLeadsToSave) {
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  Focus(w->opt_ctcl_yes);
+  Enter();
+  EXPECT_TRUE(w->opt_alw_yes->hasFocus());
+  Enter();
+  EXPECT_TRUE(w->cmd_submit->hasFocus());
+  Enter();  // Enter on Save saves: with no code typed the focus goes to the code box
+  EXPECT_TRUE(w->txt_code->hasFocus());
+  EXPECT_TRUE(app->dialogs.shown.empty());
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(FrmClientTest, TheHindiNameBoxTakesTheFontTypedAndIsNotLeftEmptyByKey) {
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->txt_font->text(), w->txt_nm1->font().family());  // shown when the screen is activated
+  Retype(w->txt_font, "serif");
+  Enter();
+  EXPECT_EQ(w->Label7->text(), "Ledger Hindi Name (FontSERIF)");
+  EXPECT_EQ(w->txt_nm1->font().family(), "SERIF");
+  EXPECT_TRUE(w->txt_nm1->hasFocus());
+  Enter();
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->txt_nm1->hasFocus(); }));
+  QTest::keyClicks(w->txt_nm1, "ram");
+  Enter();
+  EXPECT_TRUE(w->fam2->hasFocus());
+}
+
+TEST_F(FrmClientTest, TheLinkBoxListsSubFarmersAndTheSaveStoresThePickedOne) {
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  Click(w->link_check);
+  EXPECT_TRUE(w->link_list->isVisible());
+  EXPECT_EQ(w->link_list->count(), 0);
+  Click(w->link_check);
+  EXPECT_FALSE(w->link_list->isVisible());
+
+  db().exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('S2', 'ZORA', 'C541'), ('S1', 'AMAR', 'C541')");
+  Click(w->link_check);
+  ASSERT_EQ(w->link_list->count(), 2);
+  EXPECT_EQ(w->link_list->item(0)->text(), "AMAR");
+  EXPECT_EQ(w->link_codes, (QStringList{"S1", "S2"}));
+  Type(w->txt_code, "l1");
+  Enter();
+  QTest::keyClicks(w->txt_name, "linked");
+  w->link_list->item(1)->setSelected(true);
+  Click(w->cmd_submit);
+  EXPECT_EQ(Stored("branch_code", "L1"), "S2");
+}
+
+TEST_F(FrmClientTest, TheFieldBeingEditedIsLightGrey) {
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  const QColor grey = platform::FromVbColor(0xE0E0E0), white = platform::FromVbColor(0xFFFFFF);
+  Focus(w->txt_address);
+  EXPECT_EQ(w->txt_address->palette().color(QPalette::Base), grey);
+  Focus(w->txt_phone);
+  EXPECT_EQ(w->txt_address->palette().color(QPalette::Base), white);
+  EXPECT_EQ(w->txt_phone->palette().color(QPalette::Base), grey);
+  Focus(w->txt_tin);  // not highlighted
+  EXPECT_NE(w->txt_tin->palette().color(QPalette::Base), grey);
+}
+
+TEST_F(FrmClientTest, ExitWhileInTheCodeBoxLoadsNothing) {
+  db().exec("INSERT INTO tbl_client (code, name) VALUES ('E1', 'EXISTING')");
+  for (const bool byKey : {false, true}) {
+    frm_client* w = Open();
+    ASSERT_NE(w, nullptr);
+    Type(w->txt_code, "e1");
+    QSignalSpy nameChanged(w->txt_name, &QLineEdit::textChanged);
+    QPointer<frm_client> alive(w);
+    if (byKey)
+      QTest::keyClick(w->txt_code, Qt::Key_X, Qt::AltModifier);
+    else
+      Click(w->Command1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); })) << byKey;
+    EXPECT_EQ(nameChanged.size(), 0) << byKey;
+    EXPECT_EQ(app->screens.find("frm_client"), nullptr);
+  }
+}
+
+}  // namespace
