@@ -23,6 +23,7 @@
 
 #include "core/balance_sql.h"
 #include "core/balances.h"
+#include "core/outstanding.h"
 #include "core/schema.h"
 #include "core/session.h"
 #include "platform/clock.h"
@@ -239,6 +240,20 @@ int main(int argc, char** argv) {
     });
     Report("PartyBalanceAsOn, buyer with 2,000 lines", party, partyBare);
     std::printf("  (party balance %.2f)\n", s.io.party_balance);
+
+    // the same buyer's bill-wise outstanding: receipts set against the oldest bills
+    s.io.bal_party_code = "B00001";
+    s.io.bal_as_on_date = "31/03/2019";
+    const Timing bills = Time([&] { core::BuildBillWiseOutstanding(s); });
+    const Timing billsBare = Time([&] {
+      const std::vector<platform::Param> code{P("B00001")};
+      c.query("SELECT amount, date FROM client_open WHERE client_id = ?", code);
+      c.query("SELECT `date`, SUM(net_amt) FROM sale1 WHERE client_code = ? GROUP BY `date`", code);
+      c.query("SELECT vdate, debit_amt, credit_amt, type FROM cash1 WHERE debit_acc = ? OR credit_acc = ?",
+              {P("B00001"), P("B00001")});
+    });
+    Report("BuildBillWiseOutstanding, same buyer", bills, billsBare);
+    std::printf("  (outstanding %.2f)\n", s.io.bill_outstanding_total);
 
     // what reading the date texts costs on a whole book: as the balance
     // routines read them, and as yyyymmdd keys

@@ -133,6 +133,7 @@ CREATE TABLE IF NOT EXISTS `stock2{n}` (
   `date` VARCHAR(10) NOT NULL DEFAULT '',
   `f_date` VARCHAR(10) NOT NULL DEFAULT '',
   `sub_name` VARCHAR(100) NOT NULL DEFAULT '',
+  `stk_comp` INT(1) NOT NULL DEFAULT 0,
   `link` INT(1) NOT NULL DEFAULT 0,
   PRIMARY KEY (`id`),
   KEY `stock2_s_no` (`s_no`, `sub_code`),

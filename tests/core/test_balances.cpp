@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -20,7 +21,7 @@ using platform::Param;
 
 namespace {
 
-// ------------------------------------------------------------ rounding and dates (no database)
+// ------------------------------------------------------------ rounding (no database)
 
 TEST(RoundUp, ByThreshold) {
   struct Case {
@@ -302,6 +303,31 @@ class Balances : public ::testing::Test {
 test::TestDb* Balances::db = nullptr;
 
 // ------------------------------------------------------------ dates of the books
+
+TEST_F(Balances, DateKeysReadTheSameOnTheServerAndInTheProgram) {
+  struct Case {
+    const char* text;
+    std::optional<int> key;
+  } const cases[] = {
+      {"15/10/2018", 20181015},     {"5/1/2018", 20180105},        {"29/02/2020", 20200229},
+      {"29/02/2019", std::nullopt}, {"31/04/2018", std::nullopt},  {"00/01/2018", std::nullopt},
+      {"15/13/2018", std::nullopt}, {"15/10/0000", std::nullopt},  {"2018-10-15", std::nullopt},
+      {"15/10/18", std::nullopt},   {"15/10/2018 ", std::nullopt}, {"15/10/2018\n", std::nullopt},
+      {"", std::nullopt},           {"junk", std::nullopt},        {"99999/1/2018", std::nullopt},
+  };
+  // an INSERT ... SELECT, where strict mode would turn a warning into an error
+  c().exec("CREATE TEMPORARY TABLE date_keys (k BIGINT NULL)");
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.text);
+    EXPECT_EQ(core::DmyKey(cs.text), cs.key);
+    c().exec("DELETE FROM date_keys");
+    c().exec(("INSERT INTO date_keys SELECT " + core::DmyKeySql("t.x") + " FROM (SELECT ? AS x) t").toStdString(),
+             {P(cs.text)});
+    const auto got = c().scalar("SELECT k FROM date_keys");
+    EXPECT_EQ(got ? std::optional<int>(got->toInt()) : std::nullopt, cs.key);
+  }
+  c().exec("DROP TEMPORARY TABLE date_keys");
+}
 
 TEST_F(Balances, RowDatesThatDoNotReadCountNowhereAndFailNothing) {
   // Sales of DT, as on 15/10/2018, one amount (a power of two) per date text:
