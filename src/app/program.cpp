@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/consoles.h"
+#include "admin/setup.h"
 #include "app/frm_main.h"
 #include "core/dbnames.h"
 #include "core/firm_data.h"
@@ -14,8 +15,12 @@
 #include "core/schema.h"
 #include "core/session.h"
 #include "core/text.h"
+#include "masters/cold_form.h"
 #include "masters/frm_client.h"
 #include "masters/frm_entry.h"
+#include "masters/frm_accgroup.h"
+#include "masters/search.h"
+#include "masters/new_code.h"
 #include "platform/staging.h"
 
 namespace kv::app {
@@ -63,8 +68,13 @@ void StartProgram(core::Session& s) {
 
 void RegisterScreens(core::Session& s, std::function<bool()> mainHidden) {
   RegisterConsoles(s, std::move(mainHidden));
+  admin::RegisterSettingsScreen(s);
   masters::RegisterListMaster(s);
   masters::RegisterAccountScreens(s);
+  masters::RegisterGroupAndFirmScreens(s);
+  masters::RegisterFinderScreens(s);
+  masters::RegisterPartyScreens(s);
+  masters::RegisterOpeningAndColdScreens(s);
 }
 
 QString PrepareDatabases(const core::InstallConfig& config, const QString& serverAddress, const QDate& today) {

@@ -1,5 +1,8 @@
 #include "core/settings.h"
 
+#include <QStringList>
+#include <vector>
+
 #include "core/text.h"
 #include "platform/db.h"
 
@@ -33,6 +36,46 @@ bool Settings::has(const QString& column) const { return values_.count(column.to
 bool Settings::flag(const QString& column) const { return VbVal(value(column)) != 0; }
 
 void Settings::setLive(const QString& column, const QString& value) { values_[column.toLower()] = value; }
+
+void Settings::save(platform::Connection& db) const {
+  enum Kind { Flag, FlagText, Text, Index };
+  struct Column {
+    const char* name;
+    Kind kind;
+  };
+  static const Column columns[] = {
+      {"code", Flag},           {"nwt", Flag},           {"agent", Flag},
+      {"cold", Flag},           {"sender", Flag},        {"transport", Flag},
+      {"quality", Flag},        {"comm_agency", Flag},   {"cash_sale_here", Flag},
+      {"lab_tulai_sep", Flag},  {"lab_tulai_auto", Flag}, {"lab_chg", Text},
+      {"tulai_chg", Text},      {"total_firm", Text},    {"multi_farmer", FlagText},
+      {"lotno", FlagText},      {"disc_voc", Flag},      {"stk_manual", Flag},
+      {"sub_bikri", Flag},      {"billno_show", Flag},   {"caret_ind", Flag},
+      {"rokad_asitis", Flag},   {"stk_Exp_seperate", Flag}, {"majuri_two", Flag},
+      {"entry_Style", Index},   {"f_caret_sale_only", Flag}, {"cash_sale_manual", Flag},
+      {"cash_disc_2", Flag},    {"load_cust", Flag},     {"round_off", Flag},
+      {"round_paise", Text},    {"firm_code", Text},     {"user_right", Flag},
+      {"cashsaledisc", Flag},
+  };
+  // the optional columns only when the row has them, whatever was set live
+  QStringList rowColumns;
+  const auto layout = db.query("SELECT * FROM `setup` LIMIT 0");
+  for (const std::string& c : layout.columns()) rowColumns << QString::fromStdString(c);
+  QStringList sets;
+  std::vector<platform::Param> params;
+  for (const Column& c : columns) {
+    const QString name = c.name;
+    if ((name == "user_right" || name == "cashsaledisc") && !rowColumns.contains(name, Qt::CaseInsensitive)) continue;
+    sets << "`" + name + "` = ?";
+    switch (c.kind) {
+      case Flag: params.push_back(platform::P(flag(name) ? 1 : 0)); break;
+      case FlagText: params.push_back(platform::P(flag(name) ? "1" : "0")); break;
+      case Text: params.push_back(platform::P(value(name))); break;
+      case Index: params.push_back(platform::P(entryStyle())); break;
+    }
+  }
+  db.exec(("UPDATE `setup` SET " + sets.join(", ")).toStdString(), params);
+}
 
 int Settings::entryStyle() const {
   QString v = value("entry_style").trimmed();

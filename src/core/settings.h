@@ -41,6 +41,13 @@ class Settings {
   int entryStyle() const;
   QString mtaxText() const { return mtax_; }
 
+  // Writes the settings the settings screen edits back into the `setup` row, from
+  // the live values: the check boxes as 1 or 0 (multi_farmer and lotno as the text
+  // "0" or "1"), the text boxes as typed, the entry style as its list index. The
+  // optional user_right and cashsaledisc only when the row has them. Never writes
+  // comm_agency_no, split_Date, led_type, language or the mandi tax. Throws DbError.
+  void save(platform::Connection& db) const;
+
  private:
   std::map<QString, QString> values_;  // lower-case column name -> text
   QString mtax_;

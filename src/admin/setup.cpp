@@ -1,0 +1,243 @@
+#include "admin/setup.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "admin/schema_upgrade.h"
+#include "core/session.h"
+#include "core/text.h"
+#include "platform/db.h"
+#include "platform/geometry.h"
+
+namespace kv::admin {
+
+using platform::Icon;
+using platform::SetGeometryTwips;
+
+namespace {
+
+template <typename W, typename... A>
+W* Make(QWidget* parent, const char* name, A&&... args) {
+  auto* w = new W(std::forward<A>(args)..., parent);
+  w->setObjectName(name);
+  return w;
+}
+
+struct CheckSetting {
+  QCheckBox* setup::*member;
+  const char* control;
+  const char* column;
+  const char* caption;
+};
+
+// the check boxes, in the order of the row's columns
+const CheckSetting kChecks[] = {
+    {&setup::iscode, "iscode", "code", "Code Required"},
+    {&setup::netwt, "netwt", "nwt", "Net Wt Req"},
+    {&setup::agent, "agent", "agent", "Agent"},
+    {&setup::cold, "cold", "cold", "Cold"},
+    {&setup::sender, "sender", "sender", "Sender"},
+    {&setup::transport, "transport", "transport", "Transport"},
+    {&setup::quality, "quality", "quality", "Quality"},
+    {&setup::Load_tulai, "Load_tulai", "lab_tulai_sep", "Load Tulai Seperate"},
+    {&setup::load_tulai_auto, "load_tulai_auto", "lab_tulai_auto", "Load Tulai Automatic"},
+    {&setup::multi_farmer, "multi_farmer", "multi_farmer", "Multi Farmer Required"},
+    {&setup::cash_here, "cash_here", "cash_sale_here", "Cash Sale Here"},
+    {&setup::lotno, "lotno", "lotno", "Lotno"},
+    {&setup::comm_agency, "comm_agency", "comm_agency", "Commision Agency"},
+    {&setup::discount, "discount", "disc_voc", "Show discount in voucher"},
+    {&setup::chk_stk_manual, "chk_stk_manual", "stk_manual", "Stock No Manual"},
+    {&setup::sub_farmer_bikri, "sub_farmer_bikri", "sub_bikri", "S-Farmer Stat from Bikri"},
+    {&setup::chk_show_billno, "chk_show_billno", "billno_show", "Show Bill No"},
+    {&setup::caret_ind, "caret_ind", "caret_ind", "Caret in Individual Firm"},
+    {&setup::rokad_asitis, "rokad_asitis", "rokad_asitis", "Show Udhar Collectrion as it is"},
+    {&setup::stk_Exp_seperate, "stk_Exp_seperate", "stk_Exp_seperate", "Stock Exp Seperate"},
+    {&setup::majuri_two, "majuri_two", "majuri_two", "Majuri Has Seperate two Accounts"},
+    {&setup::f_caret_sale_only, "f_caret_sale_only", "f_caret_sale_only", "Farmer Caret Entry  from Sale only"},
+    {&setup::cash_sale_manual, "cash_sale_manual", "cash_sale_manual", "Cash Sale Manual Feed"},
+    {&setup::cash_disc_2, "cash_disc_2", "cash_disc_2", "Flat Cash Discount 2%"},
+    {&setup::load_cust, "load_cust", "load_cust", "Loading Customer Seperate"},
+    {&setup::round_off, "round_off", "round_off", "Round off "},
+    {&setup::user_right, "user_right", "user_right", "user rights"},
+    {&setup::cashsaledisc, "cashsaledisc", "cashsaledisc", "Cash Sale discount 2% auto IN Cash Book"},
+};
+
+}  // namespace
+
+setup::setup(core::Session& s) : s_(s) {
+  setWindowTitle("Setup Module");
+  BuildControls();
+  // a screen opened after it was closed starts from the stored row
+  LoadSettings();
+  ShowValues();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+}
+
+void setup::BuildControls() {
+  resize(platform::Twips(15000), platform::Twips(9000));
+
+  // the check boxes in two columns of fourteen
+  int i = 0;
+  for (const CheckSetting& c : kChecks) {
+    auto* box = Make<QCheckBox>(this, c.control, c.caption);
+    SetGeometryTwips(box, i < 14 ? 120 : 3720, 120 + (i % 14) * 300, 3480, 285);
+    this->*c.member = box;
+    checks_[c.column] = box;
+    const QString column = c.column;
+    connect(box, &QCheckBox::toggled, this, [this, column](bool on) {
+      if (!filling_) s_.settings.setLiveFlag(column, on);
+    });
+    ++i;
+  }
+
+  auto text = [this](QWidget* parent, const char* name, const char* column, int maxLength, int left, int top,
+                     int width) {
+    auto* e = Make<QLineEdit>(parent, name);
+    e->setMaxLength(maxLength);  // the width of the row's column
+    SetGeometryTwips(e, left, top, width, 315);
+    texts_[column] = e;
+    const QString col = column;
+    connect(e, &QLineEdit::textChanged, this, [this, col](const QString& t) {
+      if (!filling_) s_.settings.setLive(col, t);
+    });
+    return e;
+  };
+  auto label = [this](const char* name, const char* caption, int left, int top, int width) {
+    auto* l = Make<QLabel>(this, name, caption);
+    SetGeometryTwips(l, left, top, width, 285);
+    return l;
+  };
+
+  lbl_load = label("lbl_load", "Load", 120, 4560, 1000);
+  load = text(this, "load", "lab_chg", 20, 1200, 4530, 1200);
+  lbl_tulai = label("lbl_tulai", "tulai", 2640, 4560, 1000);
+  tulai = text(this, "tulai", "tulai_chg", 20, 3720, 4530, 1200);
+  round_paise = text(this, "round_paise", "round_paise", 20, 5040, 4530, 1200);
+  round_paise->setToolTip("Round off above paise");
+
+  lbl_ent_style = label("lbl_ent_style", "Entry Style", 120, 5010, 1000);
+  ent_style = Make<QComboBox>(this, "ent_style");
+  ent_style->addItems({"General", "Multi", "Bill", "G+M", "All"});
+  SetGeometryTwips(ent_style, 1200, 4980, 1800, 315);
+  connect(ent_style, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (!filling_) s_.settings.setLive("entry_Style", QString::number(index));
+  });
+
+  // the rate is changed with the parameter editor only
+  lbl_mtax = label("lbl_mtax", "Mandi Tax", 3240, 5010, 1000);
+  txt_mtax = Make<QLineEdit>(this, "txt_mtax");
+  txt_mtax->setReadOnly(true);
+  SetGeometryTwips(txt_mtax, 4320, 4980, 1200, 315);
+
+  Command1 = Make<QPushButton>(this, "Command1", "&Apply");
+  SetGeometryTwips(Command1, 120, 5640, 1320, 420);
+  Command4 = Make<QPushButton>(this, "Command4", "E&xit");
+  SetGeometryTwips(Command4, 1560, 5640, 1320, 420);
+  Command46 = Make<QPushButton>(this, "Command46", "Parameter");
+  SetGeometryTwips(Command46, 3000, 5640, 1320, 420);
+  Command6 = Make<QPushButton>(this, "Command6", "Error Report");
+  SetGeometryTwips(Command6, 4440, 5640, 1320, 420);
+  connect(Command1, &QPushButton::clicked, this, &setup::Command1_Click);
+  connect(Command4, &QPushButton::clicked, this, &setup::Command4_Click);
+  connect(Command46, &QPushButton::clicked, this, &setup::Command46_Click);
+  connect(Command6, &QPushButton::clicked, this, &setup::Command6_Click);
+
+  op_frame = Make<QGroupBox>(this, "op_frame");
+  SetGeometryTwips(op_frame, 7320, 120, 7560, 6000);
+  firm_code = text(op_frame, "firm_code", "firm_code", 20, 240, 300, 1680);
+  tot_firms = text(op_frame, "tot_firms", "total_firm", 10, 2040, 300, 1200);
+
+  // the upgrade commands: four columns in the frame, five a row below the settings
+  int inFrame = 0, outside = 0;
+  for (const UpgradeCommand& c : UpgradeCommands()) {
+    QPushButton* b;
+    if (c.operations) {
+      b = Make<QPushButton>(op_frame, c.control, c.caption);
+      SetGeometryTwips(b, 240 + (inFrame % 4) * 1800, 840 + (inFrame / 4) * 480, 1740, 420);
+      ++inFrame;
+    } else {
+      b = Make<QPushButton>(this, c.control, c.caption);
+      SetGeometryTwips(b, 120 + (outside % 5) * 1800, 6360 + (outside / 5) * 480, 1740, 420);
+      ++outside;
+    }
+    upgrades[c.control] = b;
+    const QString control = c.control;
+    connect(b, &QPushButton::clicked, this, [this, control] { Upgrade_Click(control); });
+  }
+}
+
+bool setup::LoadSettings() {
+  try {
+    s_.settings.load(s_.db());
+    s_.login.firm_code = s_.settings.firmCode();
+    s_.rates.mtax_rate = core::VbVal(s_.settings.mtaxText());
+    return true;
+  } catch (const std::exception& e) {
+    ShowError(e);
+    return false;
+  }
+}
+
+void setup::ShowValues() {
+  filling_ = true;
+  for (const auto& [column, box] : checks_) box->setChecked(s_.settings.flag(column));
+  for (const auto& [column, box] : texts_) box->setText(s_.settings.value(column));
+  const int style = s_.settings.entryStyle();
+  ent_style->setCurrentIndex(style >= 0 && style < ent_style->count() ? style : 0);
+  txt_mtax->setText(QString::number(core::VbVal(s_.settings.mtaxText())));
+  filling_ = false;
+}
+
+void setup::activated() {
+  // other screens may have changed a setting for this run meanwhile
+  ShowValues();
+  op_frame->setVisible(s_.login.is_admin);
+  lbl_tulai->setText(s_.login.firm_code == "XW" || s_.login.firm_code == "WQZ" ? "voc No" : "tulai");
+}
+
+void setup::ShowError(const std::exception& e) {
+  s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
+}
+
+void setup::Command1_Click() {
+  try {
+    s_.settings.save(s_.db());
+  } catch (const std::exception& e) {
+    ShowError(e);
+    return;
+  }
+  s_.dialogs.message("Applied", "System Parameters", Icon::Information);
+  close();
+}
+
+void setup::Command4_Click() { close(); }
+
+void setup::Command46_Click() { s_.screens.open("frm_parameter"); }
+
+void setup::Command6_Click() { s_.screens.open("error"); }
+
+void setup::Upgrade_Click(const QString& control) {
+  UpgradeContext ctx{s_.db(), s_.dialogs, s_.settings, s_.firm.firm_no};
+  try {
+    RunUpgrade(control, ctx);
+  } catch (const std::exception& e) {
+    ShowError(e);
+  }
+}
+
+void setup::closeEvent(QCloseEvent* e) {
+  // closed, saved or not: the settings are the stored row again
+  if (!s_.ending) LoadSettings();
+  e->accept();
+}
+
+void RegisterSettingsScreen(core::Session& s) {
+  core::Session* sp = &s;
+  s.screens.add("setup", [sp] { return new setup(*sp); });
+}
+
+}  // namespace kv::admin

@@ -1,0 +1,449 @@
+#include "masters/client_edit.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include "core/session.h"
+#include "core/text.h"
+#include "masters/party_edit.h"
+#include "platform/geometry.h"
+#include "platform/grid.h"
+#include "platform/keyflow.h"
+
+namespace kv::masters {
+
+using platform::Icon;
+using platform::SetGeometryTwips;
+
+namespace {
+
+constexpr int kGridRows = 10000;
+constexpr int kGridCols = 9;
+
+bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int l, int t, int w) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  SetGeometryTwips(label, l, t, w, 285);
+  return label;
+}
+
+QLineEdit* Edit(QWidget* parent, const QString& name, int l, int t, int w) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  SetGeometryTwips(e, l, t, w, 315);
+  return e;
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& text, int l, int t, int w) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  SetGeometryTwips(b, l, t, w, 405);
+  return b;
+}
+
+void Paint(QWidget* w, long vbColour) {
+  w->setStyleSheet(QString("background-color: %1;").arg(platform::FromVbColor(vbColour).name()));
+}
+
+}  // namespace
+
+client_edit::client_edit(core::Session& s) : s_(s) {
+  BuildControls();
+  Form_Load();
+}
+
+template <typename F>
+bool client_edit::Guard(F&& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& e) {
+    s_.dialogs.message(QString::fromStdString(e.what()), "Ledger Edit Module", Icon::Critical);
+    return false;
+  }
+}
+
+void client_edit::BuildControls() {
+  setObjectName("client_edit");
+  resize(platform::Twips(15360), platform::Twips(9360));  // client_frame
+
+  main_frame = new QFrame(this);
+  main_frame->setObjectName("main_frame");
+  SetGeometryTwips(main_frame, 120, 120, 11160, 480);
+  Caption(main_frame, "lbl_name", "Name", 60, 90, 600);
+  txt_name = Edit(main_frame, "txt_name", 660, 60, 3255);
+  lbl_code = Caption(main_frame, "lbl_code", "Code", 4020, 90, 500);
+  txt_code = Edit(main_frame, "txt_code", 4560, 60, 1575);
+  Caption(main_frame, "lbl_acc_group", "A/C Group", 6240, 90, 900);
+  cmb_acc_group = new QComboBox(main_frame);
+  cmb_acc_group->setObjectName("cmb_acc_group");
+  SetGeometryTwips(cmb_acc_group, 7140, 60, 2535, 315);
+
+  edit_frame = new QFrame(this);
+  edit_frame->setObjectName("edit_frame");
+  SetGeometryTwips(edit_frame, 120, 660, 15120, 900);
+  Caption(edit_frame, "lbl_mob", "Mobile", 60, 90, 600);
+  txt_mob = Edit(edit_frame, "txt_mob", 660, 60, 1815);
+  Caption(edit_frame, "lbl_city", "City", 2580, 90, 400);
+  Combo1 = new QComboBox(edit_frame);
+  Combo1->setObjectName("Combo1");
+  Combo1->setEditable(true);
+  Combo1->setInsertPolicy(QComboBox::NoInsert);
+  Combo1->setCompleter(nullptr);
+  SetGeometryTwips(Combo1, 3000, 60, 2175, 315);
+  txt_city = Edit(edit_frame, "txt_city", 5280, 60, 1815);
+  Caption(edit_frame, "lbl_family", "Family code", 7200, 90, 1000);
+  txt_family = Edit(edit_frame, "txt_family", 8220, 60, 1815);
+  Caption(edit_frame, "lbl_no", "No", 60, 510, 600);
+  Txt_no = Edit(edit_frame, "Txt_no", 660, 480, 1815);
+  Caption(edit_frame, "lbl_alias", "Alias", 2580, 510, 400);
+  txt_alias = Edit(edit_frame, "txt_alias", 3000, 480, 4095);
+  comm_edit = Button(edit_frame, "comm_edit", "&Edit", 7200, 450, 1215);
+  comm_edit->hide();
+
+  viewall = new QRadioButton("All", this);
+  groupwise = new QRadioButton("Group wise", this);
+  citywise = new QRadioButton("City Wise", this);
+  familycode = new QRadioButton("FamilyCode", this);
+  int x = 120;
+  for (auto [b, name] : {std::pair{viewall, "viewall"}, std::pair{groupwise, "groupwise"},
+                         std::pair{citywise, "citywise"}, std::pair{familycode, "familycode"}}) {
+    b->setObjectName(name);
+    SetGeometryTwips(b, x, 1680, 1335, 285);
+    x += 1440;
+  }
+  viewall->setChecked(true);
+  Command2 = Button(this, "Command2", "Bank", 6000, 1620, 1095);
+  newadd = Button(this, "newadd", "&Referesh", 7200, 1620, 1215);
+  Command1 = Button(this, "Command1", "E&xit", 8520, 1620, 1095);
+  Paint(newadd, 0xE0E0E0);
+  link_check = new QCheckBox("Link", this);
+  link_check->setObjectName("link_check");
+  SetGeometryTwips(link_check, 9840, 1680, 855, 285);
+  link_check->hide();
+  link_list = new QListWidget(this);
+  link_list->setObjectName("link_list");
+  SetGeometryTwips(link_list, 11400, 120, 3840, 1455);
+  link_list->hide();
+
+  grid_search = new platform::FlexGrid(this);
+  grid_search->setObjectName("grid_search");
+  SetGeometryTwips(grid_search, 120, 2100, 15120, 7140);
+
+  bframe = new QGroupBox("Client Bank Details", this);
+  bframe->setObjectName("bframe");
+  SetGeometryTwips(bframe, 3600, 2400, 6495, 3495);
+  const struct {
+    QLineEdit** box;
+    const char* name;
+    const char* label;
+  } bank[] = {{&txt_bank, "txt_bank", "Bank Name"},      {&txt_branch, "txt_branch", "Branch Name"},
+              {&txt_ifsc, "txt_ifsc", "IFSC Code"},      {&txt_accno, "txt_accno", "A/c No"},
+              {&txt_party, "txt_party", "Party Name"},   {&txt_short, "txt_short", "Short Name"},
+              {&txt_Remark, "txt_Remark", "Remark"}};
+  int y = 360;
+  for (const auto& b : bank) {
+    Caption(bframe, QString("lbl_") + b.name, b.label, 120, y + 30, 1455);
+    *b.box = Edit(bframe, b.name, 1680, y, 4575);
+    y += 420;
+  }
+  Command3 = Button(bframe, "Command3", "&Save", 1680, y + 60, 1215);
+  Command4 = Button(bframe, "Command4", "&Okay", 3000, y + 60, 1215);
+  bframe->hide();
+
+  const std::vector<QWidget*> order{txt_name, txt_code,  cmb_acc_group, txt_mob,   Combo1,   txt_city,
+                                    txt_family, Txt_no,  txt_alias,     comm_edit, viewall,  groupwise,
+                                    citywise,  familycode, Command2,    newadd,    Command1, link_check,
+                                    grid_search};
+  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+  for (QWidget* w : std::initializer_list<QWidget*>{txt_name, txt_code, cmb_acc_group, Combo1, txt_city, txt_mob,
+                                                    txt_family, Txt_no, txt_alias}) {
+    w->installEventFilter(this);
+    w->setProperty(platform::kOwnEnter, true);
+  }
+  newadd->installEventFilter(this);
+  platform::EntryFlow::install(this);
+  platform::KeyPreview::install(this, [this](QKeyEvent* e) { return Form_KeyDown(e); });
+
+  connect(newadd, &QPushButton::clicked, this, &client_edit::newadd_Click);
+  connect(comm_edit, &QPushButton::clicked, this, &client_edit::comm_edit_Click);
+  connect(Command1, &QPushButton::clicked, this, &client_edit::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &client_edit::Command2_Click);
+  connect(Command3, &QPushButton::clicked, this, &client_edit::Command3_Click);
+  connect(Command4, &QPushButton::clicked, this, &client_edit::Command4_Click);
+  connect(link_check, &QCheckBox::clicked, this, &client_edit::link_check_Click);
+  connect(grid_search, &platform::FlexGrid::keyDown, this,
+          [this](int key, Qt::KeyboardModifiers) { grid_search_KeyDown(key); });
+}
+
+void client_edit::Form_Load() {
+  Guard([&] {
+    const std::vector<GroupEntry> groups = GroupsByName(s_.db());
+    const QSignalBlocker b(cmb_acc_group);
+    cmb_acc_group->clear();
+    group_codes.clear();
+    for (const GroupEntry& g : groups) {
+      if (cmb_acc_group->count() >= 501) break;
+      cmb_acc_group->addItem(g.name);
+      group_codes << g.code;
+    }
+    cmb_acc_group->setCurrentIndex(groups.empty() ? -1 : 0);
+  });
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  // mode "99" (the account master's finder) searches by name only
+  const bool masterFinder = core::VbVal(s_.login.search_mode) == 99;
+  lbl_code->setVisible(!masterFinder);
+  txt_code->setVisible(!masterFinder);
+  setWindowTitle("Ledger Edit Module");
+  SetEditGridLayout();
+  ListParties();
+}
+
+void client_edit::activated() {
+  link_check->setVisible(core::VbVal(s_.login.search_mode) == 2);
+  FillCityList();
+  // while a chosen row waits for "&Edit" the name box is disabled: the mobile box takes the focus
+  if (main_frame->isEnabled())
+    txt_name->setFocus(Qt::OtherFocusReason);
+  else
+    txt_mob->setFocus(Qt::OtherFocusReason);
+}
+
+void client_edit::FillCityList() {
+  QStringList names;
+  Guard([&] { names = RegionNames(s_.db()); });
+  const QSignalBlocker b(Combo1);
+  Combo1->clear();
+  if (names.isEmpty()) return;
+  Combo1->addItem(kAddNewCity);
+  Combo1->addItems(names);
+  Combo1->setCurrentIndex(0);
+}
+
+void client_edit::SetEditGridLayout() {
+  grid_search->clear();
+  grid_search->setCols(kGridCols);
+  grid_search->setRows(kGridRows);
+  const QStringList headings{"Id", "Code", "Name", "Group", "city", "Mobile", "Family", "No", "Alias"};
+  const int widths[] = {700, 700, 3500, 2500, 2000, 1400, 1500, 1500, 1500};
+  for (int c = 0; c < kGridCols; ++c) {
+    grid_search->setTextMatrix(0, c, headings[c]);
+    grid_search->setColWidthTwips(c, widths[c]);
+  }
+}
+
+void client_edit::FillGrid(const std::vector<QStringList>& rows) {
+  const int shown = std::min<int>(static_cast<int>(rows.size()), kGridRows - 3);
+  for (int r = 0; r < shown; ++r)
+    for (int c = 0; c < kGridCols; ++c) grid_search->setTextMatrix(r + 1, c, rows[r][c]);
+}
+
+PartyFilter client_edit::CurrentFilter() const {
+  PartyFilter f;
+  f.name = txt_name->text();
+  if (citywise->isChecked()) f.city = Combo1->currentText();
+  const int g = cmb_acc_group->currentIndex();
+  // "Group wise" without a chosen group (no groups at all) adds no condition
+  if (groupwise->isChecked() && g >= 0 && g < group_codes.size()) f.group_code = group_codes[g];
+  f.mobile = txt_mob->text();
+  f.family_only = familycode->isChecked();
+  return f;
+}
+
+void client_edit::ListParties() {
+  SetEditGridLayout();
+  std::vector<QStringList> rows;
+  if (!Guard([&] { rows = masters::ListParties(s_.db(), CurrentFilter(), kEditColumns); })) return;
+  FillGrid(rows);
+  const int shown = std::min<int>(static_cast<int>(rows.size()), kGridRows - 3);
+  grid_search->setRows(shown == 0 ? 2 : shown + 3);
+}
+
+void client_edit::txt_code_KeyUp() {
+  SetEditGridLayout();
+  std::vector<QStringList> rows;
+  if (!Guard([&] { rows = PartiesByCode(s_.db(), txt_code->text(), kEditColumns); })) return;
+  FillGrid(rows);
+}
+
+void client_edit::newadd_Click() {
+  ListParties();
+  grid_search->setFocus(Qt::OtherFocusReason);
+}
+
+void client_edit::cmb_acc_group_LostFocus() {
+  ListParties();
+  QTimer::singleShot(0, this, [this] {
+    if (!closing_) grid_search->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+void client_edit::grid_search_KeyDown(int key) {
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+  const int r = grid_search->row();
+  bool ok = false;
+  const long long id = grid_search->textMatrix(r, 0).trimmed().toLongLong(&ok);
+  if (r < 1 || !ok || id <= 0) return;  // an empty row below the list: nothing to choose
+  chosen_party_id = id;
+  row_chosen = true;
+  txt_name->setText(grid_search->textMatrix(r, 2));
+  txt_code->setText(grid_search->textMatrix(r, 0));
+  txt_city->setText(grid_search->textMatrix(r, 4));
+  txt_mob->setText(grid_search->textMatrix(r, 5));
+  txt_family->setText(grid_search->textMatrix(r, 6));
+  Txt_no->setText(grid_search->textMatrix(r, 7));
+  txt_alias->setText(grid_search->textMatrix(r, 8));
+  main_frame->setEnabled(false);
+  edit_frame->setEnabled(true);
+  comm_edit->show();
+  txt_mob->setFocus(Qt::OtherFocusReason);
+}
+
+void client_edit::comm_edit_Click() {
+  // only the row just chosen is written: a second press would overwrite it with the emptied boxes
+  if (!row_chosen) return;
+  bool found = false;
+  const PartyContact contact{chosen_party_id, txt_mob->text(), txt_family->text(), Txt_no->text(), txt_alias->text()};
+  if (!Guard([&] { found = SavePartyContact(s_.db(), contact); })) return;
+  row_chosen = false;
+  for (QLineEdit* e : {txt_city, txt_mob, txt_alias, Txt_no, txt_name}) e->clear();
+  main_frame->setEnabled(true);
+  if (found)
+    s_.dialogs.message("Record Changed", "Record changed Successfuly", Icon::Information);
+  else
+    s_.dialogs.message("This account is no longer in the account master", "Ledger Edit Module", Icon::Exclamation);
+  ListParties();
+  comm_edit->hide();
+}
+
+void client_edit::Command2_Click() {
+  bframe->show();
+  bframe->raise();
+  std::optional<BankDetails> b;
+  if (!Guard([&] { b = FindBankDetails(s_.db(), txt_code->text()); })) return;
+  if (!b) {
+    // no details stored for this code: another party's account must not show as this one's
+    for (QLineEdit* e : {txt_party, txt_accno, txt_ifsc, txt_Remark, txt_branch}) e->clear();
+    return;
+  }
+  txt_bank->setText(b->bank);
+  txt_branch->setText(b->branch);
+  txt_ifsc->setText(b->ifsc);
+  txt_accno->setText(b->accno);
+  txt_short->setText(b->short_name);
+  txt_Remark->setText(b->remark);
+  txt_party->setText(b->party);
+}
+
+void client_edit::Command3_Click() {
+  const BankDetails b{txt_code->text(),  txt_name->text(),  txt_bank->text(),   txt_branch->text(), txt_ifsc->text(),
+                      txt_party->text(), txt_short->text(), txt_Remark->text(), txt_accno->text()};
+  if (!Guard([&] { AddBankDetails(s_.db(), b); })) return;
+  for (QLineEdit* e : {txt_party, txt_accno, txt_ifsc, txt_Remark, txt_branch}) e->clear();
+}
+
+void client_edit::Command4_Click() { bframe->hide(); }
+
+void client_edit::link_check_Click() {
+  if (!link_check->isChecked()) {
+    link_list->hide();
+    return;
+  }
+  link_list->show();
+  Guard([&] {
+    const std::vector<LinkEntry> farmers = SubFarmersOf(s_.db(), s_.handover.new_party_group);
+    if (farmers.empty()) return;
+    link_list->clear();
+    link_codes.clear();
+    for (const LinkEntry& f : farmers) {
+      link_list->addItem(f.name);
+      link_codes << f.code;
+    }
+  });
+}
+
+void client_edit::Command1_Click() { close(); }
+
+void client_edit::Combo1_KeyDown() {
+  if (Combo1->count() > 0 && Combo1->currentIndex() == 0 && Combo1->currentText() == Combo1->itemText(0)) {
+    txt_city->clear();
+    txt_city->setEnabled(true);
+    txt_city->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  txt_city->setText(Combo1->currentText());
+  newadd->setFocus(Qt::OtherFocusReason);
+}
+
+bool client_edit::Form_KeyDown(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    Command1_Click();
+    return true;
+  }
+  return false;
+}
+
+bool client_edit::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    const bool enter = IsEnter(k);
+    auto to = [](QWidget* w) {
+      w->setFocus(Qt::OtherFocusReason);
+      return true;
+    };
+    if (enter && watched == txt_name) return to(cmb_acc_group);
+    if (enter && watched == cmb_acc_group) return to(Combo1);
+    if (enter && watched == Combo1) {
+      Combo1_KeyDown();
+      return true;
+    }
+    if (watched == Combo1 && k->key() == Qt::Key_Left && k->modifiers() == Qt::NoModifier)
+      return to(main_frame->isEnabled() ? txt_name : txt_mob);
+    if (enter && watched == txt_city) return newadd->isVisible() ? to(newadd) : true;
+    if (watched == txt_city && k->key() == Qt::Key_Up) return to(Combo1);
+    if (enter && watched == txt_code) return to(txt_name);
+    if (enter && watched == txt_mob) return to(txt_family);
+    if (enter && watched == txt_family) return to(Txt_no);
+    if (enter && watched == Txt_no) return to(txt_alias);
+    if (enter && watched == txt_alias) {
+      // "&Edit" is offered only for a row just chosen
+      if (row_chosen) {
+        comm_edit->show();
+        comm_edit->setFocus(Qt::OtherFocusReason);
+      }
+      return true;
+    }
+  } else if (type == QEvent::KeyRelease) {
+    if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+      if (watched == txt_name) ListParties();
+      if (watched == txt_code) txt_code_KeyUp();
+    }
+  } else if (type == QEvent::FocusIn) {
+    if (watched == newadd) Paint(newadd, 0x00FFFF);
+  } else if (type == QEvent::FocusOut) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (watched == newadd) Paint(newadd, 0xE0E0E0);
+    if (watched == Combo1 && reason != Qt::PopupFocusReason)
+      txt_city->setEnabled(Combo1->count() > 0 && Combo1->currentIndex() == 0);
+    if (watched == cmb_acc_group && !closing_ && reason != Qt::PopupFocusReason &&
+        reason != Qt::ActiveWindowFocusReason)
+      cmb_acc_group_LostFocus();
+  }
+  return platform::Screen::eventFilter(watched, event);
+}
+
+void client_edit::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  platform::Screen::closeEvent(event);
+}
+
+}  // namespace kv::masters

@@ -1,0 +1,468 @@
+#include "masters/company.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QTimer>
+
+#include "core/session.h"
+#include "masters/firms.h"
+#include "platform/db.h"
+#include "platform/geometry.h"
+#include "platform/keyflow.h"
+
+namespace kv::masters {
+
+using platform::FromVbColor;
+using platform::Icon;
+using platform::SetGeometryTwips;
+
+namespace {
+
+constexpr long kHighlight = 0xE0E0E0;  // light grey of the box being typed in
+constexpr long kWhite = 0xFFFFFF;
+
+bool IsEnter(const QKeyEvent* e) {
+  return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+         (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
+company::company(core::Session& s) : s_(s) {
+  setWindowTitle("company");
+  BuildControls();
+  Form_Load();
+}
+
+template <typename F>
+bool company::Guard(F&& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& e) {
+    s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
+    return false;
+  }
+}
+
+// ------------------------------------------------------------------ building
+
+void company::BuildControls() {
+  resize(platform::Twips(11160), platform::Twips(6600));
+  Frame1 = new QGroupBox("Client Form", this);
+  Frame1->setObjectName("Frame1");
+  SetGeometryTwips(Frame1, 120, 120, 9240, 6360);
+
+  auto caption = [this](const QString& name, const QString& text, int l, int t, int w) {
+    auto* label = new QLabel(text, Frame1);
+    label->setObjectName(name);
+    SetGeometryTwips(label, l, t, w, 285);
+    return label;
+  };
+  auto box = [](QWidget* parent, const QString& name, int l, int t, int w) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    SetGeometryTwips(e, l, t, w, 315);
+    return e;
+  };
+  auto combo = [this](const QString& name, int l, int t, int w) {
+    auto* c = new QComboBox(Frame1);
+    c->setObjectName(name);
+    SetGeometryTwips(c, l, t, w, 315);
+    return c;
+  };
+
+  caption("lbl_code", "Code", 240, 390, 1335);
+  txt_code = box(Frame1, "txt_code", 1680, 360, 2055);
+  hint_image = new QLabel(Frame1);
+  hint_image->setObjectName("hint_image");
+  hint_image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+  SetGeometryTwips(hint_image, 1680, 720, 285, 285);
+  hint = new QLabel(Frame1);
+  hint->setObjectName("hint");
+  SetGeometryTwips(hint, 2010, 720, 2700, 285);
+  hint->hide();
+  hint_image->hide();
+  caption("lbl_name", "Name", 4800, 390, 900);
+  txt_name = box(Frame1, "txt_name", 5760, 360, 3240);
+
+  caption("lbl_type", "Type", 240, 1110, 1335);
+  cmb_type = combo("cmb_type", 1680, 1080, 3735);
+  caption("lbl_address", "Address", 240, 1590, 1335);
+  txt_address = box(Frame1, "txt_address", 1680, 1560, 7320);
+  txt_address1 = box(Frame1, "txt_address1", 1680, 1920, 7320);
+  txt_address2 = box(Frame1, "txt_address2", 1680, 2280, 7320);
+  caption("lbl_city", "City", 240, 2790, 1335);
+  txt_address3 = box(Frame1, "txt_address3", 1680, 2760, 3000);
+  caption("lbl_state", "State", 4800, 2790, 900);
+  cmb_state = combo("cmb_state", 5760, 2760, 3240);
+  cmb_state->setEditable(true);
+  cmb_state->setInsertPolicy(QComboBox::NoInsert);
+
+  caption("lbl_ref", "Reference", 240, 3270, 1335);
+  txt_ref = box(Frame1, "txt_ref", 1680, 3240, 3000);
+  caption("lbl_cntc_prsn", "Contact Person", 4800, 3270, 1335);
+  txt_cntc_prsn = box(Frame1, "txt_cntc_prsn", 6240, 3240, 2760);
+  caption("lbl_phone", "Phone Number", 240, 3750, 1335);
+  txt_phone = box(Frame1, "txt_phone", 1680, 3720, 3000);
+  caption("lbl_email", "Email", 4800, 3750, 900);
+  txt_email = box(Frame1, "txt_email", 5760, 3720, 3240);
+  caption("lbl_tin", "TIN NO", 240, 4230, 1335);
+  txt_tin = box(Frame1, "txt_tin", 1680, 4200, 3000);
+  caption("lbl_pan", "PAN", 4800, 4230, 900);
+  txt_pan = box(Frame1, "txt_pan", 5760, 4200, 3240);
+  txt_ser_tax = box(Frame1, "txt_ser_tax", 5760, 4560, 3240);
+
+  caption("lbl_iname1", "Mobile No2", 240, 5070, 1335);
+  iname1 = box(Frame1, "iname1", 1680, 5040, 3000);
+  caption("lbl_iname2", "Mobile No 1", 4800, 5070, 1335);
+  iname2 = box(Frame1, "iname2", 6240, 5040, 2760);
+  caption("lbl_iname3", "Mobile No2", 240, 5550, 1335);
+  iname3 = box(Frame1, "iname3", 1680, 5520, 3000);
+
+  cmd_submit = new QPushButton("&Save", this);
+  cmd_submit->setObjectName("cmd_submit");
+  SetGeometryTwips(cmd_submit, 9480, 240, 1560, 495);
+  Command2 = new QPushButton("E&xit", this);
+  Command2->setObjectName("Command2");
+  SetGeometryTwips(Command2, 9480, 840, 1560, 495);
+  // a click on Exit must not take the focus: the code box, left, would load its code first
+  Command2->setFocusPolicy(Qt::TabFocus);
+
+  // what the login reads; only the administrator changes it
+  fra_login = new QGroupBox("Login", this);
+  fra_login->setObjectName("fra_login");
+  SetGeometryTwips(fra_login, 9480, 1560, 1560, 4920);
+  auto loginCaption = [this](const QString& name, const QString& text, int t) {
+    auto* label = new QLabel(text, fra_login);
+    label->setObjectName(name);
+    SetGeometryTwips(label, 120, t, 1320, 285);
+  };
+  loginCaption("lbl_priority", "Priority (0-9)", 300);
+  txt_priority = box(fra_login, "txt_priority", 120, 585, 1320);
+  chk_active = new QCheckBox("Active", fra_login);
+  chk_active->setObjectName("chk_active");
+  SetGeometryTwips(chk_active, 120, 1020, 1320, 285);
+  loginCaption("lbl_catg", "Category", 1440);
+  txt_catg = box(fra_login, "txt_catg", 120, 1725, 1320);
+  txt_catg->setValidator(new QIntValidator(0, 99, txt_catg));
+  loginCaption("lbl_list_no", "Own Database", 2160);
+  txt_list_no = box(fra_login, "txt_list_no", 120, 2445, 1320);
+  chk_allow = new QCheckBox("Own Bills", fra_login);
+  chk_allow->setObjectName("chk_allow");
+  SetGeometryTwips(chk_allow, 120, 2880, 1320, 285);
+  loginCaption("lbl_branch_code", "Branch Code", 3300);
+  txt_branch_code = box(fra_login, "txt_branch_code", 120, 3585, 1320);
+  fra_login->setEnabled(s_.login.is_admin);
+
+  const std::vector<QWidget*> order{txt_code,  txt_name,      cmb_type,   txt_address, txt_address1,   txt_address2,
+                                    txt_address3, cmb_state,  txt_ref,    txt_cntc_prsn, txt_phone,    txt_email,
+                                    txt_tin,   txt_pan,       txt_ser_tax, iname1,     iname2,         iname3,
+                                    cmd_submit, Command2,     txt_priority, chk_active, txt_catg,      txt_list_no,
+                                    chk_allow, txt_branch_code};
+  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+  // the screen paints its own highlight and keeps Enter in the chain's boxes
+  for (QWidget* w : findChildren<QWidget*>()) w->setProperty(platform::kNoFocusColour, true);
+  for (QWidget* w : {static_cast<QWidget*>(txt_code), static_cast<QWidget*>(txt_name), static_cast<QWidget*>(cmb_type),
+                     static_cast<QWidget*>(txt_address), static_cast<QWidget*>(txt_address1),
+                     static_cast<QWidget*>(txt_address2), static_cast<QWidget*>(txt_address3),
+                     static_cast<QWidget*>(cmb_state), static_cast<QWidget*>(txt_ref),
+                     static_cast<QWidget*>(txt_cntc_prsn), static_cast<QWidget*>(txt_phone),
+                     static_cast<QWidget*>(txt_email), static_cast<QWidget*>(txt_tin), static_cast<QWidget*>(txt_pan),
+                     static_cast<QWidget*>(txt_ser_tax)}) {
+    w->setProperty(platform::kOwnEnter, true);
+    w->installEventFilter(this);
+  }
+  cmb_type->setProperty(platform::kNoDrop, true);
+  platform::EntryFlow::install(this);
+  platform::KeyPreview::install(this, [this](QKeyEvent* e) { return Form_KeyDown(e); });
+  connect(cmd_submit, &QPushButton::clicked, this, &company::cmd_submit_Click);
+  connect(Command2, &QPushButton::clicked, this, &company::Command2_Click);
+  connect(cmb_type, qOverload<int>(&QComboBox::activated), this, [this](int) { kept_cont_type_.reset(); });
+  txt_code->setFocus();
+}
+
+void company::Form_Load() {
+  FillBusinessTypes();
+  move(platform::Twips(2355), platform::Twips(2580));
+  FillStateList();
+}
+
+void company::FillBusinessTypes() {
+  cmb_type->clear();
+  cmb_type->addItems(kBusinessTypes);
+  cmb_type->setCurrentIndex(-1);
+}
+
+void company::FillStateList() {
+  QStringList names;
+  if (!Guard([&] { names = ActiveStateNames(s_.db()); })) return;
+  cmb_state->clear();
+  cmb_state->addItems(names);
+  cmb_state->setCurrentIndex(names.isEmpty() ? -1 : static_cast<int>(names.size()) - 1);
+}
+
+// ------------------------------------------------------------------ hint, lookup, clearing
+
+void company::txt_code_KeyUp() {
+  hint->hide();
+  hint_image->hide();
+  hint->clear();
+  QString text;
+  if (!Guard([&] { text = FirmSeriesHint(s_.db(), txt_code->text()); }) || text.isEmpty()) return;
+  hint->setText(text);
+  hint->show();
+  hint_image->show();
+}
+
+void company::ClearFirmForm() {
+  for (QLineEdit* e : {txt_code, txt_name, txt_address, txt_address1, txt_address2, txt_address3, txt_phone, txt_email,
+                       txt_tin, txt_ser_tax, txt_pan, txt_priority, txt_catg, txt_list_no, txt_branch_code})
+    e->clear();
+  chk_active->setChecked(false);
+  chk_allow->setChecked(false);
+  FillStateList();
+}
+
+void company::txt_code_LostFocus() {
+  if (closing_) return;
+  if (txt_code->text().trimmed().isEmpty()) {
+    FocusLater(txt_code);
+    return;
+  }
+  std::optional<Firm> found;
+  if (!Guard([&] { found = FindFirm(s_.db(), txt_code->text()); })) return;
+  if (!found) {
+    const QString kept = txt_code->text();
+    ClearFirmForm();
+    txt_code->setText(kept);
+    kept_cont_type_.reset();
+    firm_mode = 1;
+    return;
+  }
+  const Firm& f = *found;
+  txt_name->setText(f.name.toUpper());
+  txt_address->setText(f.address1);
+  txt_address1->setText(f.address2);
+  txt_address2->setText(f.address3);
+  txt_address3->setText(f.city);
+  {
+    const int i = f.state.isEmpty() ? -1 : cmb_state->findText(f.state, Qt::MatchExactly);
+    cmb_state->setCurrentIndex(i);
+    // a state no longer in use is shown as stored
+    if (i < 0) cmb_state->setEditText(f.state);
+  }
+  iname1->setText(f.intr_name1);
+  iname2->setText(f.intr_name2);
+  iname3->setText(f.intr_name3);
+  txt_phone->setText(f.phone);
+  txt_email->setText(f.email);
+  txt_tin->setText(f.tin);
+  txt_ser_tax->setText(f.ser_tax_no);
+  txt_pan->setText(f.pan);
+  txt_cntc_prsn->setText(f.cntc_prsn);
+  txt_ref->setText(f.reference);
+  const int type = f.cont_type.value_or(0);
+  kept_cont_type_.reset();
+  if (type >= 0 && type < kBusinessTypes.size()) {
+    cmb_type->setCurrentIndex(type);
+  } else {
+    cmb_type->setCurrentIndex(-1);
+    // a number the list does not know is written back as it was unless a type is picked
+    if (type != -1) {
+      kept_cont_type_ = type;
+      kept_type_ = f.type;
+    }
+  }
+  txt_priority->setText(f.login.priority ? QString::number(*f.login.priority) : QString());
+  chk_active->setChecked(f.login.active);
+  txt_catg->setText(f.login.catg ? QString::number(*f.login.catg) : QString());
+  txt_list_no->setText(f.login.list_no);
+  chk_allow->setChecked(f.login.allow == "1");
+  txt_branch_code->setText(f.login.branch_code);
+  firm_mode = 2;
+}
+
+// ------------------------------------------------------------------ save and exit
+
+void company::cmd_submit_Click() {
+  if (txt_code->text().isEmpty()) {
+    txt_code->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (txt_name->text().isEmpty()) {
+    txt_name->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  Firm f;
+  f.code = txt_code->text();
+  f.name = txt_name->text();
+  f.address1 = txt_address->text();
+  f.address2 = txt_address1->text();
+  f.address3 = txt_address2->text();
+  f.city = txt_address3->text();
+  f.state = cmb_state->currentText();
+  f.tin = txt_tin->text();
+  f.ser_tax_no = txt_ser_tax->text();
+  f.phone = txt_phone->text();
+  f.email = txt_email->text();
+  if (const int i = cmb_type->currentIndex(); i >= 0) {
+    f.type = cmb_type->itemText(i);
+    f.cont_type = i;
+  } else if (kept_cont_type_) {
+    f.type = kept_type_;
+    f.cont_type = kept_cont_type_;
+  } else {
+    f.cont_type = -1;
+  }
+  f.pan = txt_pan->text();
+  f.cntc_prsn = txt_cntc_prsn->text();
+  f.reference = txt_ref->text();
+  f.intr_name1 = iname1->text();
+  f.intr_name2 = iname2->text();
+  f.intr_name3 = iname3->text();
+
+  const bool writeLogin = s_.login.is_admin;
+  QString refusal;
+  if (writeLogin) {
+    f.login.priority = ParsePriority(txt_priority->text(), &refusal);
+    f.login.active = chk_active->isChecked();
+    if (!txt_catg->text().trimmed().isEmpty()) f.login.catg = txt_catg->text().trimmed().toInt();
+    f.login.list_no = txt_list_no->text();
+    f.login.allow = chk_allow->isChecked() ? "1" : "0";
+    f.login.branch_code = txt_branch_code->text();
+  }
+  FirmSave r = FirmSave::Refused;
+  if (refusal.isEmpty() && !Guard([&] { r = SaveFirm(s_.db(), f, firm_mode == 1, writeLogin, &refusal); })) return;
+  if (!refusal.isEmpty()) {
+    s_.dialogs.message(refusal, "Company Details", Icon::Exclamation);
+    txt_priority->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (r == FirmSave::NotFound) {
+    s_.dialogs.message("The firm " + FirmCode(f.code) + " is no longer in the firm table; nothing was saved.",
+                       "Company Details", Icon::Exclamation);
+    return;
+  }
+  ClearFirmForm();
+  txt_code->setFocus(Qt::OtherFocusReason);
+}
+
+void company::Command2_Click() {
+  closing_ = true;
+  close();
+}
+
+void company::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  platform::Screen::closeEvent(event);
+}
+
+// ------------------------------------------------------------------ keys and focus
+
+void company::FocusLater(QWidget* w) {
+  QTimer::singleShot(0, this, [this, w] {
+    if (!closing_ && isVisible()) w->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+void company::EnterIn(QWidget* f) {
+  auto filled = [](QLineEdit* e) { return !e->text().isEmpty(); };
+  QWidget* next = nullptr;
+  if (f == txt_code && filled(txt_code)) next = txt_name;
+  else if (f == txt_name && filled(txt_name)) next = cmb_type;
+  else if (f == cmb_type && cmb_type->currentIndex() >= 0) next = txt_address;
+  else if (f == txt_address && filled(txt_address)) next = txt_address1;
+  else if (f == txt_address1) next = txt_address2;
+  else if (f == txt_address2) next = txt_address3;
+  else if (f == txt_address3 && filled(txt_address3)) next = cmb_state;
+  else if (f == cmb_state && !cmb_state->currentText().isEmpty()) next = txt_ref;
+  else if (f == txt_ref && filled(txt_ref)) next = txt_cntc_prsn;
+  else if (f == txt_cntc_prsn && filled(txt_cntc_prsn)) next = txt_phone;
+  else if (f == txt_phone && filled(txt_phone)) next = txt_email;
+  else if (f == txt_email && filled(txt_email)) next = txt_tin;
+  else if (f == txt_tin && filled(txt_tin)) next = txt_pan;
+  else if (f == txt_pan && filled(txt_pan)) next = txt_ser_tax;
+  if (next) next->setFocus(Qt::TabFocusReason);
+}
+
+bool company::Form_KeyDown(QKeyEvent* e) {
+  if (!IsEnter(e)) return false;
+  QWidget* f = QApplication::focusWidget();
+  if (f == cmb_state->lineEdit()) f = cmb_state;
+  if (!f || !f->property(platform::kOwnEnter).toBool()) return false;
+  EnterIn(f);
+  return true;
+}
+
+void company::ResetFieldColours() {
+  for (QLineEdit* e : {txt_code, txt_name, txt_address, txt_address1, txt_address2, txt_address3, txt_phone, txt_email}) {
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, FromVbColor(kWhite));
+    e->setPalette(p);
+  }
+}
+
+void company::Highlight(QWidget* w) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, FromVbColor(kHighlight));
+  w->setPalette(p);
+}
+
+void company::GotFocus(QWidget* w) {
+  if (w == txt_name) {
+    if (txt_code->text().isEmpty()) {
+      FocusLater(txt_code);
+      return;
+    }
+    hint->hide();
+    hint_image->hide();
+  }
+  if (w == txt_code || w == txt_name || w == txt_address || w == txt_address1 || w == txt_address2 ||
+      w == txt_address3 || w == txt_phone || w == txt_email) {
+    ResetFieldColours();
+    Highlight(w);
+  }
+}
+
+void company::LostFocus(QWidget* w) {
+  if (w == txt_code) {
+    txt_code_LostFocus();
+  } else if (w == txt_name) {
+    if (txt_code->text().isEmpty()) FocusLater(txt_code);
+    else if (txt_name->text().isEmpty()) FocusLater(txt_name);
+  } else if (w == txt_email) {
+    txt_email->setText(txt_email->text().toLower());
+  }
+}
+
+bool company::eventFilter(QObject* watched, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      // switching windows and a field's own popup are no moves between fields
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || closing_) break;
+      if (event->type() == QEvent::FocusIn) GotFocus(w);
+      else LostFocus(w);
+      break;
+    }
+    case QEvent::KeyRelease:
+      if (w == txt_code && txt_code->hasFocus() && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) txt_code_KeyUp();
+      break;
+    case QEvent::MouseButtonRelease:
+      if (w == txt_code) Highlight(txt_code);
+      break;
+    default:
+      break;
+  }
+  return platform::Screen::eventFilter(watched, event);
+}
+
+}  // namespace kv::masters

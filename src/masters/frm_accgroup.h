@@ -1,0 +1,72 @@
+#pragma once
+// frm_accgroup, "Acc Group": adds subgroups under the existing account groups and shows
+// every group as a two-column tree. Delete removes the group chosen in the parent list
+// once no account and no subgroup uses it (masters/account_groups.h holds the rules).
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include "platform/screens.h"
+
+namespace kv::core { class Session; }
+namespace kv::platform { class FlexGrid; }
+
+namespace kv::masters {
+
+class frm_accgroup : public platform::Screen {
+  Q_OBJECT
+ public:
+  explicit frm_accgroup(core::Session& s);
+
+  QLabel* lbl_nw_name = nullptr;     // "New Group Name"
+  QLineEdit* txt_name = nullptr;
+  QLabel* lbl_name = nullptr;        // "Under Sub Group"
+  QComboBox* cmb_name = nullptr;     // the parent list; letters typed on it choose nothing
+  QPushButton* cmd_save = nullptr;   // "Add"
+  QPushButton* cmd_del = nullptr;    // "Delete"
+  QPushButton* Command1 = nullptr;   // "&View"
+  platform::FlexGrid* grid_show = nullptr;
+
+  // the screen's state
+  QStringList list_codes;  // ordno of the group at each position of the parent list
+  QString chosen_parent_code;
+  int next_child_no = 0;
+  QString delete_code;
+
+  // handlers
+  void Form_Load();
+  void txt_name_KeyDown(int key);
+  void cmb_name_Click();
+  void cmb_name_KeyDown(int key);
+  void cmb_name_LostFocus();
+  void cmd_save_Click();
+  void cmd_del_Click();
+  void Command1_Click();
+
+  // the position chosen in the parent list; -1 when none is chosen
+  int ChosenPosition() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void LoadParentGroups();
+  void SetGroupGridHeadings();
+  void FillGroupTree();
+  void SaveNewGroup();
+  bool Form_KeyDown(QKeyEvent* e);
+  template <typename F>
+  bool Guard(F&& step);
+
+  core::Session& s_;
+  int tree_rows_ = 0;   // groups the tree was last filled with
+};
+
+// Registers "frm_accgroup" and "company".
+void RegisterGroupAndFirmScreens(core::Session& s);
+
+}  // namespace kv::masters

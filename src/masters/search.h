@@ -1,0 +1,80 @@
+#pragma once
+// search, "Client Searching": the party finder. Lists the account master under filters that
+// narrow the list together (name, city, account group, mobile, contact person, village) and
+// prints the list as a party listing. It changes no account and hands nothing back.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
+#include <memory>
+
+#include "masters/party_finder.h"
+#include "platform/screens.h"
+
+namespace kv::core { class Session; }
+namespace kv::platform { class FlexGrid; class PrintJob; }
+
+namespace kv::masters {
+
+class search : public platform::Screen {
+  Q_OBJECT
+ public:
+  explicit search(core::Session& s);
+  ~search() override;
+
+  QComboBox* Combo1 = nullptr;  // city filter
+  QLineEdit* txt_name = nullptr;
+  QComboBox* cmb_acc_group = nullptr;
+  QLabel* lbl_acc_group = nullptr;
+  QPushButton* newadd = nullptr;    // "&Referesh"
+  QPushButton* Command1 = nullptr;  // "E&xit"
+  QLineEdit* txt_family = nullptr;
+  QLineEdit* txt_alias = nullptr;   // contact person
+  QLineEdit* txt_mob = nullptr;
+  QLineEdit* txt_Add1 = nullptr;    // village
+  platform::FlexGrid* grid_search = nullptr;
+  QPushButton* Command2 = nullptr;  // "&Print"
+  QCheckBox* link_check = nullptr;
+  QListWidget* link_list = nullptr;
+
+  QStringList group_codes;  // slot i: ordno of the group at position i ("<ALL>" at 0)
+  QStringList link_codes;
+
+  // handlers
+  void activated() override;  // Form_Activate
+  void ListParties();
+  void newadd_Click();
+  void link_check_Click();
+  void Command1_Click();
+  void Command2_Click();
+
+  // the filter the boxes hold now
+  PartyFilter CurrentFilter() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void Form_Load();
+  bool Form_KeyDown(QKeyEvent* e);
+  void SetFinderGridLayout();
+  void FillCityList();
+  void cmb_acc_group_LostFocus();
+  template <typename F>
+  bool Guard(F&& step);
+
+  core::Session& s_;
+  std::unique_ptr<platform::PrintJob> crep;
+  bool closing_ = false;
+};
+
+// Registers "search".
+void RegisterFinderScreens(core::Session& s);
+
+}  // namespace kv::masters

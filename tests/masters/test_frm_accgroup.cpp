@@ -1,0 +1,215 @@
+// The account-group screen driven offscreen by its control names: a subgroup typed in and
+// added under a chosen parent, the refusals of Add, the tree, and Delete.
+
+#include "masters/frm_accgroup.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+
+#include "core/session.h"
+#include "platform/grid.h"
+#include "support/app_fixture.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace kv;
+using masters::frm_accgroup;
+using platform::Answer;
+using platform::Icon;
+using platform::P;
+
+namespace {
+
+class FrmAccgroupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = std::make_unique<test::AppFixture>();
+    ASSERT_TRUE(app->start()) << app->startError.toStdString();
+    masters::RegisterGroupAndFirmScreens(*app->session);
+    db().exec("DELETE FROM acgroup");
+  }
+  platform::Connection& db() { return app->session->db(); }
+  void Groups(std::initializer_list<std::pair<const char*, const char*>> groups) {
+    for (const auto& [code, parent] : groups)
+      db().exec("INSERT INTO acgroup (parnam, ordno, grup) VALUES (?, ?, ?)", {P(QString("G") + code), P(code), P(parent)});
+  }
+  frm_accgroup* Open() {
+    auto* w = qobject_cast<frm_accgroup*>(app->screens.open("frm_accgroup"));
+    EXPECT_NE(w, nullptr);
+    if (w) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    return w;
+  }
+  static void Focus(QWidget* w) {
+    w->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
+  }
+  static void Enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+  static QStringList Listed(QComboBox* c) {
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+    return r;
+  }
+  QString Cell(const std::string& sql) { return db().scalar(sql).value_or("<none>"); }
+
+  std::unique_ptr<test::AppFixture> app;
+};
+
+TEST_F(FrmAccgroupTest, ASubgroupIsTypedChosenUnderItsParentAndAdded) {
+  Groups({{"C", ""}, {"C5", "C"}, {"C51", "C5"}, {"C511", "C51"}, {"C52", "C5"}});
+  frm_accgroup* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Acc Group");
+  EXPECT_EQ(w->lbl_nw_name->text(), "New Group Name");
+  EXPECT_EQ(w->lbl_name->text(), "Under Sub Group");
+  EXPECT_EQ(w->cmd_save->text(), "Add");
+  // the parent list is filled and its first entry chosen
+  EXPECT_EQ(Listed(w->cmb_name).size(), 5);
+  EXPECT_EQ(w->ChosenPosition(), 0);
+  EXPECT_EQ(w->chosen_parent_code, w->list_codes[0]);
+
+  // the tree: headings, row numbers, parent code where it changes
+  auto* g = w->grid_show;
+  EXPECT_EQ(g->rows(), 160);
+  EXPECT_EQ(g->cols(), 4);
+  EXPECT_EQ(g->textMatrix(0, 0), "sno");
+  EXPECT_EQ(g->textMatrix(0, 1), "group");
+  EXPECT_EQ(g->textMatrix(0, 2), "subgroup");
+  EXPECT_EQ(g->textMatrix(159, 0), "159");
+  EXPECT_EQ(g->colWidthTwips(1), 500);
+  EXPECT_EQ(g->colWidthTwips(2), 4500);
+  const char* parents[] = {"", "C", "C5", "C51", "C5"};
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(g->textMatrix(r, 1), parents[r - 1]) << r;
+  EXPECT_EQ(g->textMatrix(2, 2), " C5 (GC5)");
+
+  // Enter in an empty name box asks for a value and stays
+  Focus(w->txt_name);
+  Enter();
+  ASSERT_EQ(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(app->dialogs.shown[0].text, "Please enter value");
+  EXPECT_TRUE(w->txt_name->hasFocus());
+
+  // the name, Enter to the parent list, the parent chosen by the arrow keys, Enter, leave to Add
+  QTest::keyClicks(w->txt_name, "local traders");
+  Enter();
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->cmb_name->hasFocus(); }));
+  const int c5 = w->list_codes.indexOf("C5");
+  ASSERT_GE(c5, 0);
+  w->cmb_name->setCurrentIndex(0);
+  for (int i = 0; i < c5; ++i) QTest::keyClick(w->cmb_name, Qt::Key_Down);
+  EXPECT_EQ(w->chosen_parent_code, "C5");
+  EXPECT_EQ(w->next_child_no, 4);  // C5, C51, C511, C52
+  Enter();
+  EXPECT_TRUE(w->cmb_name->hasFocus());
+  QTest::keyClick(w->cmb_name, Qt::Key_Tab);
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->cmd_save->hasFocus(); }));
+  QTest::mouseClick(w->cmd_save, Qt::LeftButton);
+
+  EXPECT_EQ(Cell("SELECT CONCAT(parnam, '/', grup) FROM acgroup WHERE ordno = 'C54'"), "LOCAL TRADERS/C5");
+  EXPECT_EQ(w->txt_name->text(), "");
+  QStringList names = Listed(w->cmb_name);
+  EXPECT_EQ(names.size(), 6);
+  EXPECT_EQ(names.count("LOCAL TRADERS"), 1);
+  EXPECT_EQ(w->ChosenPosition(), 0);
+  EXPECT_EQ(g->textMatrix(6, 2), " C54 (LOCAL TRADERS)");
+  EXPECT_EQ(g->textMatrix(6, 1), "");
+}
+
+TEST_F(FrmAccgroupTest, ANameOfBlanksAddsNothingAndLettersTypedOnTheListChooseNothing) {
+  Groups({{"C", ""}, {"C5", "C"}, {"D", ""}});
+  frm_accgroup* w = Open();
+  ASSERT_NE(w, nullptr);
+  Focus(w->txt_name);
+  QTest::keyClicks(w->txt_name, "   ");
+  QTest::mouseClick(w->cmd_save, Qt::LeftButton);
+  EXPECT_EQ(Cell("SELECT COUNT(*) FROM acgroup"), "3");
+  EXPECT_TRUE(app->dialogs.shown.empty());
+
+  Focus(w->cmb_name);
+  const int before = w->cmb_name->currentIndex();
+  const QString parent = w->chosen_parent_code;
+  QTest::keyClicks(w->cmb_name, "gd");
+  EXPECT_EQ(w->cmb_name->currentIndex(), before);
+  EXPECT_EQ(w->chosen_parent_code, parent);
+}
+
+TEST_F(FrmAccgroupTest, AnEmptyGroupTableOffersNothing) {
+  frm_accgroup* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->cmb_name->count(), 0);
+  EXPECT_EQ(w->ChosenPosition(), -1);
+  w->txt_name->setText("ANY");
+  QTest::mouseClick(w->cmd_save, Qt::LeftButton);
+  EXPECT_EQ(Cell("SELECT COUNT(*) FROM acgroup"), "0");
+  EXPECT_EQ(w->grid_show->rows(), 160);
+  EXPECT_EQ(w->grid_show->textMatrix(1, 0), "1");
+  EXPECT_EQ(w->grid_show->textMatrix(1, 1), "");
+  EXPECT_EQ(w->grid_show->textMatrix(1, 2), "");
+}
+
+TEST_F(FrmAccgroupTest, DeleteRemovesTheChosenGroupOnlyWhenNothingUsesIt) {
+  Groups({{"C", ""}, {"C5", "C"}, {"C6", "C"}, {"C7", "C"}});
+  db().exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('RAM', 'RAM', 'C6')");
+  frm_accgroup* w = Open();
+  ASSERT_NE(w, nullptr);
+  auto choose = [w](const char* code) {
+    const int i = w->list_codes.indexOf(code);
+    ASSERT_GE(i, 0);
+    w->cmb_name->setCurrentIndex(i);
+  };
+  // an answer of No keeps the group
+  choose("C7");
+  app->dialogs.answer(Answer::No);
+  QTest::mouseClick(w->cmd_del, Qt::LeftButton);
+  EXPECT_EQ(app->dialogs.shown.back().text, "Delete the group GC7 (C7)?");
+  EXPECT_EQ(Cell("SELECT COUNT(*) FROM acgroup"), "4");
+
+  // a group with accounts, and one with subgroups, are refused with a message
+  choose("C6");
+  app->dialogs.answer(Answer::Yes);
+  QTest::mouseClick(w->cmd_del, Qt::LeftButton);
+  EXPECT_EQ(app->dialogs.shown.back().text,
+            "The group GC6 (C6) still has accounts. Move them to another group before deleting it.");
+  EXPECT_EQ(app->dialogs.shown.back().icon, Icon::Exclamation);
+  choose("C");
+  app->dialogs.answer(Answer::Yes);
+  QTest::mouseClick(w->cmd_del, Qt::LeftButton);
+  EXPECT_EQ(app->dialogs.shown.back().text, "The group GC (C) still has subgroups. Delete them first.");
+  EXPECT_EQ(Cell("SELECT COUNT(*) FROM acgroup"), "4");
+
+  choose("C7");
+  app->dialogs.answer(Answer::Yes);
+  QTest::mouseClick(w->cmd_del, Qt::LeftButton);
+  EXPECT_EQ(Cell("SELECT GROUP_CONCAT(ordno ORDER BY ordno) FROM acgroup"), "C,C5,C6");
+  EXPECT_FALSE(w->list_codes.contains("C7"));
+  EXPECT_EQ(w->grid_show->textMatrix(3, 2), " C6 (GC6)");
+  EXPECT_EQ(w->grid_show->textMatrix(4, 2), "");
+}
+
+TEST_F(FrmAccgroupTest, ViewShowsGroupsAddedElsewhere) {
+  Groups({{"C", ""}});
+  frm_accgroup* w = Open();
+  ASSERT_NE(w, nullptr);
+  Groups({{"C1", "C"}});
+  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  EXPECT_EQ(w->cmb_name->count(), 2);
+  EXPECT_EQ(w->grid_show->textMatrix(2, 2), " C1 (GC1)");
+}
+
+TEST_F(FrmAccgroupTest, AFailingStatementIsShownAndTheScreenStays) {
+  Groups({{"C", ""}});
+  frm_accgroup* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->txt_name->setText("NEW");
+  db().exec("DROP TABLE acgroup");
+  QTest::mouseClick(w->cmd_save, Qt::LeftButton);
+  ASSERT_FALSE(app->dialogs.shown.empty());
+  EXPECT_EQ(app->dialogs.shown[0].icon, Icon::Critical);
+  EXPECT_TRUE(w->isVisible());
+}
+
+}  // namespace
