@@ -20,7 +20,8 @@
 -- One definition serves the four books: {saleline} stands for sale (sale
 -- lines), careto (crate openings: negative bag = crates returned in excess),
 -- careti (crate issues; a crate journal's rows carry sale_type 99) and caretr
--- (crate receipts; cash_name holds the receipt number or the reason).
+-- (crate receipts; cash_name holds the receipt number or the reason) and load
+-- (the loading book, where the cold-store screen keeps its movements).
 -- user_charge is kept to three places.
 CREATE TABLE IF NOT EXISTS `{saleline}{n}` (
   `id` BIGINT(10) NOT NULL AUTO_INCREMENT,

@@ -12,7 +12,7 @@ namespace kv::core {
 namespace {
 
 // the books kept in the sale-line layout, one table each per firm
-const QStringList kSaleLineBooks{"sale", "careto", "careti", "caretr"};
+const QStringList kSaleLineBooks{"sale", "careto", "careti", "caretr", "load"};
 
 QString Resource(const QString& path) {
   QFile f(path);

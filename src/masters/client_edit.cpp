@@ -13,6 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/grid.h"
 #include "platform/keyflow.h"
+#include "core/guarded.h"
 
 namespace kv::masters {
 
@@ -56,17 +57,6 @@ void Paint(QWidget* w, long vbColour) {
 client_edit::client_edit(core::Session& s) : s_(s) {
   BuildControls();
   Form_Load();
-}
-
-template <typename F>
-bool client_edit::Guard(F&& step) {
-  try {
-    step();
-    return true;
-  } catch (const std::exception& e) {
-    s_.dialogs.message(QString::fromStdString(e.what()), "Ledger Edit Module", Icon::Critical);
-    return false;
-  }
 }
 
 void client_edit::BuildControls() {
@@ -444,6 +434,11 @@ bool client_edit::eventFilter(QObject* watched, QEvent* event) {
 void client_edit::closeEvent(QCloseEvent* event) {
   closing_ = true;
   platform::Screen::closeEvent(event);
+}
+
+template <typename F>
+bool client_edit::Guard(F&& step) {
+  return core::Guarded(s_.dialogs, "Ledger Edit Module", std::forward<F>(step));
 }
 
 }  // namespace kv::masters

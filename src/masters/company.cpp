@@ -13,6 +13,7 @@
 #include "platform/db.h"
 #include "platform/geometry.h"
 #include "platform/keyflow.h"
+#include "core/guarded.h"
 
 namespace kv::masters {
 
@@ -36,17 +37,6 @@ company::company(core::Session& s) : s_(s) {
   setWindowTitle("company");
   BuildControls();
   Form_Load();
-}
-
-template <typename F>
-bool company::Guard(F&& step) {
-  try {
-    step();
-    return true;
-  } catch (const std::exception& e) {
-    s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
-    return false;
-  }
 }
 
 // ------------------------------------------------------------------ building
@@ -463,6 +453,11 @@ bool company::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return platform::Screen::eventFilter(watched, event);
+}
+
+template <typename F>
+bool company::Guard(F&& step) {
+  return core::Guarded(s_.dialogs, "Database", std::forward<F>(step));
 }
 
 }  // namespace kv::masters

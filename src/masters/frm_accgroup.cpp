@@ -12,6 +12,7 @@
 #include "platform/geometry.h"
 #include "platform/grid.h"
 #include "platform/keyflow.h"
+#include "core/guarded.h"
 
 namespace kv::masters {
 
@@ -35,17 +36,6 @@ frm_accgroup::frm_accgroup(core::Session& s) : s_(s) {
   setWindowTitle("Acc Group");
   BuildControls();
   Form_Load();
-}
-
-template <typename F>
-bool frm_accgroup::Guard(F&& step) {
-  try {
-    step();
-    return true;
-  } catch (const std::exception& e) {
-    s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
-    return false;
-  }
 }
 
 void frm_accgroup::BuildControls() {
@@ -273,6 +263,11 @@ bool frm_accgroup::eventFilter(QObject* watched, QEvent* event) {
 void RegisterGroupAndFirmScreens(core::Session& s) {
   s.screens.add("frm_accgroup", [&s] { return new frm_accgroup(s); });
   s.screens.add("company", [&s] { return new company(s); });
+}
+
+template <typename F>
+bool frm_accgroup::Guard(F&& step) {
+  return core::Guarded(s_.dialogs, "Database", std::forward<F>(step));
 }
 
 }  // namespace kv::masters

@@ -13,6 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/grid.h"
 #include "platform/keyflow.h"
+#include "core/guarded.h"
 
 namespace kv::masters {
 
@@ -54,17 +55,6 @@ frm_client::frm_client(core::Session& s) : s_(s) {
   setWindowTitle("Account Opening Module");
   BuildControls();
   Form_Load();
-}
-
-template <typename F>
-bool frm_client::Guard(F&& step) {
-  try {
-    step();
-    return true;
-  } catch (const std::exception& e) {
-    s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
-    return false;
-  }
 }
 
 // ------------------------------------------------------------------ building
@@ -700,6 +690,11 @@ void frm_client::closeEvent(QCloseEvent* event) {
 
 void RegisterAccountScreens(core::Session& s) {
   s.screens.add("frm_client", [&s] { return new frm_client(s); });
+}
+
+template <typename F>
+bool frm_client::Guard(F&& step) {
+  return core::Guarded(s_.dialogs, "Database", std::forward<F>(step));
 }
 
 }  // namespace kv::masters

@@ -12,6 +12,7 @@
 #include "platform/geometry.h"
 #include "platform/grid.h"
 #include "platform/keyflow.h"
+#include "core/guarded.h"
 
 namespace kv::masters {
 
@@ -35,17 +36,6 @@ void Paint(QWidget* w, long vbColour) {
 }
 
 }  // namespace
-
-template <typename F>
-bool new_code::Guard(F&& step) {
-  try {
-    step();
-    return true;
-  } catch (const std::exception& e) {
-    s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
-    return false;
-  }
-}
 
 new_code::new_code(core::Session& s) : s_(s) {
   pick = new PartyPick(this);
@@ -444,6 +434,11 @@ bool new_code::eventFilter(QObject* watched, QEvent* event) {
 void RegisterPartyScreens(core::Session& s) {
   s.screens.add("new_code", [&s] { return new new_code(s); });
   RegisterLotPicker(s.screens);
+}
+
+template <typename F>
+bool new_code::Guard(F&& step) {
+  return core::Guarded(s_.dialogs, "Database", std::forward<F>(step));
 }
 
 }  // namespace kv::masters

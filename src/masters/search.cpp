@@ -16,6 +16,7 @@
 #include "platform/keyflow.h"
 #include "platform/report.h"
 #include "platform/staging.h"
+#include "core/guarded.h"
 
 namespace kv::masters {
 
@@ -53,17 +54,6 @@ search::search(core::Session& s) : s_(s), crep(std::make_unique<platform::PrintJ
 }
 
 search::~search() = default;
-
-template <typename F>
-bool search::Guard(F&& step) {
-  try {
-    step();
-    return true;
-  } catch (const std::exception& e) {
-    s_.dialogs.message(QString::fromStdString(e.what()), "Client Searching", Icon::Critical);
-    return false;
-  }
-}
 
 void search::BuildControls() {
   setObjectName("search");
@@ -315,6 +305,11 @@ void search::closeEvent(QCloseEvent* event) {
 void RegisterFinderScreens(core::Session& s) {
   s.screens.add("search", [&s] { return new search(s); });
   s.screens.add("client_edit", [&s] { return new client_edit(s); });
+}
+
+template <typename F>
+bool search::Guard(F&& step) {
+  return core::Guarded(s_.dialogs, "Client Searching", std::forward<F>(step));
 }
 
 }  // namespace kv::masters
