@@ -17,8 +17,8 @@
 --   bag         bags, or crates in the crate books
 -- client_code, agent and marka carry the widened sizes on every firm.
 --
--- One definition serves the four books: {saleline} stands for sale (sale
--- lines), careto (crate openings: negative bag = crates returned in excess),
+-- One definition serves the books: {saleline} stands for sale (sale
+-- lines), bikri (the farmer-facing copy of the sale lines), careto (crate openings: negative bag = crates returned in excess),
 -- careti (crate issues; a crate journal's rows carry sale_type 99) and caretr
 -- (crate receipts; cash_name holds the receipt number or the reason) and load
 -- (the loading book, where the cold-store screen keeps its movements).

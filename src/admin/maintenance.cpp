@@ -16,13 +16,13 @@ using platform::Icon;
 using platform::P;
 using platform::Param;
 
-namespace {
-
 bool TableExists(Connection& c, const std::string& table) {
   return c.scalar("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE() AND table_name = ?",
                   {P(table)})
              .value_or("0") != "0";
 }
+
+namespace {
 
 bool ColumnExists(Connection& c, const std::string& table, const std::string& column) {
   return c.scalar("SELECT COUNT(*) FROM information_schema.columns WHERE table_schema = DATABASE() "
@@ -31,11 +31,12 @@ bool ColumnExists(Connection& c, const std::string& table, const std::string& co
              .value_or("0") != "0";
 }
 
+}  // namespace
+
 void ShowError(core::Session& s, const std::exception& e) {
   s.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
 }
 
-// Runs body in one transaction; a failure rolls it back and is shown.
 Outcome InTransaction(core::Session& s, const std::function<void(Connection&)>& body) {
   try {
     Connection& c = s.db();
@@ -48,6 +49,8 @@ Outcome InTransaction(core::Session& s, const std::function<void(Connection&)>& 
     return Outcome::Failed;
   }
 }
+
+namespace {
 
 // "?, ?, ?" for n values
 std::string Placeholders(size_t n) {
@@ -64,8 +67,8 @@ bool RequireAdministrator(core::Session& s) {
   return false;
 }
 
-bool AskAccessCode(core::Session& s) {
-  const QString typed = s.dialogs.input("Enter Password", "Password Change", true);
+bool AskAccessCode(core::Session& s, const QString& title) {
+  const QString typed = s.dialogs.input("Enter Password", title, true);
   return !typed.isEmpty() && core::EditLockAccepts(s.config, typed);
 }
 

@@ -8,10 +8,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace kv::core {
 class Session;
+}
+namespace kv::platform {
+class Connection;
 }
 
 namespace kv::admin {
@@ -27,11 +32,18 @@ enum class Outcome {
 constexpr int kFirstFirm = 1;
 constexpr int kLastFirm = 10;
 
+// Runs body in one transaction on the session's connection; a failure rolls it
+// back, is shown (title "Database") and gives Failed.
+Outcome InTransaction(core::Session& s, const std::function<void(platform::Connection&)>& body);
+// shows a failed statement's error (title "Database")
+void ShowError(core::Session& s, const std::exception& e);
+bool TableExists(platform::Connection& c, const std::string& table);
+
 // false (with a message) when the logged-in user is not the administrator
 bool RequireAdministrator(core::Session& s);
 // asks "Enter Password" (masked) and checks the typed text against the access code;
 // a wrong code or Cancel: false, without a message
-bool AskAccessCode(core::Session& s);
+bool AskAccessCode(core::Session& s, const QString& title = "Password Change");
 
 // ---- clearing all transactions ("Blank")
 // access code, the database named, "confirm", then every transaction table and the

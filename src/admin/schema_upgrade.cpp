@@ -106,7 +106,7 @@ class Runner {
       audit_->missing << table;
       return;
     }
-    c_.db.exec(SchemaStatement(table).toStdString());
+    c_.db.exec(core::SchemaCreateStatement(table).toStdString());
   }
 
   void exec(const QString& sql) {
@@ -120,12 +120,6 @@ class Runner {
   }
 
  private:
-  static QString SchemaStatement(const QString& table) {
-    const QString head = "CREATE TABLE IF NOT EXISTS `" + table + "`";
-    for (const QString& s : core::SchemaStatements())
-      if (s.trimmed().startsWith(head, Qt::CaseInsensitive)) return s;
-    throw std::logic_error(("our schema does not define " + table).toStdString());
-  }
   bool tableExists(const QString& table) {
     return c_.db
         .scalar("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?",

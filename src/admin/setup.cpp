@@ -4,10 +4,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "admin/arrival_recount.h"
+#include "admin/check_screens.h"
+#include "admin/merge.h"
+#include "admin/maintenance.h"
 #include "admin/schema_upgrade.h"
 #include "core/session.h"
 #include "core/text.h"
 #include "platform/db.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 
 namespace kv::admin {
@@ -17,12 +22,7 @@ using platform::SetGeometryTwips;
 
 namespace {
 
-template <typename W, typename... A>
-W* Make(QWidget* parent, const char* name, A&&... args) {
-  auto* w = new W(std::forward<A>(args)..., parent);
-  w->setObjectName(name);
-  return w;
-}
+using platform::Make;
 
 struct CheckSetting {
   QCheckBox* setup::*member;
@@ -63,6 +63,60 @@ const CheckSetting kChecks[] = {
     {&setup::cashsaledisc, "cashsaledisc", "cashsaledisc", "Cash Sale discount 2% auto IN Cash Book"},
 };
 
+// the maintenance commands of the screen: control, caption, in the operations frame,
+// what a click does
+struct MaintenanceCommand {
+  const char* control;
+  const char* caption;
+  bool operations;
+  std::function<void(core::Session&, setup&)> run;
+};
+
+const std::vector<MaintenanceCommand>& MaintenanceCommands() {
+  using S = core::Session;
+  static const std::vector<MaintenanceCommand> list = {
+      // the administrator's frame
+      {"Command12", "Blank", true, [](S& s, setup&) { ClearAllTransactions(s); }},
+      {"Command3", "Data Corrupt Report", true,
+       [](S& s, setup&) {
+         if (AskAccessCode(s, "Password")) s.screens.open("data_corrupt");
+       }},
+      {"Command5", "Cash 2% set", true, [](S& s, setup&) { SetCashDiscount(s); }},
+      {"Command27", "Opening", true, [](S& s, setup&) { FixOpenings(s); }},
+      {"Command25", "F_Date_Stamp", true, [](S& s, setup&) { StampSaleBikriTotals(s); }},
+      {"Command23", "date_r", true, [](S& s, setup&) { StampLastSaleDates(s); }},
+      {"Command18", "update_load_c_name", true, [](S& s, setup&) { FillLoadCustomerNames(s); }},
+      {"Command13", "cash load", true, [](S& s, setup&) { ClearCashBuyers(s); }},
+      {"Command8", "Stk Exp Update", true, [](S& s, setup&) { UpdateArrivalExpenses(s); }},
+      {"Command10", "Sale Type", true, [](S& s, setup&) { SetSaleTypes(s); }},
+      {"Command2", "Command2", true, [](S& s, setup&) { FillAgentCodes(s); }},
+      {"Command19", "Query", true, [](S& s, setup& w) { RunFreeQuery(s, w.Text1->text()); }},
+      // beside the settings
+      {"Command7", "Merge Accounts", false,
+       [](S& s, setup& w) {
+         if (MergeAccessGranted(s)) s.screens.open("merge");
+         w.close();  // right code or not, the settings screen closes
+       }},
+      {"Command34", "stk_exp_all_table_recreate", false, [](S& s, setup&) { RecreateArrivalExpenseTables(s); }},
+      {"Command33", "stk exp all", false,
+       [](S& s, setup& w) { RefillArrivalExpenses(s, [&w](const QString& last) { w.setWindowTitle(last); }); }},
+      {"Command28", "New update(XW)", false, [](S& s, setup&) { CountBagsSold(s); }},
+      {"Command17", "Xw Error", false,
+       [](S& s, setup& w) {
+         QStringList found;
+         w.xwlist->clear();
+         RepairArrivalsWithoutLots(s, found);
+         w.xwlist->addItems(found);
+       }},
+      {"Command53", "bikri +sale mis", false, [](S& s, setup&) { FillBikriLotExpenses(s); }},
+      {"Command59", "Maintenance", false, [](S& s, setup&) { AlignAccountGroups(s); }},
+      {"Command61", "All code", false, [](S& s, setup&) { RemoveUnusedCustomers(s); }},
+      {"Command21", "Repair", false, [](S& s, setup&) { RepairTables(s); }},
+      {"Command52", "Command52", false, [](S& s, setup&) { RemoveDuplicateAdvanceSources(s); }},
+  };
+  return list;
+}
+
 }  // namespace
 
 setup::setup(core::Session& s) : s_(s) {
@@ -78,7 +132,7 @@ setup::setup(core::Session& s) : s_(s) {
 }
 
 void setup::BuildControls() {
-  resize(platform::Twips(15000), platform::Twips(9000));
+  resize(platform::Twips(15000), platform::Twips(10500));
 
   // the check boxes in two columns of fourteen
   int i = 0;
@@ -151,23 +205,38 @@ void setup::BuildControls() {
   firm_code = text(op_frame, "firm_code", "firm_code", 20, 240, 300, 1680);
   tot_firms = text(op_frame, "tot_firms", "total_firm", 10, 2040, 300, 1200);
 
-  // the upgrade commands: four columns in the frame, five a row below the settings
+  // the upgrade and maintenance commands: four columns in the frame, five a row
+  // below the settings
   int inFrame = 0, outside = 0;
-  for (const UpgradeCommand& c : UpgradeCommands()) {
+  auto place = [&](const char* control, const char* caption, bool operations) {
     QPushButton* b;
-    if (c.operations) {
-      b = Make<QPushButton>(op_frame, c.control, c.caption);
-      SetGeometryTwips(b, 240 + (inFrame % 4) * 1800, 840 + (inFrame / 4) * 480, 1740, 420);
+    if (operations) {
+      b = Make<QPushButton>(op_frame, control, caption);
+      SetGeometryTwips(b, 240 + (inFrame % 4) * 1800, 840 + (inFrame / 4) * 420, 1740, 390);
       ++inFrame;
     } else {
-      b = Make<QPushButton>(this, c.control, c.caption);
-      SetGeometryTwips(b, 120 + (outside % 5) * 1800, 6360 + (outside / 5) * 480, 1740, 420);
+      b = Make<QPushButton>(this, control, caption);
+      SetGeometryTwips(b, 120 + (outside % 5) * 1800, 6240 + (outside / 5) * 420, 1740, 390);
       ++outside;
     }
+    return b;
+  };
+  for (const UpgradeCommand& c : UpgradeCommands()) {
+    QPushButton* b = place(c.control, c.caption, c.operations);
     upgrades[c.control] = b;
     const QString control = c.control;
     connect(b, &QPushButton::clicked, this, [this, control] { Upgrade_Click(control); });
   }
+  for (const MaintenanceCommand& c : MaintenanceCommands()) {
+    QPushButton* b = place(c.control, c.caption, c.operations);
+    commands[c.control] = b;
+    const QString control = c.control;
+    connect(b, &QPushButton::clicked, this, [this, control] { Command_Click(control); });
+  }
+  Text1 = Make<QLineEdit>(op_frame, "Text1");
+  SetGeometryTwips(Text1, 240, 840 + ((inFrame + 3) / 4) * 420 + 60, 7080, 315);
+  xwlist = Make<QListWidget>(this, "xwlist");
+  SetGeometryTwips(xwlist, 9240, 6240, 1680, 2400);
 }
 
 bool setup::LoadSettings() {
@@ -229,6 +298,14 @@ void setup::Upgrade_Click(const QString& control) {
   }
 }
 
+void setup::Command_Click(const QString& control) {
+  for (const MaintenanceCommand& c : MaintenanceCommands())
+    if (control == c.control) {
+      c.run(s_, *this);
+      return;
+    }
+}
+
 void setup::closeEvent(QCloseEvent* e) {
   // closed, saved or not: the settings are the stored row again
   if (!s_.ending) LoadSettings();
@@ -238,6 +315,9 @@ void setup::closeEvent(QCloseEvent* e) {
 void RegisterSettingsScreen(core::Session& s) {
   core::Session* sp = &s;
   s.screens.add("setup", [sp] { return new setup(*sp); });
+  // the screens its commands open
+  RegisterCheckScreens(s);
+  RegisterMergeScreen(s);
 }
 
 }  // namespace kv::admin

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <map>
 
@@ -57,12 +58,17 @@ class setup : public platform::Screen {
 
   // the upgrade commands, by control name
   std::map<QString, QPushButton*> upgrades;
+  // the maintenance commands, by control name
+  std::map<QString, QPushButton*> commands;
+  QLineEdit* Text1 = nullptr;      // the free query's statement
+  QListWidget* xwlist = nullptr;   // the arrivals "Xw Error" repaired
 
   void Command1_Click();
   void Command4_Click();
   void Command46_Click();
   void Command6_Click();
   void Upgrade_Click(const QString& control);
+  void Command_Click(const QString& control);
 
  protected:
   void closeEvent(QCloseEvent* e) override;

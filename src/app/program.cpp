@@ -144,7 +144,7 @@ int Prepare(const QString& dataDir, const QString& serverEnv) {
   if (config.edit_lock_hash.isEmpty() || !password.isEmpty()) {
     QString lockCode = core::RandomPassword(8);
     if (config.edit_lock_hash.isEmpty()) {
-      ini.setValue("edit_lock_hash", core::HashPassword(lockCode));
+      ini.setValue("edit_lock_hash", core::HashSecret(lockCode));
       ini.sync();
     } else {
       lockCode.clear();

@@ -6,7 +6,7 @@
 namespace kv::core {
 
 bool EditLockAccepts(const InstallConfig& config, const QString& typed) {
-  return !config.edit_lock_hash.isEmpty() && VerifyPassword(typed, config.edit_lock_hash);
+  return !config.edit_lock_hash.isEmpty() && VerifySecret(typed, config.edit_lock_hash);
 }
 
 }  // namespace kv::core

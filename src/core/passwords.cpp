@@ -10,12 +10,18 @@ namespace kv::core {
 
 QString NormalisePassword(const QString& typed) { return typed.trimmed().toUpper(); }
 
-QString HashPassword(const QString& typed) {
+QString HashPassword(const QString& typed) { return HashSecret(NormalisePassword(typed)); }
+
+bool VerifyPassword(const QString& typed, const QString& stored) {
+  return VerifySecret(NormalisePassword(typed), stored);
+}
+
+QString HashSecret(const QString& exact) {
   char salt[CRYPT_GENSALT_OUTPUT_SIZE];
   if (!crypt_gensalt_rn("$y$", 0, nullptr, 0, salt, sizeof salt)) throw std::runtime_error("cannot make a password salt");
   crypt_data data;
   std::memset(&data, 0, sizeof data);
-  QByteArray pw = NormalisePassword(typed).toUtf8();
+  QByteArray pw = exact.toUtf8();
   const char* h = crypt_r(pw.constData(), salt, &data);
   if (!h || h[0] == '*') throw std::runtime_error("cannot hash the password");
   return QString::fromLatin1(h);
@@ -23,11 +29,11 @@ QString HashPassword(const QString& typed) {
 
 bool IsLegacyPassword(const QString& stored) { return !stored.startsWith('$'); }
 
-bool VerifyPassword(const QString& typed, const QString& stored) {
+bool VerifySecret(const QString& exact, const QString& stored) {
   if (IsLegacyPassword(stored)) return false;
   crypt_data data;
   std::memset(&data, 0, sizeof data);
-  QByteArray pw = NormalisePassword(typed).toUtf8();
+  QByteArray pw = exact.toUtf8();
   QByteArray setting = stored.toLatin1();
   const char* h = crypt_r(pw.constData(), setting.constData(), &data);
   if (!h || h[0] == '*') return false;

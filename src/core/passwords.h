@@ -11,6 +11,9 @@ QString NormalisePassword(const QString& typed);
 QString HashPassword(const QString& typed);
 // true when `stored` is a hash of the normalised password
 bool VerifyPassword(const QString& typed, const QString& stored);
+// the same for a secret compared exactly (case and blanks count)
+QString HashSecret(const QString& exact);
+bool VerifySecret(const QString& exact, const QString& stored);
 // a stored value that is no hash of ours (rows written by older versions)
 bool IsLegacyPassword(const QString& stored);
 // a random password for new accounts (letters and digits)

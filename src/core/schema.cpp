@@ -12,7 +12,7 @@ namespace kv::core {
 namespace {
 
 // the books kept in the sale-line layout, one table each per firm
-const QStringList kSaleLineBooks{"sale", "careto", "careti", "caretr", "load"};
+const QStringList kSaleLineBooks{"sale", "bikri", "careto", "careti", "caretr", "load"};
 
 QString Resource(const QString& path) {
   QFile f(path);
@@ -45,6 +45,14 @@ QStringList SchemaStatements() {
     }
   }
   return out;
+}
+
+QString SchemaCreateStatement(const QString& table) {
+  const QString head = "CREATE TABLE IF NOT EXISTS `" + table + "`";
+  for (const QString& s : SchemaStatements())
+    if (s.trimmed().startsWith(head + " ", Qt::CaseInsensitive) || s.trimmed().startsWith(head + "(", Qt::CaseInsensitive))
+      return s;
+  throw std::logic_error(("our schema does not define " + table).toStdString());
 }
 
 bool DatabaseExists(platform::Connection& db, const QString& dbName) {

@@ -21,5 +21,8 @@ void SeedYearDatabase(platform::Connection& db, const QString& dbName, const QSt
 
 // the statements of a schema file, with {n} expanded for per-firm files
 QStringList SchemaStatements();
+// our schema's CREATE TABLE IF NOT EXISTS statement of one table (a per-firm
+// table by its full name, e.g. "stk_exp3"); std::logic_error when it has none
+QString SchemaCreateStatement(const QString& table);
 
 }  // namespace kv::core

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "core/text.h"
 #include "platform/db.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/keyflow.h"
 
@@ -16,12 +17,7 @@ using platform::SetGeometryTwips;
 
 namespace {
 
-template <typename W, typename... A>
-W* Make(QWidget* parent, const char* name, A&&... args) {
-  auto* w = new W(std::forward<A>(args)..., parent);
-  w->setObjectName(name);
-  return w;
-}
+using platform::Make;
 
 void Caption(QWidget* parent, const char* name, const QString& text, int left, int width) {
   auto* l = Make<QLabel>(parent, name, text);

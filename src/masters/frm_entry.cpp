@@ -5,6 +5,7 @@
 
 #include "core/session.h"
 #include "platform/db.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 
 namespace kv::masters {
@@ -16,12 +17,7 @@ using platform::SetGeometryTwips;
 
 namespace {
 
-template <typename W, typename... A>
-W* Make(QWidget* parent, const char* name, A&&... args) {
-  auto* w = new W(std::forward<A>(args)..., parent);
-  w->setObjectName(name);
-  return w;
-}
+using platform::Make;
 
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
   auto* l = Make<QLabel>(parent, name, text);

@@ -25,7 +25,7 @@ class MaintenanceTest : public ::testing::Test {
   void SetUp() override {
     app = std::make_unique<test::AppFixture>();
     ASSERT_TRUE(app->start()) << app->startError.toStdString();
-    s().config.edit_lock_hash = core::HashPassword(kCode);
+    s().config.edit_lock_hash = core::HashSecret(kCode);
     s().login.is_admin = true;
   }
   core::Session& s() { return *app->session; }

@@ -146,11 +146,13 @@ TEST_F(SchemaUpgradeTest, AFailingStatementEndsTheCommandKeepingWhatRan) {
 
 TEST_F(SchemaUpgradeTest, TablesNoPartUsesYetArePassedOver) {
   const auto audit = admin::AuditUpgrades(c(), settings, 1);
-  EXPECT_TRUE(audit.missingTables.contains("bikri1"));
+  EXPECT_TRUE(audit.missingTables.contains("trans1"));
   dropColumns("sale3", {"billno"});
+  dropColumns("bikri3", {"billno"});
   run("Command9");  // sale, trans, load, bikri ...: the books this database has
   EXPECT_TRUE(hasColumn("sale3", "billno"));
-  EXPECT_FALSE(hasTable("bikri1"));
+  EXPECT_TRUE(hasColumn("bikri3", "billno"));
+  EXPECT_FALSE(hasTable("trans1"));
 }
 
 TEST_F(SchemaUpgradeTest, VoucherColumnsAskBeforeEachFirm) {

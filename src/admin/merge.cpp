@@ -1,0 +1,88 @@
+#include "admin/merge.h"
+
+#include <QLabel>
+
+#include "admin/maintenance.h"
+#include "core/session.h"
+#include "platform/controls.h"
+#include "platform/window.h"
+
+namespace kv::admin {
+
+using platform::MakeAt;
+
+merge::merge(core::Session& s) : s_(s) {
+  setWindowTitle("Merge Account");
+  resize(platform::Twips(10200), platform::Twips(7800));
+  MakeAt<QLabel>(this, "Label1", 120, 60, 4800, 255, "Acc List");
+  List1 = MakeAt<QListWidget>(this, "List1", 120, 360, 4800, 7200);
+  List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  MakeAt<QLabel>(this, "Label3", 5160, 60, 4800, 255, "Account List to Merged");
+  List3 = MakeAt<QListWidget>(this, "List3", 5160, 360, 4800, 2400);
+  MakeAt<QLabel>(this, "Label2", 5160, 3480, 4800, 255, "Final Accoount Name");
+  List2 = MakeAt<QListWidget>(this, "List2", 5160, 3780, 4800, 900);
+
+  MakeAt<QLabel>(this, "Label4", 5160, 2880, 240, 300, "1");
+  Check1 = MakeAt<QCheckBox>(this, "Check1", 5400, 2880, 4500, 300, "Move Names to Merge A/c List");
+  MakeAt<QLabel>(this, "Label5", 5160, 4860, 240, 300, "2");
+  Command1 = MakeAt<QPushButton>(this, "Command1", 5400, 4800, 2880, 420, "Select Account to Retain");
+  Command2 = MakeAt<QPushButton>(this, "Command2", 8400, 4800, 1560, 420, "&Delete");
+  MakeAt<QLabel>(this, "Label6", 5160, 5580, 240, 300, "3");
+  Command3 = MakeAt<QPushButton>(this, "Command3", 5400, 5520, 2880, 420, "Start MergeProcess");
+  MakeAt<QLabel>(this, "Label7", 5160, 6300, 240, 300, "4");
+  Command4 = MakeAt<QPushButton>(this, "Command4", 5400, 6240, 2880, 420, "Exit");
+
+  connect(Command1, &QPushButton::clicked, this, &merge::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &merge::Command2_Click);
+  connect(Check1, &QCheckBox::clicked, this, &merge::Check1_Click);
+  connect(Command3, &QPushButton::clicked, this, &merge::Command3_Click);
+  connect(Command4, &QPushButton::clicked, this, &merge::Command4_Click);
+  Form_Load();
+  platform::CentreOnScreen(this);
+}
+
+void merge::Form_Load() {
+  List1->clear();
+  account_codes.clear();
+  for (const AccountEntry& a : MergeAccountList(s_)) {
+    List1->addItem(a.name);
+    account_codes << a.code;
+  }
+}
+
+void merge::Command1_Click() {
+  const int row = List1->currentRow();
+  if (List2->count() > 0 || row < 0) return;
+  List2->addItem(List1->item(row)->text());
+  List2->setCurrentRow(0);
+  retained_code = account_codes.value(row);
+}
+
+void merge::Command2_Click() {
+  if (!List2->currentItem()) return;
+  delete List2->takeItem(List2->currentRow());
+  retained_code.clear();
+}
+
+void merge::Check1_Click() {
+  List3->clear();
+  merge_codes.clear();
+  if (!Check1->isChecked()) return;
+  for (int i = 0; i < List1->count(); ++i)
+    if (List1->item(i)->isSelected()) {
+      List3->addItem(List1->item(i)->text());
+      merge_codes << account_codes.value(i);
+    }
+}
+
+void merge::Command3_Click() {
+  if (List2->count() == 0) retained_code.clear();
+  MergeAccounts(s_, retained_code, merge_codes);
+}
+
+void RegisterMergeScreen(core::Session& s) {
+  core::Session* sp = &s;
+  s.screens.add("merge", [sp] { return new merge(*sp); });
+}
+
+}  // namespace kv::admin
