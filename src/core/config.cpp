@@ -37,6 +37,7 @@ InstallConfig InstallConfig::load(const QString& dataDir) {
   c.years = ini.value("years", c.years).toStringList();
   c.startup_year = ini.value("startup_year", c.startup_year).toString();
   c.edit_lock_hash = ini.value("edit_lock_hash").toString();
+  c.modem_device = qEnvironmentVariable("KELVORA_MODEM_DEVICE", ini.value("modem_device").toString());
   return c;
 }
 

@@ -17,6 +17,10 @@ struct InstallConfig {
   QStringList years{"20172018", "20182019"};  // year pairs the login always offers
   QString startup_year = "20182019";   // year pair start-up opens for the firm list
   QString edit_lock_hash;              // hash of the code that unlocks locked entries
+  // the GSM modem's device; "%1" in it stands for the modem port number. Empty: the
+  // USB serial adapter of that number (/dev/ttyUSB<n>). The environment variable
+  // KELVORA_MODEM_DEVICE, when set, takes the place of the ini key modem_device.
+  QString modem_device;
 
   QString path(const QString& name) const;  // a file inside the data folder
   QString stagingDir() const { return path("staging"); }
