@@ -8,6 +8,7 @@
 
 #include "app/consoles.h"
 #include "admin/setup.h"
+#include "admin/user_screens.h"
 #include "app/frm_main.h"
 #include "core/dbnames.h"
 #include "core/firm_data.h"
@@ -69,6 +70,7 @@ void StartProgram(core::Session& s) {
 void RegisterScreens(core::Session& s, std::function<bool()> mainHidden) {
   RegisterConsoles(s, std::move(mainHidden));
   admin::RegisterSettingsScreen(s);
+  admin::RegisterUserScreens(s);
   masters::RegisterListMaster(s);
   masters::RegisterAccountScreens(s);
   masters::RegisterGroupAndFirmScreens(s);

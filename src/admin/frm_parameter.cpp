@@ -1,0 +1,332 @@
+#include "admin/frm_parameter.h"
+
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QStyle>
+#include <QTimer>
+
+#include "admin/parameters.h"
+#include "core/guarded.h"
+#include "core/session.h"
+#include "platform/geometry.h"
+#include "platform/grid.h"
+#include "platform/keyflow.h"
+
+namespace kv::admin {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using platform::SetGeometryTwips;
+
+namespace {
+
+constexpr int kGridRows = 200;  // the headings and 199 parameters; more rows when there are more
+const QStringList kDrives{"D:", "E:", "F:", "G:", "H:", "I:"};
+
+QLabel* Label(QWidget* parent, const QString& caption, int left, int top, int width = 1455) {
+  auto* l = new QLabel(caption, parent);
+  SetGeometryTwips(l, left, top, width, 285);
+  return l;
+}
+
+QLineEdit* Edit(QWidget* parent, const char* name, int left, int top, int width) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  SetGeometryTwips(e, left, top, width, 315);
+  return e;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width = 1455) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  SetGeometryTwips(b, left, top, width, 375);
+  return b;
+}
+
+}  // namespace
+
+frm_parameter::frm_parameter(core::Session& s) : s_(s) {
+  setWindowTitle("System Parameters Settings");
+  BuildControls();
+  Form_Load();
+}
+
+void frm_parameter::BuildControls() {
+  resize(platform::Twips(9720), platform::Twips(7800));
+  auto* heading = new QLabel("System Parameters Settings", this);
+  heading->setObjectName("lbl_heading");
+  QFont f = heading->font();
+  f.setBold(true);
+  f.setPointSizeF(f.pointSizeF() * 1.4);
+  heading->setFont(f);
+  SetGeometryTwips(heading, 120, 120, 6000, 405);
+  Command1 = Button(this, "Command1", "E&xit", 8160, 120, 1215);
+
+  tabs = new QTabWidget(this);
+  tabs->setObjectName("tabs");
+  SetGeometryTwips(tabs, 120, 600, 9480, 7080);
+
+  // ---- System Parameters
+  auto* par = new QWidget;
+  Label(par, "Parameters", 120, 120, 3000)->setObjectName("lbl_parameters");
+  Label(par, "Code", 120, 480);
+  Label(par, "Name", 1680, 480);
+  Label(par, "Value", 4680, 480);
+  Label(par, "Effective Date", 6240, 480);
+  txt_cd = Edit(par, "txt_cd", 120, 780, 1455);
+  txt_particlr_f = Edit(par, "txt_particlr_f", 1680, 780, 2895);
+  txt_particlr_val = Edit(par, "txt_particlr_val", 4680, 780, 1455);
+  txt_dt = Edit(par, "txt_dt", 6240, 780, 1455);
+  cmd_save = Button(par, "cmd_save", "Add Parameters", 120, 1260, 1695);
+  cmd_del = Button(par, "cmd_del", "Delete", 1920, 1260);
+  cmd_ref = Button(par, "cmd_ref", "Refresh", 3480, 1260);
+  Image5 = new QToolButton(par);
+  Image5->setObjectName("Image5");
+  Image5->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  Image5->setToolTip("Exit");
+  SetGeometryTwips(Image5, 8520, 1200, 480, 480);
+  grid_parametr = new platform::FlexGrid(par);
+  grid_parametr->setObjectName("grid_parametr");
+  SetGeometryTwips(grid_parametr, 120, 1800, 9120, 4560);
+  tabs->addTab(par, "System Parameters");
+
+  // ---- Data Locations
+  auto* loc = new QWidget;
+  auto* paths = new QGroupBox("Data Folders Path", loc);
+  paths->setObjectName("fra_paths");
+  SetGeometryTwips(paths, 120, 120, 9120, 5760);
+  struct Folder {
+    const char* caption;
+    const char* drive;
+    const char* root1;
+    const char* root2;
+    QComboBox** driveBox;
+    QLineEdit** root1Box;
+    QLineEdit** root2Box;
+  };
+  const Folder folders[] = {
+      {"Exchange Folder", "cmb_exg_drive", "txt_exg1", "txt_exg2", &cmb_exg_drive, &txt_exg1, &txt_exg2},
+      {"Report Folder", "cmb_rpt", "txt_rpt1", "txt_rpt2", &cmb_rpt, &txt_rpt1, &txt_rpt2},
+      {"SMS Folder", "cmb_sms", "txt_sms1", "txt_sms2", &cmb_sms, &txt_sms1, &txt_sms2},
+      {"Data Folder", "cmb_data", "txt_data1", "txt_data2", &cmb_data, &txt_data1, &txt_data2},
+  };
+  int top = 360;
+  for (const Folder& fo : folders) {
+    const bool report = QString(fo.drive) == "cmb_rpt";
+    auto* frame = new QGroupBox(fo.caption, paths);
+    SetGeometryTwips(frame, 120, top, 8880, report ? 1500 : 1080);
+    Label(frame, "Drive", 120, 300, 1000);
+    Label(frame, "Root Folder", 1320, 300, 2000);
+    auto* drive = new QComboBox(frame);
+    drive->setObjectName(fo.drive);
+    drive->setEditable(true);
+    SetGeometryTwips(drive, 120, 600, 1000, 315);
+    Label(frame, "1", 1320, 630, 200);
+    auto* r1 = Edit(frame, fo.root1, 1560, 600, 3360);
+    Label(frame, "2", 5040, 630, 200);
+    auto* r2 = Edit(frame, fo.root2, 5280, 600, 3360);
+    *fo.driveBox = drive;
+    *fo.root1Box = r1;
+    *fo.root2Box = r2;
+    if (report) {
+      Label(frame, "Reports Saving Arrangment", 120, 1020, 2600);
+      cmb_type = new QComboBox(frame);
+      cmb_type->setObjectName("cmb_type");
+      SetGeometryTwips(cmb_type, 2760, 990, 2000, 315);
+    }
+    top += (report ? 1500 : 1080) + 120;
+  }
+  cmd_save_foldr = Button(loc, "cmd_save_foldr", "Save", 120, 5985, 1215);
+  Command2 = Button(loc, "Command2", "E&xit", 1440, 5985, 1215);
+  tabs->addTab(loc, "Data Locations");
+
+  setTabOrder(txt_cd, txt_particlr_f);
+  setTabOrder(txt_particlr_f, txt_particlr_val);
+  setTabOrder(txt_particlr_val, txt_dt);
+  setTabOrder(txt_dt, cmd_save);
+  platform::EntryFlow::install(this);
+  txt_cd->installEventFilter(this);
+
+  connect(grid_parametr, &platform::FlexGrid::cellClicked, this, &frm_parameter::grid_parametr_Click);
+  connect(cmd_save, &QPushButton::clicked, this, &frm_parameter::cmd_save_Click);
+  connect(cmd_del, &QPushButton::clicked, this, &frm_parameter::cmd_del_Click);
+  connect(cmd_ref, &QPushButton::clicked, this, &frm_parameter::cmd_ref_Click);
+  connect(cmd_save_foldr, &QPushButton::clicked, this, &frm_parameter::cmd_save_foldr_Click);
+  connect(Command1, &QPushButton::clicked, this, &frm_parameter::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &frm_parameter::Command2_Click);
+  connect(Image5, &QToolButton::clicked, this, &frm_parameter::Image5_Click);
+}
+
+void frm_parameter::Form_Load() {
+  FillParameterGrid();
+  cmd_save->setText("Add Parameters");
+  cmb_type->addItems({"Client Wise", "Date Wise"});
+  cmb_type->setCurrentIndex(0);
+  cmd_del->hide();
+  for (QComboBox* d : DriveBoxes()) {
+    d->addItems(kDrives);
+    d->setCurrentIndex(-1);  // blank until the first folder save
+    d->setEditText("");
+  }
+  tabs->setCurrentIndex(1);  // opens on "Data Locations"
+}
+
+// ------------------------------------------------------------------ the parameter grid
+
+void frm_parameter::SetParameterGridHeadings(int rows) {
+  grid_parametr->setRows(std::max(kGridRows, rows + 1));
+  grid_parametr->setCols(6);
+  const char* headings[] = {"sno", "Id", "Code", "Name", "Value", "Eff Date"};
+  for (int c = 0; c < 6; ++c) grid_parametr->setTextMatrix(0, c, headings[c]);
+  grid_parametr->setColWidthTwips(1, 0);
+}
+
+void frm_parameter::FillParameterGrid() {
+  std::vector<ParameterRow> rows;
+  Guard([&] { rows = ParameterTable(s_.db()).all(); });
+  grid_parametr->clear();
+  SetParameterGridHeadings(static_cast<int>(rows.size()));
+  int r = 1;
+  for (const ParameterRow& p : rows) {
+    const QString cells[] = {QString::number(r), QString::number(p.id), p.code, p.name, p.value, p.effDate};
+    for (int c = 0; c < 6; ++c) grid_parametr->setTextMatrix(r, c, cells[c]);
+    ++r;
+  }
+}
+
+void frm_parameter::grid_parametr_Click() {
+  if (!clicked_once_) {
+    for (int c = 2; c <= 5; ++c) grid_parametr->setColWidthTwips(c, 1500);
+    clicked_once_ = true;
+  }
+  LoadParameterRow();
+}
+
+void frm_parameter::LoadParameterRow() {
+  const int r = grid_parametr->row();
+  const QString id = grid_parametr->textMatrix(r, 1);
+  if (id.isEmpty()) {
+    ClearParameterEntry();
+    return;
+  }
+  picked_id = id.toInt();
+  cmd_save->setText("Update");
+  cmd_del->show();
+  txt_cd->setText(grid_parametr->textMatrix(r, 2));
+  txt_particlr_f->setText(grid_parametr->textMatrix(r, 3));
+  txt_particlr_val->setText(grid_parametr->textMatrix(r, 4));
+  txt_dt->setText(grid_parametr->textMatrix(r, 5));
+}
+
+void frm_parameter::ClearParameterEntry() {
+  for (QLineEdit* e : {txt_cd, txt_particlr_f, txt_particlr_val, txt_dt}) e->clear();
+  picked_id.reset();
+  cmd_save->setText("Add Parameters");
+  cmd_del->hide();
+}
+
+// ------------------------------------------------------------------ the code check
+
+bool frm_parameter::DuplicateCode() {
+  bool taken = false;
+  if (!Guard([&] { taken = ParameterTable(s_.db()).codeTaken(txt_cd->text(), picked_id); })) return false;
+  if (!taken) return false;
+  s_.dialogs.message("duplicate Code");
+  txt_cd->clear();
+  txt_cd->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+void frm_parameter::txt_cd_LostFocus() {
+  if (txt_cd->isVisible() && !txt_cd->text().isEmpty()) DuplicateCode();
+}
+
+bool frm_parameter::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txt_cd && event->type() == QEvent::FocusOut) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+      // after the focus has arrived where it was going: the check may take it back
+      QTimer::singleShot(0, this, [this] {
+        if (isVisible()) txt_cd_LostFocus();
+      });
+  }
+  return platform::Screen::eventFilter(watched, event);
+}
+
+// ------------------------------------------------------------------ actions
+
+void frm_parameter::cmd_save_Click() {
+  // the code is checked here too: a click on Save can come before the check of leaving the box
+  if (!txt_cd->text().isEmpty() && DuplicateCode()) return;
+  if (txt_cd->text().isEmpty() || txt_particlr_f->text().isEmpty() || txt_particlr_val->text().isEmpty()) {
+    s_.dialogs.message(" Enter the value ");
+    txt_cd->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  const ParameterRow entry{0, txt_cd->text(), txt_particlr_f->text(), txt_particlr_val->text(), txt_dt->text()};
+  if (!Guard([&] { ParameterTable(s_.db()).save(picked_id, entry); })) return;
+  s_.dialogs.message("Saved");
+  ClearParameterEntry();
+  FillParameterGrid();
+  txt_cd->setFocus(Qt::OtherFocusReason);
+}
+
+void frm_parameter::cmd_del_Click() {
+  if (!picked_id) {
+    s_.dialogs.message("Please select record");
+    return;
+  }
+  if (s_.dialogs.message("Are you sure you want to remove this record", "Confrim Record Delete", Icon::None,
+                         Buttons::YesNo) != Answer::Yes)
+    return;
+  if (!Guard([&] { ParameterTable(s_.db()).remove(*picked_id); })) return;
+  FillParameterGrid();
+  ClearParameterEntry();
+  txt_cd->setFocus(Qt::OtherFocusReason);
+}
+
+void frm_parameter::cmd_ref_Click() {
+  ClearParameterEntry();
+  txt_cd->setFocus(Qt::OtherFocusReason);
+}
+
+// ------------------------------------------------------------------ folder settings
+
+void frm_parameter::ClearFolderFields() {
+  for (QLineEdit* e : RootBoxes()) e->clear();
+  for (QComboBox* d : DriveBoxes()) {
+    d->setCurrentIndex(0);
+    d->setEditText(d->itemText(0));
+  }
+}
+
+void frm_parameter::cmd_save_foldr_Click() {
+  const auto roots = RootBoxes();
+  if (std::all_of(roots.begin(), roots.end(), [](QLineEdit* e) { return e->text().isEmpty(); })) {
+    s_.dialogs.message("Empty Entry");
+    ClearFolderFields();
+    return;
+  }
+  FolderSettings f;
+  const auto drives = DriveBoxes();
+  for (size_t i = 0; i < drives.size(); ++i) {
+    f.values[i * 3] = drives[i]->currentText();
+    f.values[i * 3 + 1] = roots[i * 2]->text();
+    f.values[i * 3 + 2] = roots[i * 2 + 1]->text();
+  }
+  if (!Guard([&] { ParameterTable(s_.db()).saveFolders(f); })) return;
+  s_.dialogs.message("Updated");
+  ClearFolderFields();
+}
+
+void frm_parameter::Command1_Click() { close(); }
+void frm_parameter::Command2_Click() { close(); }
+void frm_parameter::Image5_Click() { close(); }
+
+template <typename F>
+bool frm_parameter::Guard(F&& step) {
+  return core::Guarded(s_.dialogs, "Database", std::forward<F>(step));
+}
+
+}  // namespace kv::admin

@@ -1,0 +1,67 @@
+#include "admin/user_accounts.h"
+
+#include "core/passwords.h"
+#include "platform/db.h"
+
+namespace kv::admin {
+
+using platform::P;
+
+QString RightsKey(const QString& name) { return name.trimmed().toUpper(); }
+
+std::vector<UserRow> UserAccounts::all() const {
+  std::vector<UserRow> r;
+  for (const auto& row : db_.query("SELECT id, name FROM `user` ORDER BY id"))
+    r.push_back({static_cast<int>(row.integer("id")), row.text("name")});
+  return r;
+}
+
+bool UserAccounts::nameTaken(const QString& name, std::optional<int> except) const {
+  return db_
+      .scalar("SELECT id FROM `user` WHERE UPPER(TRIM(name)) = ? AND id <> ? LIMIT 1",
+              {P(RightsKey(name)), P(except.value_or(-1))})
+      .has_value();
+}
+
+Rights UserAccounts::rightsOf(const QString& name) const {
+  Rights r{};
+  auto rs = db_.query("SELECT * FROM `user_rights` WHERE UPPER(TRIM(name)) = ? ORDER BY id LIMIT 1",
+                      {P(RightsKey(name))});
+  if (rs.empty()) return r;
+  const platform::Row row = rs.first();
+  for (size_t i = 0; i < kRightColumns.size(); ++i) r[i] = row.integer(kRightColumns[i]) == 1;
+  return r;
+}
+
+UserSave UserAccounts::save(const UserEntry& e) const {
+  if (e.name.trimmed().isEmpty()) return UserSave::EmptyName;
+  if (e.password != e.confirm) return UserSave::PasswordMismatch;
+  if (nameTaken(e.name, e.id)) return UserSave::DuplicateName;
+
+  platform::Transaction t(db_);
+  const bool keepPassword = e.id && e.password.isEmpty() && e.confirm.isEmpty();
+  if (!e.id) {
+    db_.exec("INSERT INTO `user` (name, password, l_login) VALUES (?, ?, ?)",
+             {P(e.name), P(core::HashPassword(e.password)), P(core::HashPassword(e.confirm))});
+  } else if (keepPassword) {
+    db_.exec("UPDATE `user` SET name = ? WHERE id = ?", {P(e.name), P(*e.id)});
+  } else {
+    db_.exec("UPDATE `user` SET name = ?, password = ?, l_login = ? WHERE id = ?",
+             {P(e.name), P(core::HashPassword(e.password)), P(core::HashPassword(e.confirm)), P(*e.id)});
+  }
+  const QString key = RightsKey(e.name);
+  db_.exec("DELETE FROM `user_rights` WHERE UPPER(TRIM(name)) = ?", {P(key)});
+  std::string cols = "name";
+  std::string marks = "?";
+  std::vector<platform::Param> params{P(key)};
+  for (size_t i = 0; i < kRightColumns.size(); ++i) {
+    cols += std::string(", `") + kRightColumns[i] + "`";
+    marks += ", ?";
+    params.push_back(P(e.rights[i] ? 1 : 0));
+  }
+  db_.exec("INSERT INTO `user_rights` (" + cols + ") VALUES (" + marks + ")", params);
+  t.commit();
+  return UserSave::Saved;
+}
+
+}  // namespace kv::admin

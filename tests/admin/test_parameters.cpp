@@ -1,0 +1,268 @@
+// The parameter screen driven offscreen: rows added, replaced and deleted, the code check,
+// what LoadParameters then reads, and the folder settings.
+
+#include "admin/frm_parameter.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "admin/parameters.h"
+#include "admin/user_screens.h"
+#include "core/firm_data.h"
+#include "platform/grid.h"
+#include "support/app_fixture.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace kv;
+using admin::frm_parameter;
+using platform::Answer;
+using platform::Icon;
+using platform::P;
+
+namespace {
+
+class ParameterScreenTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    app_ = new test::AppFixture();
+    ASSERT_TRUE(app_->start()) << app_->startError.toStdString();
+    admin::RegisterUserScreens(*app_->session);
+  }
+  static void TearDownTestSuite() {
+    delete app_;
+    app_ = nullptr;
+  }
+  void SetUp() override {
+    db().exec("DELETE FROM `parameter`");
+    db().exec("DELETE FROM `data_folders`");
+    app_->dialogs.shown.clear();
+  }
+  void TearDown() override {
+    if (QWidget* w = app_->screens.find("frm_parameter")) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static platform::Connection& db() { return app_->session->db(); }
+  frm_parameter* Open() {
+    auto* w = qobject_cast<frm_parameter*>(app_->screens.open("frm_parameter"));
+    if (w) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+      w->tabs->setCurrentIndex(0);
+    }
+    return w;
+  }
+  void Row(const char* code, const char* name, const char* value, const char* date = nullptr) {
+    db().exec("INSERT INTO `parameter` (code, field_name, field_value, eff_date) VALUES (?, ?, ?, ?)",
+              {P(code), P(name), P(value), date ? P(date) : platform::Null()});
+  }
+  static void Type(QLineEdit* e, const QString& text) {
+    e->clear();
+    QTest::keyClicks(e, text);
+  }
+  void Enter(frm_parameter* w, const QString& code, const QString& name, const QString& value, const QString& date) {
+    Type(w->txt_cd, code);
+    Type(w->txt_particlr_f, name);
+    Type(w->txt_particlr_val, value);
+    Type(w->txt_dt, date);
+  }
+  void Save(frm_parameter* w) {
+    QTest::mouseClick(w->cmd_save, Qt::LeftButton);
+    QCoreApplication::processEvents();  // the check of leaving the Code box
+  }
+  void Click(frm_parameter* w, int row) {
+    w->grid_parametr->setCurrentCell(row, 2);
+    emit w->grid_parametr->cellClicked();
+  }
+  QStringList Column(frm_parameter* w, int col, int rows) {
+    QStringList r;
+    for (int i = 1; i <= rows; ++i) r << w->grid_parametr->textMatrix(i, col);
+    return r;
+  }
+  core::Rates Loaded() {
+    core::Rates rates;
+    rates.int_rate = 99;
+    core::LoadParameters(db(), rates, app_->dialogs);
+    return rates;
+  }
+
+  static test::AppFixture* app_;
+};
+
+test::AppFixture* ParameterScreenTest::app_ = nullptr;
+
+TEST_F(ParameterScreenTest, AddUpdateAndDeleteAndWhatTheLoaderThenReads) {
+  Row("LBRL", "Labour", "3");
+  frm_parameter* w = Open();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->cmd_save->text(), "Add Parameters");
+  EXPECT_FALSE(w->cmd_del->isVisible());
+  EXPECT_EQ(w->grid_parametr->rows(), 200);
+  EXPECT_EQ(w->grid_parametr->colWidthTwips(1), 0);
+
+  Enter(w, "MTAX", "Mandi Tax", "2.5%", "");
+  Save(w);
+  EXPECT_EQ(app_->dialogs.texts(), QStringList{"Saved"});
+  EXPECT_TRUE(w->txt_cd->text().isEmpty());
+  EXPECT_EQ(Column(w, 2, 3), (QStringList{"LBRL", "MTAX", ""}));
+  EXPECT_EQ(Column(w, 4, 2), (QStringList{"3", "2.5%"}));
+  EXPECT_EQ(db().scalar("SELECT field_value FROM `parameter` WHERE code = 'MTAX'"), "2.5%");
+  core::Rates r = Loaded();
+  EXPECT_EQ(r.mtax_rate, 2.5);
+  EXPECT_EQ(r.lbrl_rate, 3);
+  EXPECT_EQ(r.int_rate, 99);  // kept: no INT row
+
+  // picking a row fills the boxes; Update replaces it with a new id, in code order
+  Click(w, 2);
+  const int oldId = *w->picked_id;
+  EXPECT_EQ(w->cmd_save->text(), "Update");
+  EXPECT_TRUE(w->cmd_del->isVisible());
+  EXPECT_EQ(w->txt_particlr_f->text(), "Mandi Tax");
+  EXPECT_EQ(w->grid_parametr->colWidthTwips(3), 1500);
+  Enter(w, "AMTAX", "Mandi Tax", "abc", "01/04/2018");
+  app_->dialogs.shown.clear();
+  Save(w);
+  EXPECT_EQ(app_->dialogs.texts(), QStringList{"Saved"});
+  EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM `parameter` WHERE id = ?", {P(oldId)}), "0");
+  EXPECT_EQ(Column(w, 2, 2), (QStringList{"AMTAX", "LBRL"}));
+  EXPECT_EQ(w->grid_parametr->textMatrix(1, 5), "01/04/2018");
+  EXPECT_NE(w->grid_parametr->textMatrix(1, 1).toInt(), oldId);
+  EXPECT_EQ(Loaded().mtax_rate, 0);  // AMTAX is no code of the loader
+
+  // Delete asks first; No keeps the row
+  Click(w, 1);
+  app_->dialogs.shown.clear();
+  app_->dialogs.answer(Answer::No);
+  QTest::mouseClick(w->cmd_del, Qt::LeftButton);
+  ASSERT_EQ(app_->dialogs.shown.size(), 1u);
+  EXPECT_EQ(app_->dialogs.shown[0].text, "Are you sure you want to remove this record");
+  EXPECT_EQ(app_->dialogs.shown[0].title, "Confrim Record Delete");
+  EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM `parameter`"), "2");
+  app_->dialogs.answer(Answer::Yes);
+  QTest::mouseClick(w->cmd_del, Qt::LeftButton);
+  EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM `parameter`"), "1");
+  EXPECT_EQ(Column(w, 2, 2), (QStringList{"LBRL", ""}));
+  EXPECT_EQ(w->cmd_save->text(), "Add Parameters");
+  EXPECT_FALSE(w->cmd_del->isVisible());
+}
+
+TEST_F(ParameterScreenTest, TheEditorsRefusalsAndItsWayBackToAdding) {
+  Row("COMM", "Commission", "6");
+  frm_parameter* w = Open();
+  ASSERT_TRUE(w);
+
+  // nothing picked: Delete refuses (the button is hidden; the handler still checks)
+  w->cmd_del_Click();
+  EXPECT_EQ(app_->dialogs.texts(), QStringList{"Please select record"});
+
+  // a missing code, name or value; the date may be empty
+  for (int missing = 0; missing < 3; ++missing) {
+    SCOPED_TRACE(missing);
+    app_->dialogs.shown.clear();
+    Enter(w, "DAL", "Dalali", "1", "");
+    (missing == 0 ? w->txt_cd : missing == 1 ? w->txt_particlr_f : w->txt_particlr_val)->clear();
+    Save(w);
+    EXPECT_EQ(app_->dialogs.texts(), QStringList{" Enter the value "});
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM `parameter`"), "1");
+  }
+
+  // exactly the same code is refused; another case passes and both rows load, the last read winning
+  app_->dialogs.shown.clear();
+  Enter(w, "COMM", "Again", "7", "");
+  Save(w);
+  EXPECT_EQ(app_->dialogs.texts().first(), "duplicate Code");
+  EXPECT_TRUE(w->txt_cd->text().isEmpty());
+  EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM `parameter`"), "1");
+  app_->dialogs.shown.clear();
+  Enter(w, "comm", "Again", "7", "");
+  Save(w);
+  EXPECT_EQ(app_->dialogs.texts(), QStringList{"Saved"});
+  EXPECT_EQ(Loaded().comm_rate, 7);
+
+  // a picked row keeps its own code; Refresh, then a new entry, adds and leaves the picked row alone
+  Click(w, 1);
+  ASSERT_TRUE(w->picked_id);
+  const int picked = *w->picked_id;
+  app_->dialogs.shown.clear();
+  w->txt_cd->setFocus(Qt::OtherFocusReason);
+  w->txt_dt->setFocus(Qt::OtherFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(app_->dialogs.shown.empty());
+  QTest::mouseClick(w->cmd_ref, Qt::LeftButton);
+  EXPECT_FALSE(w->picked_id);
+  EXPECT_EQ(w->cmd_save->text(), "Add Parameters");
+  Enter(w, "USER", "User charge", "0.5", "");
+  Save(w);
+  EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM `parameter` WHERE id = ?", {P(picked)}), "1");
+  EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM `parameter`"), "3");
+
+  // a click below the last parameter goes back to adding
+  Click(w, 2);
+  EXPECT_TRUE(w->picked_id);
+  Click(w, 50);
+  EXPECT_FALSE(w->picked_id);
+  EXPECT_TRUE(w->txt_cd->text().isEmpty());
+  EXPECT_FALSE(w->cmd_del->isVisible());
+}
+
+TEST_F(ParameterScreenTest, AnUpdateThatFailsKeepsTheRowItWasToReplace) {
+  Row("MTAX", "Mandi Tax", "2");
+  const int id = db().scalar("SELECT id FROM `parameter`")->toInt();
+  admin::ParameterTable t(db());
+  EXPECT_THROW(t.save(id, {0, QString(300, 'X'), "too long a code", "3", ""}), platform::DbError);
+  EXPECT_EQ(db().scalar("SELECT field_value FROM `parameter` WHERE id = ?", {P(id)}), "2");
+}
+
+TEST_F(ParameterScreenTest, AnEmptyTableGivesTheLoadersMessage) {
+  core::Rates r = Loaded();
+  ASSERT_EQ(app_->dialogs.shown.size(), 1u);
+  EXPECT_EQ(app_->dialogs.shown[0].text, "No Parameters Defined");
+  EXPECT_EQ(app_->dialogs.shown[0].title, "Parameter Error");
+  EXPECT_FALSE(r.loaded);
+}
+
+TEST_F(ParameterScreenTest, FolderSettingsAreWrittenWholeAndTheBoxesCleared) {
+  frm_parameter* w = Open();
+  ASSERT_TRUE(w);
+  for (QComboBox* d : {w->cmb_exg_drive, w->cmb_rpt, w->cmb_sms, w->cmb_data}) EXPECT_EQ(d->currentText(), "");
+  EXPECT_EQ(w->cmb_type->currentText(), "Client Wise");
+
+  QTest::mouseClick(w->cmd_save_foldr, Qt::LeftButton);
+  EXPECT_EQ(app_->dialogs.texts(), QStringList{"Empty Entry"});
+  EXPECT_FALSE(admin::ParameterTable(db()).folders());
+  for (QComboBox* d : {w->cmb_exg_drive, w->cmb_rpt, w->cmb_sms, w->cmb_data}) EXPECT_EQ(d->currentText(), "D:");
+
+  app_->dialogs.shown.clear();
+  w->cmb_rpt->setCurrentText("F:");
+  w->txt_rpt2->setText("reports");
+  QTest::mouseClick(w->cmd_save_foldr, Qt::LeftButton);
+  EXPECT_EQ(app_->dialogs.texts(), QStringList{"Updated"});
+  auto f = admin::ParameterTable(db()).folders();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->values, (std::array<QString, 12>{"D:", "", "", "F:", "", "reports", "D:", "", "", "D:", "", ""}));
+  EXPECT_TRUE(w->txt_rpt2->text().isEmpty());
+  EXPECT_EQ(w->cmb_rpt->currentText(), "D:");
+
+  // a second save rewrites the one row
+  w->txt_data1->setText("kv'; DROP TABLE x");
+  QTest::mouseClick(w->cmd_save_foldr, Qt::LeftButton);
+  EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM data_folders"), "1");
+  EXPECT_EQ(admin::ParameterTable(db()).folders()->values[10], "kv'; DROP TABLE x");
+}
+
+TEST_F(ParameterScreenTest, EveryExitCloses) {
+  for (const char* exit : {"Command1", "Command2", "Image5"}) {
+    SCOPED_TRACE(exit);
+    QPointer<frm_parameter> w = Open();
+    ASSERT_TRUE(w);
+    auto* b = w->findChild<QAbstractButton*>(exit);
+    ASSERT_TRUE(b);
+    w->tabs->setCurrentWidget(b->parentWidget() == w ? w->tabs->currentWidget() : b->parentWidget());
+    b->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w);
+  }
+}
+
+}  // namespace
