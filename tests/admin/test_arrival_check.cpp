@@ -13,7 +13,7 @@
 #include "admin/user_screens.h"
 #include "platform/grid.h"
 #include "platform/shell.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 #include "support/sheet_reader.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -24,17 +24,8 @@ using platform::P;
 
 namespace {
 
-class ArrivalCheckTest : public ::testing::Test {
+class ArrivalCheckTest : public test::SharedAppTest<&admin::RegisterUserScreens> {
  protected:
-  static void SetUpTestSuite() {
-    app_ = new test::AppFixture();
-    ASSERT_TRUE(app_->start()) << app_->startError.toStdString();
-    admin::RegisterUserScreens(*app_->session);
-  }
-  static void TearDownTestSuite() {
-    delete app_;
-    app_ = nullptr;
-  }
   void SetUp() override {
     for (const char* t : {"stock12", "stock22", "sale2", "stock23"}) db().exec(std::string("DELETE FROM ") + t);
     db().exec("DROP TABLE IF EXISTS pfce");
@@ -68,11 +59,9 @@ class ArrivalCheckTest : public ::testing::Test {
     return cells;
   }
 
-  static test::AppFixture* app_;
   QStringList viewed;
 };
 
-test::AppFixture* ArrivalCheckTest::app_ = nullptr;
 
 TEST_F(ArrivalCheckTest, RecomputesTheLotsAndShowsEachArrivalsMismatches) {
   // 1: sales and lots agree with the header

@@ -12,7 +12,7 @@
 #include "admin/user_screens.h"
 #include "core/firm_data.h"
 #include "platform/grid.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -24,17 +24,8 @@ using platform::P;
 
 namespace {
 
-class ParameterScreenTest : public ::testing::Test {
+class ParameterScreenTest : public test::SharedAppTest<&admin::RegisterUserScreens> {
  protected:
-  static void SetUpTestSuite() {
-    app_ = new test::AppFixture();
-    ASSERT_TRUE(app_->start()) << app_->startError.toStdString();
-    admin::RegisterUserScreens(*app_->session);
-  }
-  static void TearDownTestSuite() {
-    delete app_;
-    app_ = nullptr;
-  }
   void SetUp() override {
     db().exec("DELETE FROM `parameter`");
     db().exec("DELETE FROM `data_folders`");
@@ -87,10 +78,8 @@ class ParameterScreenTest : public ::testing::Test {
     return rates;
   }
 
-  static test::AppFixture* app_;
 };
 
-test::AppFixture* ParameterScreenTest::app_ = nullptr;
 
 TEST_F(ParameterScreenTest, AddUpdateAndDeleteAndWhatTheLoaderThenReads) {
   Row("LBRL", "Labour", "3");

@@ -11,7 +11,7 @@
 #include "admin/check_screens.h"
 #include "admin/merge.h"
 #include "core/passwords.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -21,17 +21,8 @@ using platform::Icon;
 
 namespace {
 
-class SetupScreenTest : public ::testing::Test {
+class SetupScreenTest : public test::SharedAppTest<&admin::RegisterSettingsScreen> {
  protected:
-  static void SetUpTestSuite() {
-    app_ = new test::AppFixture();
-    ASSERT_TRUE(app_->start()) << app_->startError.toStdString();
-    admin::RegisterSettingsScreen(*app_->session);
-  }
-  static void TearDownTestSuite() {
-    delete app_;
-    app_ = nullptr;
-  }
   void SetUp() override {
     app_->dialogs.shown.clear();
     app_->session->login.is_admin = true;
@@ -53,10 +44,8 @@ class SetupScreenTest : public ::testing::Test {
   static bool shown(QWidget* w) { return w->isVisibleTo(w->window()); }
   QString cell(const std::string& sql) { return c().scalar(sql).value_or("<none>"); }
 
-  static test::AppFixture* app_;
 };
 
-test::AppFixture* SetupScreenTest::app_ = nullptr;
 
 TEST_F(SetupScreenTest, OnlyTheAdministratorSeesTheOperationsFrame) {
   for (bool admin : {true, false}) {
