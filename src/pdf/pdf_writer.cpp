@@ -554,41 +554,30 @@ void zktPDF::PDFDrawPolygon(const QList<double>& points) {
   Op("%FIN_POLY/%");
 }
 
-void zktPDF::PDFDrawLineHor(double x, double y, double w) {
-  Op("%DEBUT_LNH/%");
-  Op(line_style);
-  Op(line_color_op);
-  Op(WidthOp());
-  Op(X(x) + " " + Y(y) + " m");
-  Op(X(x + w) + " " + Y(y) + " l");
-  Op("S");
-  Op("%FIN_LNH/%");
-  cur_x = x + w;
-  cur_y = y;
-}
-
-void zktPDF::PDFDrawLineVer(double x, double y, double h) {
-  Op("%DEBUT_LNV/%");
-  Op(line_style);
-  Op(line_color_op);
-  Op(WidthOp());
-  Op(X(x) + " " + Y(y) + " m");
-  Op(X(x) + " " + Y(y + h) + " l");
-  Op("S");
-  Op("%FIN_LNV/%");
-  cur_x = x;
-  cur_y = y + h;
-}
-
-void zktPDF::PDFDrawLine(double x1, double y1, double x2, double y2) {
-  Op("%DEBUT_LN/%");
+void zktPDF::StrokeLine(const QByteArray& tag, double x1, double y1, double x2, double y2) {
+  Op("%DEBUT_" + tag + "/%");
   Op(line_style);
   Op(line_color_op);
   Op(WidthOp());
   Op(X(x1) + " " + Y(y1) + " m");
   Op(X(x2) + " " + Y(y2) + " l");
   Op("S");
-  Op("%FIN_LN/%");
+  Op("%FIN_" + tag + "/%");
+  cur_x = x2;
+  cur_y = y2;
+}
+
+void zktPDF::PDFDrawLineHor(double x, double y, double w) {
+  StrokeLine("LNH", x, y, x + w, y);
+}
+
+void zktPDF::PDFDrawLineVer(double x, double y, double h) {
+  StrokeLine("LNV", x, y, x, y + h);
+}
+
+void zktPDF::PDFDrawLine(double x1, double y1, double x2, double y2) {
+  StrokeLine("LN", x1, y1, x2, y2);
+  // a free line leaves the pen at its far corner
   cur_x = std::max(x1, x2);
   cur_y = std::max(y1, y2);
 }

@@ -201,6 +201,8 @@ class zktPDF {
   QByteArray DashPattern(qint32 code) const;
   QByteArray PaintOps(bool rectangle, QByteArray* paintOperator) const;
   QByteArray WidthOp() const;
+  // a straight stroked line from (x1, y1) to (x2, y2) between the markers of tag; the pen ends there
+  void StrokeLine(const QByteArray& tag, double x1, double y1, double x2, double y2);
 
   // text
   void WriteCellLine(const QString& text, double x, double y, double w, double h);
