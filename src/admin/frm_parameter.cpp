@@ -8,6 +8,7 @@
 #include "admin/parameters.h"
 #include "core/guarded.h"
 #include "core/session.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
 #include "platform/keyflow.h"
@@ -17,32 +18,13 @@ namespace kv::admin {
 using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
+using platform::MakeAt;
 using platform::SetGeometryTwips;
 
 namespace {
 
 constexpr int kGridRows = 200;  // the headings and 199 parameters; more rows when there are more
 const QStringList kDrives{"D:", "E:", "F:", "G:", "H:", "I:"};
-
-QLabel* Label(QWidget* parent, const QString& caption, int left, int top, int width = 1455) {
-  auto* l = new QLabel(caption, parent);
-  SetGeometryTwips(l, left, top, width, 285);
-  return l;
-}
-
-QLineEdit* Edit(QWidget* parent, const char* name, int left, int top, int width) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  SetGeometryTwips(e, left, top, width, 315);
-  return e;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width = 1455) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  SetGeometryTwips(b, left, top, width, 375);
-  return b;
-}
 
 }  // namespace
 
@@ -54,48 +36,39 @@ frm_parameter::frm_parameter(core::Session& s) : s_(s) {
 
 void frm_parameter::BuildControls() {
   resize(platform::Twips(9720), platform::Twips(7800));
-  auto* heading = new QLabel("System Parameters Settings", this);
-  heading->setObjectName("lbl_heading");
+  auto* heading = MakeAt<QLabel>(this, "lbl_heading", 120, 120, 6000, 405, "System Parameters Settings");
   QFont f = heading->font();
   f.setBold(true);
   f.setPointSizeF(f.pointSizeF() * 1.4);
   heading->setFont(f);
-  SetGeometryTwips(heading, 120, 120, 6000, 405);
-  Command1 = Button(this, "Command1", "E&xit", 8160, 120, 1215);
+  Command1 = MakeAt<QPushButton>(this, "Command1", 8160, 120, 1215, 375, "E&xit");
 
-  tabs = new QTabWidget(this);
-  tabs->setObjectName("tabs");
-  SetGeometryTwips(tabs, 120, 600, 9480, 7080);
+  tabs = MakeAt<QTabWidget>(this, "tabs", 120, 600, 9480, 7080);
 
   // ---- System Parameters
   auto* par = new QWidget;
-  Label(par, "Parameters", 120, 120, 3000)->setObjectName("lbl_parameters");
-  Label(par, "Code", 120, 480);
-  Label(par, "Name", 1680, 480);
-  Label(par, "Value", 4680, 480);
-  Label(par, "Effective Date", 6240, 480);
-  txt_cd = Edit(par, "txt_cd", 120, 780, 1455);
-  txt_particlr_f = Edit(par, "txt_particlr_f", 1680, 780, 2895);
-  txt_particlr_val = Edit(par, "txt_particlr_val", 4680, 780, 1455);
-  txt_dt = Edit(par, "txt_dt", 6240, 780, 1455);
-  cmd_save = Button(par, "cmd_save", "Add Parameters", 120, 1260, 1695);
-  cmd_del = Button(par, "cmd_del", "Delete", 1920, 1260);
-  cmd_ref = Button(par, "cmd_ref", "Refresh", 3480, 1260);
-  Image5 = new QToolButton(par);
-  Image5->setObjectName("Image5");
+  MakeAt<QLabel>(par, "lbl_parameters", 120, 120, 3000, 285, "Parameters");
+  // the column headings carry no control names
+  MakeAt<QLabel>(par, "", 120, 480, 1455, 285, "Code");
+  MakeAt<QLabel>(par, "", 1680, 480, 1455, 285, "Name");
+  MakeAt<QLabel>(par, "", 4680, 480, 1455, 285, "Value");
+  MakeAt<QLabel>(par, "", 6240, 480, 1455, 285, "Effective Date");
+  txt_cd = MakeAt<QLineEdit>(par, "txt_cd", 120, 780, 1455, 315);
+  txt_particlr_f = MakeAt<QLineEdit>(par, "txt_particlr_f", 1680, 780, 2895, 315);
+  txt_particlr_val = MakeAt<QLineEdit>(par, "txt_particlr_val", 4680, 780, 1455, 315);
+  txt_dt = MakeAt<QLineEdit>(par, "txt_dt", 6240, 780, 1455, 315);
+  cmd_save = MakeAt<QPushButton>(par, "cmd_save", 120, 1260, 1695, 375, "Add Parameters");
+  cmd_del = MakeAt<QPushButton>(par, "cmd_del", 1920, 1260, 1455, 375, "Delete");
+  cmd_ref = MakeAt<QPushButton>(par, "cmd_ref", 3480, 1260, 1455, 375, "Refresh");
+  Image5 = MakeAt<QToolButton>(par, "Image5", 8520, 1200, 480, 480);
   Image5->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   Image5->setToolTip("Exit");
-  SetGeometryTwips(Image5, 8520, 1200, 480, 480);
-  grid_parametr = new platform::FlexGrid(par);
-  grid_parametr->setObjectName("grid_parametr");
-  SetGeometryTwips(grid_parametr, 120, 1800, 9120, 4560);
+  grid_parametr = MakeAt<platform::FlexGrid>(par, "grid_parametr", 120, 1800, 9120, 4560);
   tabs->addTab(par, "System Parameters");
 
   // ---- Data Locations
   auto* loc = new QWidget;
-  auto* paths = new QGroupBox("Data Folders Path", loc);
-  paths->setObjectName("fra_paths");
-  SetGeometryTwips(paths, 120, 120, 9120, 5760);
+  auto* paths = MakeAt<QGroupBox>(loc, "fra_paths", 120, 120, 9120, 5760, "Data Folders Path");
   struct Folder {
     const char* caption;
     const char* drive;
@@ -116,29 +89,25 @@ void frm_parameter::BuildControls() {
     const bool report = QString(fo.drive) == "cmb_rpt";
     auto* frame = new QGroupBox(fo.caption, paths);
     SetGeometryTwips(frame, 120, top, 8880, report ? 1500 : 1080);
-    Label(frame, "Drive", 120, 300, 1000);
-    Label(frame, "Root Folder", 1320, 300, 2000);
-    auto* drive = new QComboBox(frame);
-    drive->setObjectName(fo.drive);
+    MakeAt<QLabel>(frame, "", 120, 300, 1000, 285, "Drive");
+    MakeAt<QLabel>(frame, "", 1320, 300, 2000, 285, "Root Folder");
+    auto* drive = MakeAt<QComboBox>(frame, fo.drive, 120, 600, 1000, 315);
     drive->setEditable(true);
-    SetGeometryTwips(drive, 120, 600, 1000, 315);
-    Label(frame, "1", 1320, 630, 200);
-    auto* r1 = Edit(frame, fo.root1, 1560, 600, 3360);
-    Label(frame, "2", 5040, 630, 200);
-    auto* r2 = Edit(frame, fo.root2, 5280, 600, 3360);
+    MakeAt<QLabel>(frame, "", 1320, 630, 200, 285, "1");
+    auto* r1 = MakeAt<QLineEdit>(frame, fo.root1, 1560, 600, 3360, 315);
+    MakeAt<QLabel>(frame, "", 5040, 630, 200, 285, "2");
+    auto* r2 = MakeAt<QLineEdit>(frame, fo.root2, 5280, 600, 3360, 315);
     *fo.driveBox = drive;
     *fo.root1Box = r1;
     *fo.root2Box = r2;
     if (report) {
-      Label(frame, "Reports Saving Arrangment", 120, 1020, 2600);
-      cmb_type = new QComboBox(frame);
-      cmb_type->setObjectName("cmb_type");
-      SetGeometryTwips(cmb_type, 2760, 990, 2000, 315);
+      MakeAt<QLabel>(frame, "", 120, 1020, 2600, 285, "Reports Saving Arrangment");
+      cmb_type = MakeAt<QComboBox>(frame, "cmb_type", 2760, 990, 2000, 315);
     }
     top += (report ? 1500 : 1080) + 120;
   }
-  cmd_save_foldr = Button(loc, "cmd_save_foldr", "Save", 120, 5985, 1215);
-  Command2 = Button(loc, "Command2", "E&xit", 1440, 5985, 1215);
+  cmd_save_foldr = MakeAt<QPushButton>(loc, "cmd_save_foldr", 120, 5985, 1215, 375, "Save");
+  Command2 = MakeAt<QPushButton>(loc, "Command2", 1440, 5985, 1215, 375, "E&xit");
   tabs->addTab(loc, "Data Locations");
 
   setTabOrder(txt_cd, txt_particlr_f);

@@ -5,6 +5,7 @@
 
 #include "core/guarded.h"
 #include "core/session.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
 #include "platform/keyflow.h"
@@ -12,31 +13,17 @@
 namespace kv::admin {
 
 using platform::Icon;
-using platform::SetGeometryTwips;
+using platform::MakeAt;
 
 namespace {
 
 constexpr int kGridRows = 20;  // headings, a blank row and 18 users; more rows when there are more users
 
-QCheckBox* Box(QWidget* parent, const char* name, const QString& caption, int left, int top, int width = 2160) {
-  auto* b = new QCheckBox(caption, parent);
-  b->setObjectName(name);
-  SetGeometryTwips(b, left, top, width, 285);
-  return b;
-}
-
-QLineEdit* Edit(QWidget* parent, const char* name, int left, int top) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  SetGeometryTwips(e, left, top, 2520, 315);
-  return e;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const QString& caption, int left, int top) {
-  auto* l = new QLabel(caption, parent);
-  l->setObjectName(name);
-  SetGeometryTwips(l, left, top, 1560, 285);
-  return l;
+// a plain frame drawn as a box
+QFrame* BoxFrame(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* frame = MakeAt<QFrame>(parent, name, left, top, width, height);
+  frame->setFrameShape(QFrame::Box);
+  return frame;
 }
 
 }  // namespace
@@ -51,71 +38,49 @@ void frm_user_ryts::BuildControls() {
   resize(platform::Twips(10800), platform::Twips(7080));
 
   // the four groups across the top
-  Check1 = Box(this, "Check1", "Master Entries", 120, 120, 2400);
-  mframe = new QFrame(this);
-  mframe->setObjectName("mframe");
-  mframe->setFrameShape(QFrame::Box);
-  SetGeometryTwips(mframe, 120, 450, 2400, 1500);
-  m1 = Box(mframe, "m1", "Ledger", 120, 90);
-  m2 = Box(mframe, "m2", "Item", 120, 435);
-  m3 = Box(mframe, "m3", "Packing", 120, 780);
-  m4 = Box(mframe, "m4", "Account Group", 120, 1125);
+  Check1 = MakeAt<QCheckBox>(this, "Check1", 120, 120, 2400, 285, "Master Entries");
+  mframe = BoxFrame(this, "mframe", 120, 450, 2400, 1500);
+  m1 = MakeAt<QCheckBox>(mframe, "m1", 120, 90, 2160, 285, "Ledger");
+  m2 = MakeAt<QCheckBox>(mframe, "m2", 120, 435, 2160, 285, "Item");
+  m3 = MakeAt<QCheckBox>(mframe, "m3", 120, 780, 2160, 285, "Packing");
+  m4 = MakeAt<QCheckBox>(mframe, "m4", 120, 1125, 2160, 285, "Account Group");
 
-  Check2 = Box(this, "Check2", "Arrival && Sale Entry", 2640, 120, 2400);
-  auto* sframe = new QFrame(this);
-  sframe->setFrameShape(QFrame::Box);
-  SetGeometryTwips(sframe, 2640, 450, 2400, 1500);
-  s1 = Box(sframe, "s1", "Arrival Entry", 120, 90);
-  s2 = Box(sframe, "s2", "Sale Entry", 120, 435);
-  s3 = Box(sframe, "s3", "Bikri Entry", 120, 780);
+  Check2 = MakeAt<QCheckBox>(this, "Check2", 2640, 120, 2400, 285, "Arrival && Sale Entry");
+  auto* sframe = BoxFrame(this, "", 2640, 450, 2400, 1500);
+  s1 = MakeAt<QCheckBox>(sframe, "s1", 120, 90, 2160, 285, "Arrival Entry");
+  s2 = MakeAt<QCheckBox>(sframe, "s2", 120, 435, 2160, 285, "Sale Entry");
+  s3 = MakeAt<QCheckBox>(sframe, "s3", 120, 780, 2160, 285, "Bikri Entry");
 
-  Check3 = Box(this, "Check3", "Accounting Entries", 5160, 120, 2400);
-  auto* cframe = new QFrame(this);
-  cframe->setFrameShape(QFrame::Box);
-  SetGeometryTwips(cframe, 5160, 450, 2400, 1500);
-  c1 = Box(cframe, "c1", "Payments", 120, 90);
-  c2 = Box(cframe, "c2", "Recipts", 120, 435);
-  c3 = Box(cframe, "c3", "Contra", 120, 780);
+  Check3 = MakeAt<QCheckBox>(this, "Check3", 5160, 120, 2400, 285, "Accounting Entries");
+  auto* cframe = BoxFrame(this, "", 5160, 450, 2400, 1500);
+  c1 = MakeAt<QCheckBox>(cframe, "c1", 120, 90, 2160, 285, "Payments");
+  c2 = MakeAt<QCheckBox>(cframe, "c2", 120, 435, 2160, 285, "Recipts");
+  c3 = MakeAt<QCheckBox>(cframe, "c3", 120, 780, 2160, 285, "Contra");
 
-  Check23 = Box(this, "Check23", "Report options", 7680, 120, 2400);
-  auto* rframe = new QFrame(this);
-  rframe->setFrameShape(QFrame::Box);
-  SetGeometryTwips(rframe, 7680, 450, 3000, 1500);
-  r1 = Box(rframe, "r1", "Arrrival && Sale Analysis", 120, 90, 2760);
-  r2 = Box(rframe, "r2", "Purchase && Sale Analysisi", 120, 435, 2760);
+  Check23 = MakeAt<QCheckBox>(this, "Check23", 7680, 120, 2400, 285, "Report options");
+  auto* rframe = BoxFrame(this, "", 7680, 450, 3000, 1500);
+  r1 = MakeAt<QCheckBox>(rframe, "r1", 120, 90, 2760, 285, "Arrrival && Sale Analysis");
+  r2 = MakeAt<QCheckBox>(rframe, "r2", 120, 435, 2760, 285, "Purchase && Sale Analysisi");
 
   // the users grid on the left
-  grid_show = new platform::FlexGrid(this);
-  grid_show->setObjectName("grid_show");
-  SetGeometryTwips(grid_show, 120, 2160, 5400, 4680);
+  grid_show = MakeAt<platform::FlexGrid>(this, "grid_show", 120, 2160, 5400, 4680);
 
   // the entry area on the right
-  add_frame = new QFrame(this);
-  add_frame->setObjectName("add_frame");
-  add_frame->setFrameShape(QFrame::Box);
-  SetGeometryTwips(add_frame, 5760, 2160, 1680, 615);
-  cmd_add = new QPushButton("Add New", add_frame);
-  cmd_add->setObjectName("cmd_add");
-  SetGeometryTwips(cmd_add, 120, 120, 1440, 375);
+  add_frame = BoxFrame(this, "add_frame", 5760, 2160, 1680, 615);
+  cmd_add = MakeAt<QPushButton>(add_frame, "cmd_add", 120, 120, 1440, 375, "Add New");
 
-  lbl_name = Label(this, "lbl_name", "User Name", 5760, 3000);
-  txt_name = Edit(this, "txt_name", 7440, 2970);
-  lbl_pwd = Label(this, "lbl_pwd", "Password", 5760, 3480);
-  txt_pwd = Edit(this, "txt_pwd", 7440, 3450);
-  lbl_cpwd = Label(this, "lbl_cpwd", "Confirm Password", 5760, 3960);
-  txt_cpwd = Edit(this, "txt_cpwd", 7440, 3930);
+  lbl_name = MakeAt<QLabel>(this, "lbl_name", 5760, 3000, 1560, 285, "User Name");
+  txt_name = MakeAt<QLineEdit>(this, "txt_name", 7440, 2970, 2520, 315);
+  lbl_pwd = MakeAt<QLabel>(this, "lbl_pwd", 5760, 3480, 1560, 285, "Password");
+  txt_pwd = MakeAt<QLineEdit>(this, "txt_pwd", 7440, 3450, 2520, 315);
+  lbl_cpwd = MakeAt<QLabel>(this, "lbl_cpwd", 5760, 3960, 1560, 285, "Confirm Password");
+  txt_cpwd = MakeAt<QLineEdit>(this, "txt_cpwd", 7440, 3930, 2520, 315);
   txt_pwd->setEchoMode(QLineEdit::Password);
   txt_cpwd->setEchoMode(QLineEdit::Password);
 
-  cmd_save = new QPushButton("Save", this);
-  cmd_save->setObjectName("cmd_save");
-  SetGeometryTwips(cmd_save, 5760, 4560, 1215, 375);
-  cmd_update = new QPushButton("Update", this);
-  cmd_update->setObjectName("cmd_update");
-  SetGeometryTwips(cmd_update, 5760, 4560, 1215, 375);  // in the place of Save
-  cmd_exit = new QPushButton("E&xit", this);
-  cmd_exit->setObjectName("cmd_exit");
-  SetGeometryTwips(cmd_exit, 7080, 4560, 1215, 375);
+  cmd_save = MakeAt<QPushButton>(this, "cmd_save", 5760, 4560, 1215, 375, "Save");
+  cmd_update = MakeAt<QPushButton>(this, "cmd_update", 5760, 4560, 1215, 375, "Update");  // in the place of Save
+  cmd_exit = MakeAt<QPushButton>(this, "cmd_exit", 7080, 4560, 1215, 375, "E&xit");
 
   setTabOrder(txt_name, txt_pwd);
   setTabOrder(txt_pwd, txt_cpwd);

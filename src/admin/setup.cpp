@@ -18,11 +18,10 @@
 namespace kv::admin {
 
 using platform::Icon;
-using platform::SetGeometryTwips;
 
 namespace {
 
-using platform::Make;
+using platform::MakeAt;
 
 struct CheckSetting {
   QCheckBox* setup::*member;
@@ -137,8 +136,7 @@ void setup::BuildControls() {
   // the check boxes in two columns of fourteen
   int i = 0;
   for (const CheckSetting& c : kChecks) {
-    auto* box = Make<QCheckBox>(this, c.control, c.caption);
-    SetGeometryTwips(box, i < 14 ? 120 : 3720, 120 + (i % 14) * 300, 3480, 285);
+    auto* box = MakeAt<QCheckBox>(this, c.control, i < 14 ? 120 : 3720, 120 + (i % 14) * 300, 3480, 285, c.caption);
     this->*c.member = box;
     checks_[c.column] = box;
     const QString column = c.column;
@@ -150,9 +148,8 @@ void setup::BuildControls() {
 
   auto text = [this](QWidget* parent, const char* name, const char* column, int maxLength, int left, int top,
                      int width) {
-    auto* e = Make<QLineEdit>(parent, name);
+    auto* e = MakeAt<QLineEdit>(parent, name, left, top, width, 315);
     e->setMaxLength(maxLength);  // the width of the row's column
-    SetGeometryTwips(e, left, top, width, 315);
     texts_[column] = e;
     const QString col = column;
     connect(e, &QLineEdit::textChanged, this, [this, col](const QString& t) {
@@ -160,48 +157,36 @@ void setup::BuildControls() {
     });
     return e;
   };
-  auto label = [this](const char* name, const char* caption, int left, int top, int width) {
-    auto* l = Make<QLabel>(this, name, caption);
-    SetGeometryTwips(l, left, top, width, 285);
-    return l;
-  };
 
-  lbl_load = label("lbl_load", "Load", 120, 4560, 1000);
+  lbl_load = MakeAt<QLabel>(this, "lbl_load", 120, 4560, 1000, 285, "Load");
   load = text(this, "load", "lab_chg", 20, 1200, 4530, 1200);
-  lbl_tulai = label("lbl_tulai", "tulai", 2640, 4560, 1000);
+  lbl_tulai = MakeAt<QLabel>(this, "lbl_tulai", 2640, 4560, 1000, 285, "tulai");
   tulai = text(this, "tulai", "tulai_chg", 20, 3720, 4530, 1200);
   round_paise = text(this, "round_paise", "round_paise", 20, 5040, 4530, 1200);
   round_paise->setToolTip("Round off above paise");
 
-  lbl_ent_style = label("lbl_ent_style", "Entry Style", 120, 5010, 1000);
-  ent_style = Make<QComboBox>(this, "ent_style");
+  lbl_ent_style = MakeAt<QLabel>(this, "lbl_ent_style", 120, 5010, 1000, 285, "Entry Style");
+  ent_style = MakeAt<QComboBox>(this, "ent_style", 1200, 4980, 1800, 315);
   ent_style->addItems({"General", "Multi", "Bill", "G+M", "All"});
-  SetGeometryTwips(ent_style, 1200, 4980, 1800, 315);
   connect(ent_style, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (!filling_) s_.settings.setLive("entry_Style", QString::number(index));
   });
 
   // the rate is changed with the parameter editor only
-  lbl_mtax = label("lbl_mtax", "Mandi Tax", 3240, 5010, 1000);
-  txt_mtax = Make<QLineEdit>(this, "txt_mtax");
+  lbl_mtax = MakeAt<QLabel>(this, "lbl_mtax", 3240, 5010, 1000, 285, "Mandi Tax");
+  txt_mtax = MakeAt<QLineEdit>(this, "txt_mtax", 4320, 4980, 1200, 315);
   txt_mtax->setReadOnly(true);
-  SetGeometryTwips(txt_mtax, 4320, 4980, 1200, 315);
 
-  Command1 = Make<QPushButton>(this, "Command1", "&Apply");
-  SetGeometryTwips(Command1, 120, 5640, 1320, 420);
-  Command4 = Make<QPushButton>(this, "Command4", "E&xit");
-  SetGeometryTwips(Command4, 1560, 5640, 1320, 420);
-  Command46 = Make<QPushButton>(this, "Command46", "Parameter");
-  SetGeometryTwips(Command46, 3000, 5640, 1320, 420);
-  Command6 = Make<QPushButton>(this, "Command6", "Error Report");
-  SetGeometryTwips(Command6, 4440, 5640, 1320, 420);
+  Command1 = MakeAt<QPushButton>(this, "Command1", 120, 5640, 1320, 420, "&Apply");
+  Command4 = MakeAt<QPushButton>(this, "Command4", 1560, 5640, 1320, 420, "E&xit");
+  Command46 = MakeAt<QPushButton>(this, "Command46", 3000, 5640, 1320, 420, "Parameter");
+  Command6 = MakeAt<QPushButton>(this, "Command6", 4440, 5640, 1320, 420, "Error Report");
   connect(Command1, &QPushButton::clicked, this, &setup::Command1_Click);
   connect(Command4, &QPushButton::clicked, this, &setup::Command4_Click);
   connect(Command46, &QPushButton::clicked, this, &setup::Command46_Click);
   connect(Command6, &QPushButton::clicked, this, &setup::Command6_Click);
 
-  op_frame = Make<QGroupBox>(this, "op_frame");
-  SetGeometryTwips(op_frame, 7320, 120, 7560, 6000);
+  op_frame = MakeAt<QGroupBox>(this, "op_frame", 7320, 120, 7560, 6000);
   firm_code = text(op_frame, "firm_code", "firm_code", 20, 240, 300, 1680);
   tot_firms = text(op_frame, "tot_firms", "total_firm", 10, 2040, 300, 1200);
 
@@ -211,12 +196,12 @@ void setup::BuildControls() {
   auto place = [&](const char* control, const char* caption, bool operations) {
     QPushButton* b;
     if (operations) {
-      b = Make<QPushButton>(op_frame, control, caption);
-      SetGeometryTwips(b, 240 + (inFrame % 4) * 1800, 840 + (inFrame / 4) * 420, 1740, 390);
+      b = MakeAt<QPushButton>(op_frame, control, 240 + (inFrame % 4) * 1800, 840 + (inFrame / 4) * 420, 1740, 390,
+                              caption);
       ++inFrame;
     } else {
-      b = Make<QPushButton>(this, control, caption);
-      SetGeometryTwips(b, 120 + (outside % 5) * 1800, 6240 + (outside / 5) * 420, 1740, 390);
+      b = MakeAt<QPushButton>(this, control, 120 + (outside % 5) * 1800, 6240 + (outside / 5) * 420, 1740, 390,
+                              caption);
       ++outside;
     }
     return b;
@@ -233,10 +218,8 @@ void setup::BuildControls() {
     const QString control = c.control;
     connect(b, &QPushButton::clicked, this, [this, control] { Command_Click(control); });
   }
-  Text1 = Make<QLineEdit>(op_frame, "Text1");
-  SetGeometryTwips(Text1, 240, 840 + ((inFrame + 3) / 4) * 420 + 60, 7080, 315);
-  xwlist = Make<QListWidget>(this, "xwlist");
-  SetGeometryTwips(xwlist, 9240, 6240, 1680, 2400);
+  Text1 = MakeAt<QLineEdit>(op_frame, "Text1", 240, 840 + ((inFrame + 3) / 4) * 420 + 60, 7080, 315);
+  xwlist = MakeAt<QListWidget>(this, "xwlist", 9240, 6240, 1680, 2400);
 }
 
 bool setup::LoadSettings() {

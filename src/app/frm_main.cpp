@@ -20,6 +20,7 @@
 #include "core/session.h"
 #include "core/text.h"
 #include "platform/datebox.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/keyflow.h"
 
@@ -27,17 +28,12 @@ namespace kv::app {
 
 using platform::FromVbColor;
 using platform::Icon;
-using platform::SetGeometryTwips;
+using platform::Make;
+using platform::MakeAt;
 
 namespace {
 
 const QColor kLoginBlue(100, 149, 237);
-
-QLabel* Caption(const QString& name, const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
 
 // which header of a frame an item stands under
 QString GroupOf(const QString& control) {
@@ -112,8 +108,7 @@ frm_main::frm_main(core::Session& s) : QWidget(nullptr), s_(s), login_(s) {
   BuildMenuFace();
   platform::KeyPreview::install(this, [this](QKeyEvent* e) { return KeyDown(e); });
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
+  Timer1 = Make<QTimer>(this, "Timer1");
   Timer1->setInterval(5000);
   connect(Timer1, &QTimer::timeout, this, &frm_main::Timer1_Timer);
   Timer1->start();
@@ -128,21 +123,19 @@ QWidget* frm_main::control(const QString& name) const { return findChild<QWidget
 // ------------------------------------------------------------------ building
 
 void frm_main::BuildLoginFace() {
-  login_frame = new QFrame(this);
-  login_frame->setObjectName("login_frame");
+  login_frame = MakeAt<QFrame>(this, "login_frame", 10680, 0, 8415, 8175);
   login_frame->setAutoFillBackground(true);
-  SetGeometryTwips(login_frame, 10680, 0, 8415, 8175);
   auto* g = new QGridLayout(login_frame);
   g->setContentsMargins(24, 16, 24, 16);
 
-  auto* title = Caption("Label72", "Kelvora", login_frame);
+  auto* title = Make<QLabel>(login_frame, "Label72", "Kelvora");
   QFont tf = title->font();
   tf.setPointSize(26);
   tf.setBold(true);
   title->setFont(tf);
   title->setAlignment(Qt::AlignCenter);
-  auto* tag = new ClickLabel("A Customised Business Software Solution  for Commission Agents,Traders and loaders", login_frame);
-  tag->setObjectName("Label15");
+  auto* tag = Make<ClickLabel>(login_frame, "Label15",
+                               "A Customised Business Software Solution  for Commission Agents,Traders and loaders");
   tag->setWordWrap(true);
   tag->setAlignment(Qt::AlignCenter);
   connect(tag, &ClickLabel::clicked, this, [this] {
@@ -151,64 +144,50 @@ void frm_main::BuildLoginFace() {
   g->addWidget(title, 0, 0, 1, 2);
   g->addWidget(tag, 1, 0, 1, 2);
 
-  cmb_company = new QComboBox(login_frame);
-  cmb_company->setObjectName("cmb_company");
-  tuname = new QLineEdit(login_frame);
-  tuname->setObjectName("tuname");
-  tpass = new QLineEdit(login_frame);
-  tpass->setObjectName("tpass");
+  cmb_company = Make<QComboBox>(login_frame, "cmb_company");
+  tuname = Make<QLineEdit>(login_frame, "tuname");
+  tpass = Make<QLineEdit>(login_frame, "tpass");
   tpass->setEchoMode(QLineEdit::Password);
-  cmb_fin = new QComboBox(login_frame);
-  cmb_fin->setObjectName("cmb_fin");
-  cmb_lang = new QComboBox(login_frame);
-  cmb_lang->setObjectName("cmb_lang");
+  cmb_fin = Make<QComboBox>(login_frame, "cmb_fin");
+  cmb_lang = Make<QComboBox>(login_frame, "cmb_lang");
   int r = 2;
-  g->addWidget(Caption("Label70", "Company ", login_frame), r, 0);
+  g->addWidget(Make<QLabel>(login_frame, "Label70", "Company "), r, 0);
   g->addWidget(cmb_company, r++, 1);
-  g->addWidget(Caption("Label69", "User Name", login_frame), r, 0);
+  g->addWidget(Make<QLabel>(login_frame, "Label69", "User Name"), r, 0);
   g->addWidget(tuname, r++, 1);
-  g->addWidget(Caption("Label68", "Password", login_frame), r, 0);
+  g->addWidget(Make<QLabel>(login_frame, "Label68", "Password"), r, 0);
   g->addWidget(tpass, r++, 1);
-  g->addWidget(Caption("Label71", "Financial Year", login_frame), r, 0);
+  g->addWidget(Make<QLabel>(login_frame, "Label71", "Financial Year"), r, 0);
   g->addWidget(cmb_fin, r++, 1);
 
-  auto* dateFrame = new QGroupBox(login_frame);
-  dateFrame->setObjectName("date_Frame");
+  auto* dateFrame = Make<QGroupBox>(login_frame, "date_Frame");
   auto* dl = new QGridLayout(dateFrame);
-  auto* effective = new ClickLabel("Effective Data", dateFrame);
-  effective->setObjectName("Label55");
+  auto* effective = Make<ClickLabel>(dateFrame, "Label55", "Effective Data");
   QFont bf = effective->font();
   bf.setBold(true);
   effective->setFont(bf);
   connect(effective, &ClickLabel::clicked, this, [this] {
     if (!s_.login.login_user.isEmpty()) ShowMenuFrame("daily_transactions");
   });
-  gdate1 = new platform::DateBox(dateFrame);
-  gdate1->setObjectName("gdate1");
-  gdate2 = new platform::DateBox(dateFrame);
-  gdate2->setObjectName("gdate2");
+  gdate1 = Make<platform::DateBox>(dateFrame, "gdate1");
+  gdate2 = Make<platform::DateBox>(dateFrame, "gdate2");
   dl->addWidget(effective, 0, 0, 1, 2);
   dl->addWidget(gdate1, 1, 0);
   dl->addWidget(gdate2, 1, 1);
   g->addWidget(dateFrame, r++, 0, 1, 2);
 
-  g->addWidget(Caption("Label61", "Language", login_frame), r, 0);
+  g->addWidget(Make<QLabel>(login_frame, "Label61", "Language"), r, 0);
   g->addWidget(cmb_lang, r++, 1);
 
   auto* buttons = new QHBoxLayout;
-  auto* loginPic = new ClickLabel(login_frame);
-  loginPic->setObjectName("Image27");
+  auto* loginPic = Make<ClickLabel>(login_frame, "Image27");
   loginPic->setPixmap(TilePicture("Login", 32, QColor(0, 120, 60)));
   loginPic->setCursor(Qt::PointingHandCursor);
   connect(loginPic, &ClickLabel::clicked, this, &frm_main::Command2_Click);
-  Command2 = new QPushButton("&Login", login_frame);
-  Command2->setObjectName("Command2");
-  Command3 = new QPushButton("E&xit", login_frame);
-  Command3->setObjectName("Command3");
-  Command1 = new QPushButton("&x", login_frame);
-  Command1->setObjectName("Command1");
-  auto* exitPic = new ClickLabel(login_frame);
-  exitPic->setObjectName("img_Exit");
+  Command2 = Make<QPushButton>(login_frame, "Command2", "&Login");
+  Command3 = Make<QPushButton>(login_frame, "Command3", "E&xit");
+  Command1 = Make<QPushButton>(login_frame, "Command1", "&x");
+  auto* exitPic = Make<ClickLabel>(login_frame, "img_Exit");
   exitPic->setPixmap(TilePicture("Exit", 32, QColor(170, 40, 60)));
   exitPic->setCursor(Qt::PointingHandCursor);
   connect(exitPic, &ClickLabel::clicked, this, [this] { close(); });
@@ -219,13 +198,12 @@ void frm_main::BuildLoginFace() {
   buttons->addWidget(exitPic);
   g->addLayout(buttons, r++, 0, 1, 2);
 
-  progress1 = new QProgressBar(login_frame);
-  progress1->setObjectName("progress1");
+  progress1 = Make<QProgressBar>(login_frame, "progress1");
   progress1->setRange(0, 100);
   progress1->setValue(0);
   progress1->setTextVisible(false);
   g->addWidget(progress1, r++, 0, 1, 2);
-  g->addWidget(Caption("Label26", "Best Viewed at screen Resolution 1366 x 768", login_frame), r++, 0, 1, 2);
+  g->addWidget(Make<QLabel>(login_frame, "Label26", "Best Viewed at screen Resolution 1366 x 768"), r++, 0, 1, 2);
 
   connect(Command2, &QPushButton::clicked, this, &frm_main::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, [this] { close(); });
@@ -268,25 +246,18 @@ void frm_main::BuildLoginFace() {
 }
 
 void frm_main::BuildMenuFace() {
-  menu_left = new QFrame(this);
-  menu_left->setObjectName("menu_left");
-  SetGeometryTwips(menu_left, 0, 240, 1935, 10695);
-  top_shape = new QFrame(menu_left);
-  top_shape->setObjectName("top_shape");
-  SetGeometryTwips(top_shape, 240, 0, 1455, 1455);
+  menu_left = MakeAt<QFrame>(this, "menu_left", 0, 240, 1935, 10695);
+  top_shape = MakeAt<QFrame>(menu_left, "top_shape", 240, 0, 1455, 1455);
   top_shape->setStyleSheet("background-color: rgb(255,255,255); border-radius: 12px;");
   auto* leftLay = new QVBoxLayout(menu_left);
   leftLay->setContentsMargins(4, 4, 4, 4);
 
-  low_frame = new QFrame(this);
-  low_frame->setObjectName("low_frame");
-  SetGeometryTwips(low_frame, 2040, 8760, 16335, 2175);
+  low_frame = MakeAt<QFrame>(this, "low_frame", 2040, 8760, 16335, 2175);
   new QHBoxLayout(low_frame);
 
-  cap1 = Caption("cap1", "Kelvora", this);
-  SetGeometryTwips(cap1, 2520, 3000, 12735, 495);
-  cap2 = Caption("cap2", Shown("A Complete Software for Commision Agents && Traders "), this);
-  SetGeometryTwips(cap2, 2400, 2520, 13335, 375);
+  cap1 = MakeAt<QLabel>(this, "cap1", 2520, 3000, 12735, 495, "Kelvora");
+  cap2 = MakeAt<QLabel>(this, "cap2", 2400, 2520, 13335, 375,
+                        Shown("A Complete Software for Commision Agents && Traders "));
   for (QLabel* c : {cap1, cap2}) {
     QFont f = c->font();
     f.setBold(true);
@@ -294,8 +265,7 @@ void frm_main::BuildMenuFace() {
     c->setFont(f);
     c->setAlignment(Qt::AlignCenter);
   }
-  myimage = Caption("myimage", "", this);
-  SetGeometryTwips(myimage, 2520, 3240, 13125, 6330);
+  myimage = MakeAt<QLabel>(this, "myimage", 2520, 3240, 13125, 6330, "");
   myimage->setPixmap(Backdrop(myimage->width(), myimage->height()));
   myimage->lower();
 

@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "core/text.h"
 #include "masters/party_edit.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
 #include "platform/keyflow.h"
@@ -18,7 +19,7 @@
 namespace kv::masters {
 
 using platform::Icon;
-using platform::SetGeometryTwips;
+using platform::MakeAt;
 
 namespace {
 
@@ -26,27 +27,6 @@ constexpr int kGridRows = 10000;
 constexpr int kGridCols = 9;
 
 bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
-QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int l, int t, int w) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  SetGeometryTwips(label, l, t, w, 285);
-  return label;
-}
-
-QLineEdit* Edit(QWidget* parent, const QString& name, int l, int t, int w) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  SetGeometryTwips(e, l, t, w, 315);
-  return e;
-}
-
-QPushButton* Button(QWidget* parent, const QString& name, const QString& text, int l, int t, int w) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  SetGeometryTwips(b, l, t, w, 405);
-  return b;
-}
 
 void Paint(QWidget* w, long vbColour) {
   w->setStyleSheet(QString("background-color: %1;").arg(platform::FromVbColor(vbColour).name()));
@@ -63,72 +43,49 @@ void client_edit::BuildControls() {
   setObjectName("client_edit");
   resize(platform::Twips(15360), platform::Twips(9360));  // client_frame
 
-  main_frame = new QFrame(this);
-  main_frame->setObjectName("main_frame");
-  SetGeometryTwips(main_frame, 120, 120, 11160, 480);
-  Caption(main_frame, "lbl_name", "Name", 60, 90, 600);
-  txt_name = Edit(main_frame, "txt_name", 660, 60, 3255);
-  lbl_code = Caption(main_frame, "lbl_code", "Code", 4020, 90, 500);
-  txt_code = Edit(main_frame, "txt_code", 4560, 60, 1575);
-  Caption(main_frame, "lbl_acc_group", "A/C Group", 6240, 90, 900);
-  cmb_acc_group = new QComboBox(main_frame);
-  cmb_acc_group->setObjectName("cmb_acc_group");
-  SetGeometryTwips(cmb_acc_group, 7140, 60, 2535, 315);
+  main_frame = MakeAt<QFrame>(this, "main_frame", 120, 120, 11160, 480);
+  MakeAt<QLabel>(main_frame, "lbl_name", 60, 90, 600, 285, "Name");
+  txt_name = MakeAt<QLineEdit>(main_frame, "txt_name", 660, 60, 3255, 315);
+  lbl_code = MakeAt<QLabel>(main_frame, "lbl_code", 4020, 90, 500, 285, "Code");
+  txt_code = MakeAt<QLineEdit>(main_frame, "txt_code", 4560, 60, 1575, 315);
+  MakeAt<QLabel>(main_frame, "lbl_acc_group", 6240, 90, 900, 285, "A/C Group");
+  cmb_acc_group = MakeAt<QComboBox>(main_frame, "cmb_acc_group", 7140, 60, 2535, 315);
 
-  edit_frame = new QFrame(this);
-  edit_frame->setObjectName("edit_frame");
-  SetGeometryTwips(edit_frame, 120, 660, 15120, 900);
-  Caption(edit_frame, "lbl_mob", "Mobile", 60, 90, 600);
-  txt_mob = Edit(edit_frame, "txt_mob", 660, 60, 1815);
-  Caption(edit_frame, "lbl_city", "City", 2580, 90, 400);
-  Combo1 = new QComboBox(edit_frame);
-  Combo1->setObjectName("Combo1");
+  edit_frame = MakeAt<QFrame>(this, "edit_frame", 120, 660, 15120, 900);
+  MakeAt<QLabel>(edit_frame, "lbl_mob", 60, 90, 600, 285, "Mobile");
+  txt_mob = MakeAt<QLineEdit>(edit_frame, "txt_mob", 660, 60, 1815, 315);
+  MakeAt<QLabel>(edit_frame, "lbl_city", 2580, 90, 400, 285, "City");
+  Combo1 = MakeAt<QComboBox>(edit_frame, "Combo1", 3000, 60, 2175, 315);
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
   Combo1->setCompleter(nullptr);
-  SetGeometryTwips(Combo1, 3000, 60, 2175, 315);
-  txt_city = Edit(edit_frame, "txt_city", 5280, 60, 1815);
-  Caption(edit_frame, "lbl_family", "Family code", 7200, 90, 1000);
-  txt_family = Edit(edit_frame, "txt_family", 8220, 60, 1815);
-  Caption(edit_frame, "lbl_no", "No", 60, 510, 600);
-  Txt_no = Edit(edit_frame, "Txt_no", 660, 480, 1815);
-  Caption(edit_frame, "lbl_alias", "Alias", 2580, 510, 400);
-  txt_alias = Edit(edit_frame, "txt_alias", 3000, 480, 4095);
-  comm_edit = Button(edit_frame, "comm_edit", "&Edit", 7200, 450, 1215);
+  txt_city = MakeAt<QLineEdit>(edit_frame, "txt_city", 5280, 60, 1815, 315);
+  MakeAt<QLabel>(edit_frame, "lbl_family", 7200, 90, 1000, 285, "Family code");
+  txt_family = MakeAt<QLineEdit>(edit_frame, "txt_family", 8220, 60, 1815, 315);
+  MakeAt<QLabel>(edit_frame, "lbl_no", 60, 510, 600, 285, "No");
+  Txt_no = MakeAt<QLineEdit>(edit_frame, "Txt_no", 660, 480, 1815, 315);
+  MakeAt<QLabel>(edit_frame, "lbl_alias", 2580, 510, 400, 285, "Alias");
+  txt_alias = MakeAt<QLineEdit>(edit_frame, "txt_alias", 3000, 480, 4095, 315);
+  comm_edit = MakeAt<QPushButton>(edit_frame, "comm_edit", 7200, 450, 1215, 405, "&Edit");
   comm_edit->hide();
 
-  viewall = new QRadioButton("All", this);
-  groupwise = new QRadioButton("Group wise", this);
-  citywise = new QRadioButton("City Wise", this);
-  familycode = new QRadioButton("FamilyCode", this);
-  int x = 120;
-  for (auto [b, name] : {std::pair{viewall, "viewall"}, std::pair{groupwise, "groupwise"},
-                         std::pair{citywise, "citywise"}, std::pair{familycode, "familycode"}}) {
-    b->setObjectName(name);
-    SetGeometryTwips(b, x, 1680, 1335, 285);
-    x += 1440;
-  }
+  viewall = MakeAt<QRadioButton>(this, "viewall", 120, 1680, 1335, 285, "All");
+  groupwise = MakeAt<QRadioButton>(this, "groupwise", 1560, 1680, 1335, 285, "Group wise");
+  citywise = MakeAt<QRadioButton>(this, "citywise", 3000, 1680, 1335, 285, "City Wise");
+  familycode = MakeAt<QRadioButton>(this, "familycode", 4440, 1680, 1335, 285, "FamilyCode");
   viewall->setChecked(true);
-  Command2 = Button(this, "Command2", "Bank", 6000, 1620, 1095);
-  newadd = Button(this, "newadd", "&Referesh", 7200, 1620, 1215);
-  Command1 = Button(this, "Command1", "E&xit", 8520, 1620, 1095);
+  Command2 = MakeAt<QPushButton>(this, "Command2", 6000, 1620, 1095, 405, "Bank");
+  newadd = MakeAt<QPushButton>(this, "newadd", 7200, 1620, 1215, 405, "&Referesh");
+  Command1 = MakeAt<QPushButton>(this, "Command1", 8520, 1620, 1095, 405, "E&xit");
   Paint(newadd, 0xE0E0E0);
-  link_check = new QCheckBox("Link", this);
-  link_check->setObjectName("link_check");
-  SetGeometryTwips(link_check, 9840, 1680, 855, 285);
+  link_check = MakeAt<QCheckBox>(this, "link_check", 9840, 1680, 855, 285, "Link");
   link_check->hide();
-  link_list = new QListWidget(this);
-  link_list->setObjectName("link_list");
-  SetGeometryTwips(link_list, 11400, 120, 3840, 1455);
+  link_list = MakeAt<QListWidget>(this, "link_list", 11400, 120, 3840, 1455);
   link_list->hide();
 
-  grid_search = new platform::FlexGrid(this);
-  grid_search->setObjectName("grid_search");
-  SetGeometryTwips(grid_search, 120, 2100, 15120, 7140);
+  grid_search = MakeAt<platform::FlexGrid>(this, "grid_search", 120, 2100, 15120, 7140);
 
-  bframe = new QGroupBox("Client Bank Details", this);
-  bframe->setObjectName("bframe");
-  SetGeometryTwips(bframe, 3600, 2400, 6495, 3495);
+  bframe = MakeAt<QGroupBox>(this, "bframe", 3600, 2400, 6495, 3495, "Client Bank Details");
   const struct {
     QLineEdit** box;
     const char* name;
@@ -139,12 +96,12 @@ void client_edit::BuildControls() {
               {&txt_Remark, "txt_Remark", "Remark"}};
   int y = 360;
   for (const auto& b : bank) {
-    Caption(bframe, QString("lbl_") + b.name, b.label, 120, y + 30, 1455);
-    *b.box = Edit(bframe, b.name, 1680, y, 4575);
+    MakeAt<QLabel>(bframe, qUtf8Printable(QString("lbl_") + b.name), 120, y + 30, 1455, 285, b.label);
+    *b.box = MakeAt<QLineEdit>(bframe, b.name, 1680, y, 4575, 315);
     y += 420;
   }
-  Command3 = Button(bframe, "Command3", "&Save", 1680, y + 60, 1215);
-  Command4 = Button(bframe, "Command4", "&Okay", 3000, y + 60, 1215);
+  Command3 = MakeAt<QPushButton>(bframe, "Command3", 1680, y + 60, 1215, 405, "&Save");
+  Command4 = MakeAt<QPushButton>(bframe, "Command4", 3000, y + 60, 1215, 405, "&Okay");
   bframe->hide();
 
   const std::vector<QWidget*> order{txt_name, txt_code,  cmb_acc_group, txt_mob,   Combo1,   txt_city,

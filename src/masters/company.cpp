@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "masters/firms.h"
 #include "platform/db.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/keyflow.h"
 #include "core/guarded.h"
@@ -19,7 +20,7 @@ namespace kv::masters {
 
 using platform::FromVbColor;
 using platform::Icon;
-using platform::SetGeometryTwips;
+using platform::MakeAt;
 
 namespace {
 
@@ -43,110 +44,70 @@ company::company(core::Session& s) : s_(s) {
 
 void company::BuildControls() {
   resize(platform::Twips(11160), platform::Twips(6600));
-  Frame1 = new QGroupBox("Client Form", this);
-  Frame1->setObjectName("Frame1");
-  SetGeometryTwips(Frame1, 120, 120, 9240, 6360);
+  Frame1 = MakeAt<QGroupBox>(this, "Frame1", 120, 120, 9240, 6360, "Client Form");
 
-  auto caption = [this](const QString& name, const QString& text, int l, int t, int w) {
-    auto* label = new QLabel(text, Frame1);
-    label->setObjectName(name);
-    SetGeometryTwips(label, l, t, w, 285);
-    return label;
-  };
-  auto box = [](QWidget* parent, const QString& name, int l, int t, int w) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    SetGeometryTwips(e, l, t, w, 315);
-    return e;
-  };
-  auto combo = [this](const QString& name, int l, int t, int w) {
-    auto* c = new QComboBox(Frame1);
-    c->setObjectName(name);
-    SetGeometryTwips(c, l, t, w, 315);
-    return c;
-  };
-
-  caption("lbl_code", "Code", 240, 390, 1335);
-  txt_code = box(Frame1, "txt_code", 1680, 360, 2055);
-  hint_image = new QLabel(Frame1);
-  hint_image->setObjectName("hint_image");
+  MakeAt<QLabel>(Frame1, "lbl_code", 240, 390, 1335, 285, "Code");
+  txt_code = MakeAt<QLineEdit>(Frame1, "txt_code", 1680, 360, 2055, 315);
+  hint_image = MakeAt<QLabel>(Frame1, "hint_image", 1680, 720, 285, 285);
   hint_image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
-  SetGeometryTwips(hint_image, 1680, 720, 285, 285);
-  hint = new QLabel(Frame1);
-  hint->setObjectName("hint");
-  SetGeometryTwips(hint, 2010, 720, 2700, 285);
+  hint = MakeAt<QLabel>(Frame1, "hint", 2010, 720, 2700, 285);
   hint->hide();
   hint_image->hide();
-  caption("lbl_name", "Name", 4800, 390, 900);
-  txt_name = box(Frame1, "txt_name", 5760, 360, 3240);
+  MakeAt<QLabel>(Frame1, "lbl_name", 4800, 390, 900, 285, "Name");
+  txt_name = MakeAt<QLineEdit>(Frame1, "txt_name", 5760, 360, 3240, 315);
 
-  caption("lbl_type", "Type", 240, 1110, 1335);
-  cmb_type = combo("cmb_type", 1680, 1080, 3735);
-  caption("lbl_address", "Address", 240, 1590, 1335);
-  txt_address = box(Frame1, "txt_address", 1680, 1560, 7320);
-  txt_address1 = box(Frame1, "txt_address1", 1680, 1920, 7320);
-  txt_address2 = box(Frame1, "txt_address2", 1680, 2280, 7320);
-  caption("lbl_city", "City", 240, 2790, 1335);
-  txt_address3 = box(Frame1, "txt_address3", 1680, 2760, 3000);
-  caption("lbl_state", "State", 4800, 2790, 900);
-  cmb_state = combo("cmb_state", 5760, 2760, 3240);
+  MakeAt<QLabel>(Frame1, "lbl_type", 240, 1110, 1335, 285, "Type");
+  cmb_type = MakeAt<QComboBox>(Frame1, "cmb_type", 1680, 1080, 3735, 315);
+  MakeAt<QLabel>(Frame1, "lbl_address", 240, 1590, 1335, 285, "Address");
+  txt_address = MakeAt<QLineEdit>(Frame1, "txt_address", 1680, 1560, 7320, 315);
+  txt_address1 = MakeAt<QLineEdit>(Frame1, "txt_address1", 1680, 1920, 7320, 315);
+  txt_address2 = MakeAt<QLineEdit>(Frame1, "txt_address2", 1680, 2280, 7320, 315);
+  MakeAt<QLabel>(Frame1, "lbl_city", 240, 2790, 1335, 285, "City");
+  txt_address3 = MakeAt<QLineEdit>(Frame1, "txt_address3", 1680, 2760, 3000, 315);
+  MakeAt<QLabel>(Frame1, "lbl_state", 4800, 2790, 900, 285, "State");
+  cmb_state = MakeAt<QComboBox>(Frame1, "cmb_state", 5760, 2760, 3240, 315);
   cmb_state->setEditable(true);
   cmb_state->setInsertPolicy(QComboBox::NoInsert);
 
-  caption("lbl_ref", "Reference", 240, 3270, 1335);
-  txt_ref = box(Frame1, "txt_ref", 1680, 3240, 3000);
-  caption("lbl_cntc_prsn", "Contact Person", 4800, 3270, 1335);
-  txt_cntc_prsn = box(Frame1, "txt_cntc_prsn", 6240, 3240, 2760);
-  caption("lbl_phone", "Phone Number", 240, 3750, 1335);
-  txt_phone = box(Frame1, "txt_phone", 1680, 3720, 3000);
-  caption("lbl_email", "Email", 4800, 3750, 900);
-  txt_email = box(Frame1, "txt_email", 5760, 3720, 3240);
-  caption("lbl_tin", "TIN NO", 240, 4230, 1335);
-  txt_tin = box(Frame1, "txt_tin", 1680, 4200, 3000);
-  caption("lbl_pan", "PAN", 4800, 4230, 900);
-  txt_pan = box(Frame1, "txt_pan", 5760, 4200, 3240);
-  txt_ser_tax = box(Frame1, "txt_ser_tax", 5760, 4560, 3240);
+  MakeAt<QLabel>(Frame1, "lbl_ref", 240, 3270, 1335, 285, "Reference");
+  txt_ref = MakeAt<QLineEdit>(Frame1, "txt_ref", 1680, 3240, 3000, 315);
+  MakeAt<QLabel>(Frame1, "lbl_cntc_prsn", 4800, 3270, 1335, 285, "Contact Person");
+  txt_cntc_prsn = MakeAt<QLineEdit>(Frame1, "txt_cntc_prsn", 6240, 3240, 2760, 315);
+  MakeAt<QLabel>(Frame1, "lbl_phone", 240, 3750, 1335, 285, "Phone Number");
+  txt_phone = MakeAt<QLineEdit>(Frame1, "txt_phone", 1680, 3720, 3000, 315);
+  MakeAt<QLabel>(Frame1, "lbl_email", 4800, 3750, 900, 285, "Email");
+  txt_email = MakeAt<QLineEdit>(Frame1, "txt_email", 5760, 3720, 3240, 315);
+  MakeAt<QLabel>(Frame1, "lbl_tin", 240, 4230, 1335, 285, "TIN NO");
+  txt_tin = MakeAt<QLineEdit>(Frame1, "txt_tin", 1680, 4200, 3000, 315);
+  MakeAt<QLabel>(Frame1, "lbl_pan", 4800, 4230, 900, 285, "PAN");
+  txt_pan = MakeAt<QLineEdit>(Frame1, "txt_pan", 5760, 4200, 3240, 315);
+  txt_ser_tax = MakeAt<QLineEdit>(Frame1, "txt_ser_tax", 5760, 4560, 3240, 315);
 
-  caption("lbl_iname1", "Mobile No2", 240, 5070, 1335);
-  iname1 = box(Frame1, "iname1", 1680, 5040, 3000);
-  caption("lbl_iname2", "Mobile No 1", 4800, 5070, 1335);
-  iname2 = box(Frame1, "iname2", 6240, 5040, 2760);
-  caption("lbl_iname3", "Mobile No2", 240, 5550, 1335);
-  iname3 = box(Frame1, "iname3", 1680, 5520, 3000);
+  MakeAt<QLabel>(Frame1, "lbl_iname1", 240, 5070, 1335, 285, "Mobile No2");
+  iname1 = MakeAt<QLineEdit>(Frame1, "iname1", 1680, 5040, 3000, 315);
+  MakeAt<QLabel>(Frame1, "lbl_iname2", 4800, 5070, 1335, 285, "Mobile No 1");
+  iname2 = MakeAt<QLineEdit>(Frame1, "iname2", 6240, 5040, 2760, 315);
+  MakeAt<QLabel>(Frame1, "lbl_iname3", 240, 5550, 1335, 285, "Mobile No2");
+  iname3 = MakeAt<QLineEdit>(Frame1, "iname3", 1680, 5520, 3000, 315);
 
-  cmd_submit = new QPushButton("&Save", this);
-  cmd_submit->setObjectName("cmd_submit");
-  SetGeometryTwips(cmd_submit, 9480, 240, 1560, 495);
-  Command2 = new QPushButton("E&xit", this);
-  Command2->setObjectName("Command2");
-  SetGeometryTwips(Command2, 9480, 840, 1560, 495);
+  cmd_submit = MakeAt<QPushButton>(this, "cmd_submit", 9480, 240, 1560, 495, "&Save");
+  Command2 = MakeAt<QPushButton>(this, "Command2", 9480, 840, 1560, 495, "E&xit");
   // a click on Exit must not take the focus: the code box, left, would load its code first
   Command2->setFocusPolicy(Qt::TabFocus);
 
   // what the login reads; only the administrator changes it
-  fra_login = new QGroupBox("Login", this);
-  fra_login->setObjectName("fra_login");
-  SetGeometryTwips(fra_login, 9480, 1560, 1560, 4920);
-  auto loginCaption = [this](const QString& name, const QString& text, int t) {
-    auto* label = new QLabel(text, fra_login);
-    label->setObjectName(name);
-    SetGeometryTwips(label, 120, t, 1320, 285);
-  };
-  loginCaption("lbl_priority", "Priority (0-9)", 300);
-  txt_priority = box(fra_login, "txt_priority", 120, 585, 1320);
-  chk_active = new QCheckBox("Active", fra_login);
-  chk_active->setObjectName("chk_active");
-  SetGeometryTwips(chk_active, 120, 1020, 1320, 285);
-  loginCaption("lbl_catg", "Category", 1440);
-  txt_catg = box(fra_login, "txt_catg", 120, 1725, 1320);
+  fra_login = MakeAt<QGroupBox>(this, "fra_login", 9480, 1560, 1560, 4920, "Login");
+  MakeAt<QLabel>(fra_login, "lbl_priority", 120, 300, 1320, 285, "Priority (0-9)");
+  txt_priority = MakeAt<QLineEdit>(fra_login, "txt_priority", 120, 585, 1320, 315);
+  chk_active = MakeAt<QCheckBox>(fra_login, "chk_active", 120, 1020, 1320, 285, "Active");
+  MakeAt<QLabel>(fra_login, "lbl_catg", 120, 1440, 1320, 285, "Category");
+  txt_catg = MakeAt<QLineEdit>(fra_login, "txt_catg", 120, 1725, 1320, 315);
   txt_catg->setValidator(new QIntValidator(0, 99, txt_catg));
-  loginCaption("lbl_list_no", "Own Database", 2160);
-  txt_list_no = box(fra_login, "txt_list_no", 120, 2445, 1320);
-  chk_allow = new QCheckBox("Own Bills", fra_login);
-  chk_allow->setObjectName("chk_allow");
-  SetGeometryTwips(chk_allow, 120, 2880, 1320, 285);
-  loginCaption("lbl_branch_code", "Branch Code", 3300);
-  txt_branch_code = box(fra_login, "txt_branch_code", 120, 3585, 1320);
+  MakeAt<QLabel>(fra_login, "lbl_list_no", 120, 2160, 1320, 285, "Own Database");
+  txt_list_no = MakeAt<QLineEdit>(fra_login, "txt_list_no", 120, 2445, 1320, 315);
+  chk_allow = MakeAt<QCheckBox>(fra_login, "chk_allow", 120, 2880, 1320, 285, "Own Bills");
+  MakeAt<QLabel>(fra_login, "lbl_branch_code", 120, 3300, 1320, 285, "Branch Code");
+  txt_branch_code = MakeAt<QLineEdit>(fra_login, "txt_branch_code", 120, 3585, 1320, 315);
   fra_login->setEnabled(s_.login.is_admin);
 
   const std::vector<QWidget*> order{txt_code,  txt_name,      cmb_type,   txt_address, txt_address1,   txt_address2,

@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "core/text.h"
 #include "platform/datebox.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
 #include "platform/keyflow.h"
@@ -19,7 +20,7 @@ namespace kv::masters {
 
 using platform::FromVbColor;
 using platform::Icon;
-using platform::SetGeometryTwips;
+using platform::MakeAt;
 
 namespace {
 
@@ -42,13 +43,6 @@ void SetYes(QRadioButton* yes, bool on) {
   yes->setAutoExclusive(true);
 }
 
-QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h = 285) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  SetGeometryTwips(label, l, t, w, h);
-  return label;
-}
-
 }  // namespace
 
 frm_client::frm_client(core::Session& s) : s_(s) {
@@ -61,113 +55,81 @@ frm_client::frm_client(core::Session& s) : s_(s) {
 
 void frm_client::BuildControls() {
   resize(platform::Twips(13200), platform::Twips(7200));
-  auto edit = [this](const QString& name, int l, int t, int w) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(name);
-    SetGeometryTwips(e, l, t, w, 315);
-    return e;
-  };
-  auto pair = [this](const QString& frame, const QString& title, const QString& yesName, const QString& noName, int l,
-                     int t, QRadioButton*& yes, QRadioButton*& no) {
-    auto* box = new QGroupBox(title, this);
-    box->setObjectName(frame);
-    SetGeometryTwips(box, l, t, 2055, 615);
-    yes = new QRadioButton("Yes", box);
-    yes->setObjectName(yesName);
-    SetGeometryTwips(yes, 120, 270, 855, 285);
-    no = new QRadioButton("No", box);
-    no->setObjectName(noName);
-    SetGeometryTwips(no, 1080, 270, 855, 285);
+  auto pair = [this](const char* frame, const QString& title, const char* yesName, const char* noName, int l, int t,
+                     QRadioButton*& yes, QRadioButton*& no) {
+    auto* box = MakeAt<QGroupBox>(this, frame, l, t, 2055, 615, title);
+    yes = MakeAt<QRadioButton>(box, yesName, 120, 270, 855, 285, "Yes");
+    no = MakeAt<QRadioButton>(box, noName, 1080, 270, 855, 285, "No");
     return box;
   };
 
-  Caption(this, "lbl_code", "Code", 120, 270, 1000);
-  txt_code = edit("txt_code", 1320, 240, 1695);
-  hint_image = new QLabel(this);
-  hint_image->setObjectName("hint_image");
+  MakeAt<QLabel>(this, "lbl_code", 120, 270, 1000, 285, "Code");
+  txt_code = MakeAt<QLineEdit>(this, "txt_code", 1320, 240, 1695, 315);
+  hint_image = MakeAt<QLabel>(this, "hint_image", 1320, 600, 285, 285);
   hint_image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
-  SetGeometryTwips(hint_image, 1320, 600, 285, 285);
-  hint = Caption(this, "hint", "", 1650, 600, 3000);
+  hint = MakeAt<QLabel>(this, "hint", 1650, 600, 3000, 285, "");
   hint->hide();
   hint_image->hide();
-  Caption(this, "lbl_name", "Name", 3135, 270, 600);
-  txt_name = edit("txt_name", 3735, 240, 2775);
-  Caption(this, "lbl_group", "A/C Group", 6630, 270, 900);
-  cmb_acc_group = new QComboBox(this);
-  cmb_acc_group->setObjectName("cmb_acc_group");
-  SetGeometryTwips(cmb_acc_group, 7530, 240, 2055, 315);
+  MakeAt<QLabel>(this, "lbl_name", 3135, 270, 600, 285, "Name");
+  txt_name = MakeAt<QLineEdit>(this, "txt_name", 3735, 240, 2775, 315);
+  MakeAt<QLabel>(this, "lbl_group", 6630, 270, 900, 285, "A/C Group");
+  cmb_acc_group = MakeAt<QComboBox>(this, "cmb_acc_group", 7530, 240, 2055, 315);
 
-  Caption(this, "lbl_address", "Address", 120, 990, 1000);
-  txt_address = edit("txt_address", 1320, 960, 2895);
-  txt_address1 = edit("txt_address1", 4335, 960, 2175);
-  Caption(this, "lbl_alias", "Alias", 6630, 990, 900);
-  txt_address2 = edit("txt_address2", 7530, 960, 2055);
+  MakeAt<QLabel>(this, "lbl_address", 120, 990, 1000, 285, "Address");
+  txt_address = MakeAt<QLineEdit>(this, "txt_address", 1320, 960, 2895, 315);
+  txt_address1 = MakeAt<QLineEdit>(this, "txt_address1", 4335, 960, 2175, 315);
+  MakeAt<QLabel>(this, "lbl_alias", 6630, 990, 900, 285, "Alias");
+  txt_address2 = MakeAt<QLineEdit>(this, "txt_address2", 7530, 960, 2055, 315);
 
-  Caption(this, "lbl_city", "City", 120, 1470, 1000);
-  txt_address3 = edit("txt_address3", 1320, 1440, 2895);
-  Caption(this, "lbl_state", "State", 4335, 1470, 700);
-  cmb_state = new QComboBox(this);
-  cmb_state->setObjectName("cmb_state");
+  MakeAt<QLabel>(this, "lbl_city", 120, 1470, 1000, 285, "City");
+  txt_address3 = MakeAt<QLineEdit>(this, "txt_address3", 1320, 1440, 2895, 315);
+  MakeAt<QLabel>(this, "lbl_state", 4335, 1470, 700, 285, "State");
+  cmb_state = MakeAt<QComboBox>(this, "cmb_state", 5055, 1440, 2415, 315);
   cmb_state->setEditable(true);
-  SetGeometryTwips(cmb_state, 5055, 1440, 2415, 315);
 
-  Caption(this, "lbl_phone", "Phone Number", 120, 1950, 1150);
-  txt_phone = edit("txt_phone", 1320, 1920, 2895);
-  Caption(this, "lbl_mobile", "Mobile", 4335, 1950, 700);
-  txt_short = edit("txt_short", 5055, 1920, 2415);
+  MakeAt<QLabel>(this, "lbl_phone", 120, 1950, 1150, 285, "Phone Number");
+  txt_phone = MakeAt<QLineEdit>(this, "txt_phone", 1320, 1920, 2895, 315);
+  MakeAt<QLabel>(this, "lbl_mobile", 4335, 1950, 700, 285, "Mobile");
+  txt_short = MakeAt<QLineEdit>(this, "txt_short", 5055, 1920, 2415, 315);
 
-  Caption(this, "lbl_tin", "T NO", 120, 2430, 1000);
-  txt_tin = edit("txt_tin", 1320, 2400, 2895);
-  Caption(this, "lbl_pan", "PAN", 4335, 2430, 700);
-  txt_pan = edit("txt_pan", 5055, 2400, 2415);
+  MakeAt<QLabel>(this, "lbl_tin", 120, 2430, 1000, 285, "T NO");
+  txt_tin = MakeAt<QLineEdit>(this, "txt_tin", 1320, 2400, 2895, 315);
+  MakeAt<QLabel>(this, "lbl_pan", 4335, 2430, 700, 285, "PAN");
+  txt_pan = MakeAt<QLineEdit>(this, "txt_pan", 5055, 2400, 2415, 315);
 
-  Caption(this, "lbl_opening", "Opening", 120, 2910, 1000);
-  txt_ser_tax = edit("txt_ser_tax", 1320, 2880, 2895);
-  dt_acc_open_date = new platform::DateBox(this);
-  dt_acc_open_date->setObjectName("dt_acc_open_date");
-  SetGeometryTwips(dt_acc_open_date, 5055, 2880, 1455, 315);
+  MakeAt<QLabel>(this, "lbl_opening", 120, 2910, 1000, 285, "Opening");
+  txt_ser_tax = MakeAt<QLineEdit>(this, "txt_ser_tax", 1320, 2880, 2895, 315);
+  dt_acc_open_date = MakeAt<platform::DateBox>(this, "dt_acc_open_date", 5055, 2880, 1455, 315);
 
-  Caption(this, "lbl_family", "Family Code", 120, 3390, 1150);
-  txt_familycode = edit("txt_familycode", 1320, 3360, 2895);
-  fam2 = edit("fam2", 1320, 3720, 2895);
-  fam3 = edit("fam3", 1320, 4080, 2895);
-  Caption(this, "lbl_email", "Email", 4335, 3390, 700);
-  txt_email = edit("txt_email", 5055, 3360, 4530);
+  MakeAt<QLabel>(this, "lbl_family", 120, 3390, 1150, 285, "Family Code");
+  txt_familycode = MakeAt<QLineEdit>(this, "txt_familycode", 1320, 3360, 2895, 315);
+  fam2 = MakeAt<QLineEdit>(this, "fam2", 1320, 3720, 2895, 315);
+  fam3 = MakeAt<QLineEdit>(this, "fam3", 1320, 4080, 2895, 315);
+  MakeAt<QLabel>(this, "lbl_email", 4335, 3390, 700, 285, "Email");
+  txt_email = MakeAt<QLineEdit>(this, "txt_email", 5055, 3360, 4530, 315);
 
   pair("fra_sms", "Sms", "opt_sms_yes", "opt_sms_no", 120, 4560, opt_sms_yes, opt_sms_no);
   pair("fra_mark", "Mark", "opt_ctcl_yes", "opt_ctcl_no", 2295, 4560, opt_ctcl_yes, opt_ctcl_no);
   pair("fra_block", "Block", "opt_alw_yes", "opt_alw_no", 4470, 4560, opt_alw_yes, opt_alw_no);
 
-  Label7 = Caption(this, "Label7", "Ledger Hindi Name", 120, 5400, 2655);
-  txt_nm1 = edit("txt_nm1", 2775, 5370, 3735);
-  Caption(this, "lbl_font", "Font", 6630, 5400, 500);
-  txt_font = edit("txt_font", 7170, 5370, 2415);
+  Label7 = MakeAt<QLabel>(this, "Label7", 120, 5400, 2655, 285, "Ledger Hindi Name");
+  txt_nm1 = MakeAt<QLineEdit>(this, "txt_nm1", 2775, 5370, 3735, 315);
+  MakeAt<QLabel>(this, "lbl_font", 6630, 5400, 500, 285, "Font");
+  txt_font = MakeAt<QLineEdit>(this, "txt_font", 7170, 5370, 2415, 315);
 
-  cmd_submit = new QPushButton("&Save", this);
-  cmd_submit->setObjectName("cmd_submit");
-  SetGeometryTwips(cmd_submit, 1320, 6240, 1335, 495);
-  Command1 = new QPushButton("E&xit", this);
-  Command1->setObjectName("Command1");
-  SetGeometryTwips(Command1, 2775, 6240, 1335, 495);
+  cmd_submit = MakeAt<QPushButton>(this, "cmd_submit", 1320, 6240, 1335, 495, "&Save");
+  Command1 = MakeAt<QPushButton>(this, "Command1", 2775, 6240, 1335, 495, "E&xit");
   // a click on Exit must not take the focus: the code box, left, would load its code first
   Command1->setFocusPolicy(Qt::TabFocus);
   fra_mail = pair("fra_mail", "Email", "opt_mail_yes", "opt__mail_no", 4470, 6120, opt_mail_yes, opt__mail_no);
 
-  grid_opening = new platform::FlexGrid(this);
-  grid_opening->setObjectName("grid_opening");
-  SetGeometryTwips(grid_opening, 9825, 240, 3255, 2775);
-  link_check = new QCheckBox("Link", this);
-  link_check->setObjectName("link_check");
-  SetGeometryTwips(link_check, 9825, 3360, 1215, 285);
-  link_list = new QListWidget(this);
-  link_list->setObjectName("link_list");
-  SetGeometryTwips(link_list, 9825, 3720, 3255, 2295);
+  grid_opening = MakeAt<platform::FlexGrid>(this, "grid_opening", 9825, 240, 3255, 2775);
+  link_check = MakeAt<QCheckBox>(this, "link_check", 9825, 3360, 1215, 285, "Link");
+  link_list = MakeAt<QListWidget>(this, "link_list", 9825, 3720, 3255, 2295);
   link_list->hide();
 
   // the city list opens under the city box, over the rows below it
-  List1 = new QListWidget(this);
-  List1->setObjectName("List1");
-  SetGeometryTwips(List1, 1320, 1755, 2895, 1935);
+  List1 = MakeAt<QListWidget>(this, "List1", 1320, 1755, 2895, 1935);
   List1->hide();
 
   // tab order of the screen

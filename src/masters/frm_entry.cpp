@@ -13,25 +13,8 @@ namespace kv::masters {
 using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
+using platform::MakeAt;
 using platform::SetGeometryTwips;
-
-namespace {
-
-using platform::Make;
-
-QLabel* Caption(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
-  auto* l = Make<QLabel>(parent, name, text);
-  SetGeometryTwips(l, left, top, width, 285);
-  return l;
-}
-
-QLineEdit* Box(QWidget* parent, const char* name, int left, int top, int width) {
-  auto* e = Make<QLineEdit>(parent, name);
-  SetGeometryTwips(e, left, top, width, 315);
-  return e;
-}
-
-}  // namespace
 
 frm_entry::frm_entry(core::Session& s) : s_(s) {
   setWindowTitle("Entry Form");
@@ -44,84 +27,67 @@ frm_entry::~frm_entry() = default;
 void frm_entry::BuildControls() {
   resize(platform::Twips(10200), platform::Twips(6300));
 
-  common_frame = Make<QGroupBox>(this, "common_frame");
-  SetGeometryTwips(common_frame, 120, 60, 9960, 6060);
+  common_frame = MakeAt<QGroupBox>(this, "common_frame", 120, 60, 9960, 6060);
 
-  Image3 = Make<QPushButton>(common_frame, "Image3", "&New");
-  SetGeometryTwips(Image3, 240, 300, 1080, 420);
-  img_Edit = Make<QPushButton>(common_frame, "img_Edit", "&Edit");
-  SetGeometryTwips(img_Edit, 1440, 300, 1080, 420);
-  img_del = Make<QPushButton>(common_frame, "img_del", "&Delete");
-  SetGeometryTwips(img_del, 2640, 300, 1080, 420);
-  Image5 = Make<QPushButton>(common_frame, "Image5");
+  Image3 = MakeAt<QPushButton>(common_frame, "Image3", 240, 300, 1080, 420, "&New");
+  img_Edit = MakeAt<QPushButton>(common_frame, "img_Edit", 1440, 300, 1080, 420, "&Edit");
+  img_del = MakeAt<QPushButton>(common_frame, "img_del", 2640, 300, 1080, 420, "&Delete");
+  Image5 = MakeAt<QPushButton>(common_frame, "Image5", 9000, 300, 720, 420);
   Image5->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   Image5->setToolTip("Close");
-  SetGeometryTwips(Image5, 9000, 300, 720, 420);
 
-  lst_data = Make<QListWidget>(common_frame, "lst_data");
+  lst_data = MakeAt<QListWidget>(common_frame, "lst_data", 240, 840, 3480, 4560);
   lst_data->setSelectionMode(QAbstractItemView::SingleSelection);
-  SetGeometryTwips(lst_data, 240, 840, 3480, 4560);
 
   // the status line stays in sight when the entry panel closes after a save, so the
   // result of the save can be read
-  lbl_msg = Make<QLabel>(common_frame, "lbl_msg");
+  lbl_msg = MakeAt<QLabel>(common_frame, "lbl_msg", 3840, 5580, 5880, 315);
   lbl_msg->setStyleSheet("color: rgb(192,0,0); font-weight: bold;");
-  SetGeometryTwips(lbl_msg, 3840, 5580, 5880, 315);
 
   // the entry panel
-  center_frame = Make<QGroupBox>(common_frame, "center_frame");
-  SetGeometryTwips(center_frame, 3840, 780, 3960, 4680);
-  lbl_name = Caption(center_frame, "lbl_name", "Name", 120, 300, 1560);
-  txt_name = Box(center_frame, "txt_name", 1680, 270, 2160);
-  lbl_hname = Caption(center_frame, "lbl_hname", "Hindi Name", 120, 720, 1560);
-  hname = Box(center_frame, "hname", 1680, 690, 2160);
+  center_frame = MakeAt<QGroupBox>(common_frame, "center_frame", 3840, 780, 3960, 4680);
+  lbl_name = MakeAt<QLabel>(center_frame, "lbl_name", 120, 300, 1560, 285, "Name");
+  txt_name = MakeAt<QLineEdit>(center_frame, "txt_name", 1680, 270, 2160, 315);
+  lbl_hname = MakeAt<QLabel>(center_frame, "lbl_hname", 120, 720, 1560, 285, "Hindi Name");
+  hname = MakeAt<QLineEdit>(center_frame, "hname", 1680, 690, 2160, 315);
 
   // packings only
-  lbl_brdnug = Caption(center_frame, "lbl_brdnug", "Seq no", 120, 1140, 1560);
-  txt_brdnug = Box(center_frame, "txt_brdnug", 1680, 1110, 1200);
-  lbl_combo1 = Caption(center_frame, "lbl_combo1", "Crate Type", 120, 1560, 1560);
-  Combo1 = Make<QComboBox>(center_frame, "Combo1");
+  lbl_brdnug = MakeAt<QLabel>(center_frame, "lbl_brdnug", 120, 1140, 1560, 285, "Seq no");
+  txt_brdnug = MakeAt<QLineEdit>(center_frame, "txt_brdnug", 1680, 1110, 1200, 315);
+  lbl_combo1 = MakeAt<QLabel>(center_frame, "lbl_combo1", 120, 1560, 1560, 285, "Crate Type");
+  Combo1 = MakeAt<QComboBox>(center_frame, "Combo1", 1680, 1530, 1560, 315);
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
-  SetGeometryTwips(Combo1, 1680, 1530, 1560, 315);
-  lbl_copen = Caption(center_frame, "lbl_copen", "Opening", 120, 1980, 1560);
-  copen = Box(center_frame, "copen", 1680, 1950, 1200);
+  lbl_copen = MakeAt<QLabel>(center_frame, "lbl_copen", 120, 1980, 1560, 285, "Opening");
+  copen = MakeAt<QLineEdit>(center_frame, "copen", 1680, 1950, 1200, 315);
 
   // items only, in the place of the packing boxes
-  rate_frame = Make<QGroupBox>(center_frame, "rate_frame", "Rates Applied");
-  SetGeometryTwips(rate_frame, 120, 1080, 3720, 2340);
-  Option1 = Make<QRadioButton>(rate_frame, "Option1", "Per KG");
-  SetGeometryTwips(Option1, 120, 300, 1680, 285);
-  Option2 = Make<QRadioButton>(rate_frame, "Option2", "Per 40 KG");
-  SetGeometryTwips(Option2, 1860, 300, 1740, 285);
-  Option3 = Make<QRadioButton>(rate_frame, "Option3", "Per PC/Nag");
-  SetGeometryTwips(Option3, 120, 660, 1680, 285);
-  Option4 = Make<QRadioButton>(rate_frame, "Option4", "Per Qntl");
-  SetGeometryTwips(Option4, 1860, 660, 1740, 285);
-  lbl_wtnug = Caption(rate_frame, "lbl_wtnug", "Wt Per Nug", 120, 1170, 1440);
-  txt_wtnug = Box(rate_frame, "txt_wtnug", 1560, 1140, 1200);
-  lbl_katnug = Caption(rate_frame, "lbl_katnug", "Kaat Per Nug", 120, 1620, 1440);
-  txt_katnug = Box(rate_frame, "txt_katnug", 1560, 1590, 1200);
+  rate_frame = MakeAt<QGroupBox>(center_frame, "rate_frame", 120, 1080, 3720, 2340, "Rates Applied");
+  Option1 = MakeAt<QRadioButton>(rate_frame, "Option1", 120, 300, 1680, 285, "Per KG");
+  Option2 = MakeAt<QRadioButton>(rate_frame, "Option2", 1860, 300, 1740, 285, "Per 40 KG");
+  Option3 = MakeAt<QRadioButton>(rate_frame, "Option3", 120, 660, 1680, 285, "Per PC/Nag");
+  Option4 = MakeAt<QRadioButton>(rate_frame, "Option4", 1860, 660, 1740, 285, "Per Qntl");
+  lbl_wtnug = MakeAt<QLabel>(rate_frame, "lbl_wtnug", 120, 1170, 1440, 285, "Wt Per Nug");
+  txt_wtnug = MakeAt<QLineEdit>(rate_frame, "txt_wtnug", 1560, 1140, 1200, 315);
+  lbl_katnug = MakeAt<QLabel>(rate_frame, "lbl_katnug", 120, 1620, 1440, 285, "Kaat Per Nug");
+  txt_katnug = MakeAt<QLineEdit>(rate_frame, "txt_katnug", 1560, 1590, 1200, 315);
 
-  save_img = Make<QPushButton>(center_frame, "save_img");
+  save_img = MakeAt<QPushButton>(center_frame, "save_img", 120, 3720, 720, 600);
   save_img->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   save_img->setToolTip("Save");
   save_img->setAutoDefault(true);  // Enter on the button saves, as Space does
-  SetGeometryTwips(save_img, 120, 3720, 720, 600);
-  save_caption = Make<QPushButton>(center_frame, "save_caption", "&Save");
+  save_caption = MakeAt<QPushButton>(center_frame, "save_caption", 900, 3840, 1440, 375, "&Save");
   save_caption->setFlat(true);
   save_caption->setFocusPolicy(Qt::NoFocus);
-  SetGeometryTwips(save_caption, 900, 3840, 1440, 375);
 
   // the item charges, beside the panel
-  item_Extra = Make<QGroupBox>(common_frame, "item_Extra");
-  SetGeometryTwips(item_Extra, 7920, 780, 1920, 2460);
-  Caption(item_Extra, "lbl_brd", "Bardana Per Nug", 120, 240, 1680);
-  txt_brd = Box(item_Extra, "txt_brd", 120, 540, 1680);
-  Caption(item_Extra, "lbl_comm", "Commission %", 120, 960, 1680);
-  txt_comm = Box(item_Extra, "txt_comm", 120, 1260, 1680);
-  Caption(item_Extra, "lbl_mtax", "Market Tax %", 120, 1680, 1680);
-  txt_mtax = Box(item_Extra, "txt_mtax", 120, 1980, 1680);
+  item_Extra = MakeAt<QGroupBox>(common_frame, "item_Extra", 7920, 780, 1920, 2460);
+  MakeAt<QLabel>(item_Extra, "lbl_brd", 120, 240, 1680, 285, "Bardana Per Nug");
+  txt_brd = MakeAt<QLineEdit>(item_Extra, "txt_brd", 120, 540, 1680, 315);
+  MakeAt<QLabel>(item_Extra, "lbl_comm", 120, 960, 1680, 285, "Commission %");
+  txt_comm = MakeAt<QLineEdit>(item_Extra, "txt_comm", 120, 1260, 1680, 315);
+  MakeAt<QLabel>(item_Extra, "lbl_mtax", 120, 1680, 1680, 285, "Market Tax %");
+  txt_mtax = MakeAt<QLineEdit>(item_Extra, "txt_mtax", 120, 1980, 1680, 315);
 
   QWidget* order[] = {Image3,  img_Edit, img_del,   lst_data,   txt_name, hname,   txt_brdnug, Combo1,
                       copen,   Option1,  Option2,   Option3,    Option4,  txt_wtnug, txt_katnug, txt_brd,

@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "core/text.h"
 #include "masters/client_edit.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
 #include "platform/keyflow.h"
@@ -21,20 +22,13 @@
 namespace kv::masters {
 
 using platform::Icon;
-using platform::SetGeometryTwips;
+using platform::MakeAt;
 
 namespace {
 
 constexpr int kGridRows = 10000;
 
 bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
-QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int l, int t, int w) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  SetGeometryTwips(label, l, t, w, 285);
-  return label;
-}
 
 void Paint(QWidget* w, long vbColour) {
   w->setStyleSheet(QString("background-color: %1;").arg(platform::FromVbColor(vbColour).name()));
@@ -58,58 +52,36 @@ search::~search() = default;
 void search::BuildControls() {
   setObjectName("search");
   resize(platform::Twips(15360), platform::Twips(9240));  // client_frame
-  auto edit = [this](const QString& name, int l, int t, int w) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(name);
-    SetGeometryTwips(e, l, t, w, 315);
-    return e;
-  };
-  Caption(this, "lbl_name", "Name", 120, 270, 700);
-  txt_name = edit("txt_name", 840, 240, 3255);
-  lbl_acc_group = Caption(this, "lbl_acc_group", "A/C Group", 4260, 270, 900);
-  cmb_acc_group = new QComboBox(this);
-  cmb_acc_group->setObjectName("cmb_acc_group");
-  SetGeometryTwips(cmb_acc_group, 5160, 240, 2535, 315);
-  Caption(this, "lbl_city", "City", 7860, 270, 500);
-  Combo1 = new QComboBox(this);
-  Combo1->setObjectName("Combo1");
+  MakeAt<QLabel>(this, "lbl_name", 120, 270, 700, 285, "Name");
+  txt_name = MakeAt<QLineEdit>(this, "txt_name", 840, 240, 3255, 315);
+  lbl_acc_group = MakeAt<QLabel>(this, "lbl_acc_group", 4260, 270, 900, 285, "A/C Group");
+  cmb_acc_group = MakeAt<QComboBox>(this, "cmb_acc_group", 5160, 240, 2535, 315);
+  MakeAt<QLabel>(this, "lbl_city", 7860, 270, 500, 285, "City");
+  Combo1 = MakeAt<QComboBox>(this, "Combo1", 8400, 240, 2535, 315);
   Combo1->setEditable(true);
   Combo1->setInsertPolicy(QComboBox::NoInsert);
   Combo1->setCompleter(nullptr);
-  SetGeometryTwips(Combo1, 8400, 240, 2535, 315);
 
-  Caption(this, "lbl_mob", "Mobile", 120, 750, 700);
-  txt_mob = edit("txt_mob", 840, 720, 1935);
-  Caption(this, "lbl_alias", "Contact Person", 2940, 750, 1300);
-  txt_alias = edit("txt_alias", 4260, 720, 2535);
-  Caption(this, "lbl_add1", "Village", 6960, 750, 700);
-  txt_Add1 = edit("txt_Add1", 7680, 720, 2535);
-  Caption(this, "lbl_family", "Family code", 10380, 750, 1000);
-  txt_family = edit("txt_family", 11400, 720, 1935);
+  MakeAt<QLabel>(this, "lbl_mob", 120, 750, 700, 285, "Mobile");
+  txt_mob = MakeAt<QLineEdit>(this, "txt_mob", 840, 720, 1935, 315);
+  MakeAt<QLabel>(this, "lbl_alias", 2940, 750, 1300, 285, "Contact Person");
+  txt_alias = MakeAt<QLineEdit>(this, "txt_alias", 4260, 720, 2535, 315);
+  MakeAt<QLabel>(this, "lbl_add1", 6960, 750, 700, 285, "Village");
+  txt_Add1 = MakeAt<QLineEdit>(this, "txt_Add1", 7680, 720, 2535, 315);
+  MakeAt<QLabel>(this, "lbl_family", 10380, 750, 1000, 285, "Family code");
+  txt_family = MakeAt<QLineEdit>(this, "txt_family", 11400, 720, 1935, 315);
 
-  newadd = new QPushButton("&Referesh", this);
-  newadd->setObjectName("newadd");
-  SetGeometryTwips(newadd, 11100, 180, 1215, 435);
-  Command1 = new QPushButton("E&xit", this);
-  Command1->setObjectName("Command1");
-  SetGeometryTwips(Command1, 12420, 180, 1215, 435);
-  Command2 = new QPushButton("&Print", this);
-  Command2->setObjectName("Command2");
-  SetGeometryTwips(Command2, 13740, 180, 1215, 435);
+  newadd = MakeAt<QPushButton>(this, "newadd", 11100, 180, 1215, 435, "&Referesh");
+  Command1 = MakeAt<QPushButton>(this, "Command1", 12420, 180, 1215, 435, "E&xit");
+  Command2 = MakeAt<QPushButton>(this, "Command2", 13740, 180, 1215, 435, "&Print");
   Paint(newadd, 0xE0E0E0);
 
-  link_check = new QCheckBox("Link", this);
-  link_check->setObjectName("link_check");
-  SetGeometryTwips(link_check, 13500, 750, 1000, 285);
+  link_check = MakeAt<QCheckBox>(this, "link_check", 13500, 750, 1000, 285, "Link");
   link_check->hide();
-  link_list = new QListWidget(this);
-  link_list->setObjectName("link_list");
-  SetGeometryTwips(link_list, 11400, 1140, 3555, 1935);
+  link_list = MakeAt<QListWidget>(this, "link_list", 11400, 1140, 3555, 1935);
   link_list->hide();
 
-  grid_search = new platform::FlexGrid(this);
-  grid_search->setObjectName("grid_search");
-  SetGeometryTwips(grid_search, 120, 1200, 15120, 7920);
+  grid_search = MakeAt<platform::FlexGrid>(this, "grid_search", 120, 1200, 15120, 7920);
 
   const std::vector<QWidget*> order{txt_alias, txt_family, Combo1,   txt_mob,  txt_name,
                                     cmb_acc_group, newadd, Command1, txt_Add1, Command2};
