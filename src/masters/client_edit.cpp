@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "core/text.h"
 #include "masters/party_edit.h"
+#include "masters/party_lists.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
@@ -131,18 +132,8 @@ void client_edit::BuildControls() {
 }
 
 void client_edit::Form_Load() {
-  Guard([&] {
-    const std::vector<GroupEntry> groups = GroupsByName(s_.db());
-    const QSignalBlocker b(cmb_acc_group);
-    cmb_acc_group->clear();
-    group_codes.clear();
-    for (const GroupEntry& g : groups) {
-      if (cmb_acc_group->count() >= 501) break;
-      cmb_acc_group->addItem(g.name);
-      group_codes << g.code;
-    }
-    cmb_acc_group->setCurrentIndex(groups.empty() ? -1 : 0);
-  });
+  // room for 501 groups
+  Guard([&] { FillGroupList(cmb_acc_group, group_codes, GroupsByName(s_.db()), {}, 501); });
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   // mode "99" (the account master's finder) searches by name only
@@ -305,16 +296,7 @@ void client_edit::link_check_Click() {
     return;
   }
   link_list->show();
-  Guard([&] {
-    const std::vector<LinkEntry> farmers = SubFarmersOf(s_.db(), s_.handover.new_party_group);
-    if (farmers.empty()) return;
-    link_list->clear();
-    link_codes.clear();
-    for (const LinkEntry& f : farmers) {
-      link_list->addItem(f.name);
-      link_codes << f.code;
-    }
-  });
+  Guard([&] { FillSubFarmerList(link_list, link_codes, SubFarmersOf(s_.db(), s_.handover.new_party_group)); });
 }
 
 void client_edit::Command1_Click() { close(); }

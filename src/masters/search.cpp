@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "core/text.h"
 #include "masters/client_edit.h"
+#include "masters/party_lists.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
@@ -103,20 +104,8 @@ void search::BuildControls() {
 }
 
 void search::Form_Load() {
-  Guard([&] {
-    const std::vector<GroupEntry> groups = GroupsByName(s_.db());
-    const QSignalBlocker b(cmb_acc_group);
-    cmb_acc_group->clear();
-    group_codes.clear();
-    cmb_acc_group->addItem("<ALL>");
-    group_codes << QString();
-    for (const GroupEntry& g : groups) {
-      if (cmb_acc_group->count() > 500) break;  // room for 500 groups besides "<ALL>"
-      cmb_acc_group->addItem(g.name);
-      group_codes << g.code;
-    }
-    cmb_acc_group->setCurrentIndex(groups.empty() ? -1 : 0);
-  });
+  // room for 500 groups besides "<ALL>"
+  Guard([&] { FillGroupList(cmb_acc_group, group_codes, GroupsByName(s_.db()), "<ALL>", 501); });
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   setWindowTitle("Client Searching");
@@ -191,16 +180,7 @@ void search::link_check_Click() {
     return;
   }
   link_list->show();
-  Guard([&] {
-    const std::vector<LinkEntry> farmers = SubFarmersOf(s_.db(), s_.handover.new_party_group);
-    if (farmers.empty()) return;
-    link_list->clear();
-    link_codes.clear();
-    for (const LinkEntry& f : farmers) {
-      link_list->addItem(f.name);
-      link_codes << f.code;
-    }
-  });
+  Guard([&] { FillSubFarmerList(link_list, link_codes, SubFarmersOf(s_.db(), s_.handover.new_party_group)); });
 }
 
 void search::Command1_Click() { close(); }
