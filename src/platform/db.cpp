@@ -76,6 +76,12 @@ bool DbError::connectionLost() const {
          native_ == 2013 || native_ == 2055;
 }
 
+bool DbError::serverUnreachable() const {
+  // 08001: the client could not make a connection; 2002/2003: nothing listens at the socket
+  // or address; 2005: the host name is unknown
+  return connectionLost() || sqlstate_ == "08001" || native_ == 2002 || native_ == 2003 || native_ == 2005;
+}
+
 // ---------------------------------------------------------------- Row / Recordset
 
 int Recordset::columnIndex(std::string_view column) const {
@@ -170,23 +176,23 @@ void Connection::open(const ConnectionParams& params) {
   close();
   h_ = std::move(h);
   params_ = params;
-  inTransaction_ = false;
+  depth_ = 0;
   lost_ = false;
 }
 
 void Connection::close() {
-  if (h_ && inTransaction_) {
+  if (h_ && depth_ > 0) {
     SQLEndTran(SQL_HANDLE_DBC, h_->dbc, SQL_ROLLBACK);
     SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
   }
   h_.reset();
-  inTransaction_ = false;
+  depth_ = 0;
 }
 
 bool Connection::isOpen() const { return h_ != nullptr; }
 
 void Connection::ensureOpen() {
-  if (lost_ && !inTransaction_ && !params_.database.empty()) {
+  if (lost_ && depth_ == 0 && !params_.database.empty()) {
     // the link broke during an earlier statement: reopen before this one
     ConnectionParams p = params_;
     open(p);
@@ -307,6 +313,23 @@ std::optional<QString> Connection::scalar(std::string_view sql, const std::vecto
   return rs.first().text(size_t{0});
 }
 
+Recordset Connection::query(const QString& sql, const std::vector<Param>& params) {
+  const std::string s = sql.toStdString();
+  return query(std::string_view(s), params);
+}
+
+long long Connection::exec(const QString& sql, const std::vector<Param>& params) {
+  const std::string s = sql.toStdString();
+  return exec(std::string_view(s), params);
+}
+
+std::optional<QString> Connection::scalar(const QString& sql, const std::vector<Param>& params) {
+  const std::string s = sql.toStdString();
+  return scalar(std::string_view(s), params);
+}
+
+long long Connection::lastInsertId() { return scalar("SELECT LAST_INSERT_ID()").value_or("0").toLongLong(); }
+
 void Connection::execScript(const QString& script) {
   for (const QString& statement : SplitSqlScript(script)) exec(statement.toStdString());
 }
@@ -327,31 +350,70 @@ QStringList SplitSqlScript(const QString& script) {
   return out;
 }
 
+namespace {
+std::string SavepointName(int depth) { return "kv_sp" + std::to_string(depth); }
+}  // namespace
+
 void Connection::begin() {
+  if (depth_ > 0) {
+    // a transaction inside another: a savepoint of the outer one
+    exec("SAVEPOINT " + SavepointName(depth_));
+    ++depth_;
+    return;
+  }
   ensureOpen();
-  if (inTransaction_) throw DbError("a transaction is already open");
   if (!SQL_SUCCEEDED(SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0)))
     Throw(SQL_HANDLE_DBC, h_->dbc, "");
-  inTransaction_ = true;
+  depth_ = 1;
+}
+
+void Connection::endServerTransaction(bool commit) {
+  SQLRETURN r = SQLEndTran(SQL_HANDLE_DBC, h_->dbc, commit ? SQL_COMMIT : SQL_ROLLBACK);
+  SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+  depth_ = 0;
+  if (!SQL_SUCCEEDED(r) && commit) {
+    std::string state;
+    int native = 0;
+    std::string msg = Diagnostics(SQL_HANDLE_DBC, h_->dbc, &state, &native);
+    DbError e(msg, state, native);
+    if (e.connectionLost()) lost_ = true;
+    throw e;
+  }
 }
 
 void Connection::commit() {
-  if (!h_ || !inTransaction_) throw DbError("no open transaction");
-  SQLRETURN r = SQLEndTran(SQL_HANDLE_DBC, h_->dbc, SQL_COMMIT);
-  SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
-  inTransaction_ = false;
-  if (!SQL_SUCCEEDED(r)) Throw(SQL_HANDLE_DBC, h_->dbc, "");
+  if (!h_ || depth_ == 0) throw DbError("no open transaction");
+  if (depth_ > 1) {
+    const int inner = --depth_;
+    exec("RELEASE SAVEPOINT " + SavepointName(inner));
+    return;
+  }
+  endServerTransaction(true);
 }
 
 void Connection::rollback() {
-  if (!h_ || !inTransaction_) return;
-  SQLEndTran(SQL_HANDLE_DBC, h_->dbc, SQL_ROLLBACK);
-  SQLSetConnectAttr(h_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
-  inTransaction_ = false;
+  if (!h_ || depth_ == 0) return;
+  if (depth_ > 1) {
+    const int inner = --depth_;
+    exec("ROLLBACK TO SAVEPOINT " + SavepointName(inner));
+    exec("RELEASE SAVEPOINT " + SavepointName(inner));
+    return;
+  }
+  endServerTransaction(false);
+}
+
+void Transaction::commit() {
+  c_.commit();
+  done_ = true;
 }
 
 Transaction::~Transaction() {
-  if (!done_) c_.rollback();
+  if (done_ || c_.transactionDepth() != level_) return;
+  try {
+    c_.rollback();
+  } catch (...) {
+    // the link broke: the server has rolled the whole transaction back already
+  }
 }
 
 NamedLock::NamedLock(Connection& c, const std::string& name, int timeoutSeconds) : c_(c), name_(name) {
@@ -377,6 +439,65 @@ std::string FirmTable(std::string_view base, int firmNo) {
   if (!IsPlainIdentifier(base)) throw std::invalid_argument("not a table base name: " + std::string(base));
   if (firmNo < 1 || firmNo > 10) throw std::invalid_argument("firm number out of range: " + std::to_string(firmNo));
   return std::string(base) + std::to_string(firmNo);
+}
+
+QString QuotedName(std::string_view name) {
+  if (!IsPlainIdentifier(name)) throw std::invalid_argument("not a plain name: " + std::string(name));
+  return "`" + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + "`";
+}
+
+QString FirmTableSql(std::string_view base, int firmNo) { return QuotedName(FirmTable(base, firmNo)); }
+
+namespace {
+QString ColumnList(const std::vector<std::string>& columns) {
+  QStringList names;
+  for (const std::string& c : columns) names << QuotedName(c);
+  return names.join(", ");
+}
+}  // namespace
+
+long long InsertRow(Connection& c, std::string_view table, const ColumnValues& values) {
+  std::vector<std::string> columns;
+  std::vector<Param> params;
+  for (const auto& [column, value] : values) {
+    columns.push_back(column);
+    params.push_back(value);
+  }
+  return InsertRows(c, table, columns, {params});
+}
+
+long long InsertRows(Connection& c, std::string_view table, const std::vector<std::string>& columns,
+                     const std::vector<std::vector<Param>>& rows) {
+  if (columns.empty()) throw std::invalid_argument("an insert names no column");
+  const QString head = "INSERT INTO " + QuotedName(table) + " (" + ColumnList(columns) + ") VALUES ";
+  const QString one = "(" + QStringList(static_cast<qsizetype>(columns.size()), "?").join(", ") + ")";
+  constexpr size_t kBatch = 500;
+  long long inserted = 0;
+  for (size_t first = 0; first < rows.size(); first += kBatch) {
+    const size_t n = std::min(kBatch, rows.size() - first);
+    std::vector<Param> params;
+    params.reserve(n * columns.size());
+    for (size_t r = first; r < first + n; ++r) {
+      if (rows[r].size() != columns.size()) throw std::invalid_argument("a row has another number of values than columns");
+      params.insert(params.end(), rows[r].begin(), rows[r].end());
+    }
+    inserted += c.exec(head + QStringList(static_cast<qsizetype>(n), one).join(", "), params);
+  }
+  return inserted;
+}
+
+long long UpdateRows(Connection& c, std::string_view table, const ColumnValues& values, const QString& where,
+                     const std::vector<Param>& whereParams) {
+  if (values.empty()) throw std::invalid_argument("an update sets no column");
+  if (where.trimmed().isEmpty()) throw std::invalid_argument("an update without a condition");
+  QStringList sets;
+  std::vector<Param> params;
+  for (const auto& [column, value] : values) {
+    sets << QuotedName(column) + " = ?";
+    params.push_back(value);
+  }
+  params.insert(params.end(), whereParams.begin(), whereParams.end());
+  return c.exec("UPDATE " + QuotedName(table) + " SET " + sets.join(", ") + " WHERE " + where, params);
 }
 
 }  // namespace kv::platform

@@ -42,6 +42,11 @@ class DbError : public std::runtime_error {
   int native() const { return native_; }
   // server gone or link broken: the connection is reopened on the next statement
   bool connectionLost() const;
+  // the server cannot be reached at all: the link broke, or a new connection was refused
+  // because nothing answers at the server's address
+  bool serverUnreachable() const;
+  // raised by the driver or the server (it carries a SQLSTATE), not by our own checks
+  bool fromDriver() const { return !sqlstate_.empty(); }
 
  private:
   std::string sqlstate_;
@@ -131,40 +136,64 @@ class Connection {
   std::string database() const { return params_.database; }
 
   Recordset query(std::string_view sql, const std::vector<Param>& params = {});
+  Recordset query(const QString& sql, const std::vector<Param>& params = {});
+  Recordset query(const char* sql, const std::vector<Param>& params = {}) { return query(std::string_view(sql), params); }
   // rows affected (matched rows for UPDATE, as the driver's FOUND_ROWS option gives)
   long long exec(std::string_view sql, const std::vector<Param>& params = {});
+  long long exec(const QString& sql, const std::vector<Param>& params = {});
+  long long exec(const char* sql, const std::vector<Param>& params = {}) { return exec(std::string_view(sql), params); }
   // first column of the first row, or nullopt when there is no row or it is NULL
   std::optional<QString> scalar(std::string_view sql, const std::vector<Param>& params = {});
+  std::optional<QString> scalar(const QString& sql, const std::vector<Param>& params = {});
+  std::optional<QString> scalar(const char* sql, const std::vector<Param>& params = {}) {
+    return scalar(std::string_view(sql), params);
+  }
+  // the AUTO_INCREMENT id the last INSERT of this connection made
+  long long lastInsertId();
   // a script of statements split on ';' at line ends (our schema files)
   void execScript(const QString& script);
 
+  // Transactions nest: begin() inside an open transaction sets a savepoint, and the
+  // matching commit() or rollback() releases it or rolls back to it; only the outermost
+  // commit() ends the server transaction. Use Transaction rather than these directly.
   void begin();
   void commit();
   void rollback();
-  bool inTransaction() const { return inTransaction_; }
+  bool inTransaction() const { return depth_ > 0; }
+  int transactionDepth() const { return depth_; }
 
  private:
   struct Handles;
   void ensureOpen();
   template <typename F>
   auto run(std::string_view sql, const std::vector<Param>& params, F&& read);
+  void endServerTransaction(bool commit);
   std::unique_ptr<Handles> h_;
   ConnectionParams params_;
-  bool inTransaction_ = false;
+  int depth_ = 0;  // open transactions: the outermost one and the savepoints inside it
   bool lost_ = false;
 };
 
-// Rolls back unless committed.
+// One unit of work: rolls back unless committed. Inside another Transaction on the same
+// connection it is a savepoint of that one: a failure undoes this part only, and its
+// commit makes it part of the outer transaction, which still decides. So a routine that
+// must be atomic simply opens a Transaction, whether its caller has one open or not.
 class Transaction {
  public:
-  explicit Transaction(Connection& c) : c_(c) { c_.begin(); }
+  explicit Transaction(Connection& c) : c_(c) {
+    c_.begin();
+    level_ = c_.transactionDepth();
+  }
   ~Transaction();
-  void commit() { c_.commit(); done_ = true; }
+  void commit();
+  // true when this is the outermost transaction, whose commit reaches the server
+  bool outermost() const { return level_ == 1; }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
 
  private:
   Connection& c_;
+  int level_ = 0;
   bool done_ = false;
 };
 
@@ -192,5 +221,25 @@ QStringList SplitSqlScript(const QString& script);
 std::string FirmTable(std::string_view base, int firmNo);
 // A plain identifier: letters, digits, underscore, 1..64 characters.
 bool IsPlainIdentifier(std::string_view name);
+
+// Names inside statements. The one quoting rule: a table or column name is a plain
+// identifier (checked; std::invalid_argument otherwise) written in backticks.
+QString QuotedName(std::string_view name);
+// The per-firm table as it stands in a statement: `sale1`.
+QString FirmTableSql(std::string_view base, int firmNo);
+
+// Values of one row by column name, in the order the statement lists them.
+using ColumnValues = std::vector<std::pair<std::string, Param>>;
+
+// INSERT INTO `table` (`a`, `b`) VALUES (?, ?), every value bound. table and the column
+// names are our own plain identifiers. Returns the rows inserted (1).
+long long InsertRow(Connection& c, std::string_view table, const ColumnValues& values);
+// The same for several rows of the same columns in one statement (batched by 500 rows).
+long long InsertRows(Connection& c, std::string_view table, const std::vector<std::string>& columns,
+                     const std::vector<std::vector<Param>>& rows);
+// UPDATE `table` SET `a` = ?, `b` = ? WHERE <where>: where is our own condition text with
+// ? for whereParams. Returns the matched rows.
+long long UpdateRows(Connection& c, std::string_view table, const ColumnValues& values, const QString& where,
+                     const std::vector<Param>& whereParams = {});
 
 }  // namespace kv::platform

@@ -92,6 +92,65 @@ TEST_F(DbTest, FailedConnectNeverShowsThePassword) {
   EXPECT_FALSE(bad.isOpen());
 }
 
+TEST_F(DbTest, InnerTransactionIsASavepointOfTheOuterOne) {
+  c().exec("DELETE FROM logr");
+  {
+    platform::Transaction outer(c());
+    c().exec("INSERT INTO logr (`user`) VALUES ('outer')");
+    {
+      platform::Transaction failed(c());  // rolled back alone
+      c().exec("INSERT INTO logr (`user`) VALUES ('undone')");
+    }
+    {
+      platform::Transaction kept(c());
+      EXPECT_FALSE(kept.outermost());
+      c().exec("INSERT INTO logr (`user`) VALUES ('inner')");
+      kept.commit();
+    }
+    EXPECT_TRUE(c().inTransaction());
+    outer.commit();
+  }
+  EXPECT_FALSE(c().inTransaction());
+  auto rs = c().query("SELECT `user` FROM logr ORDER BY `user`");
+  ASSERT_EQ(rs.size(), 2u);
+  EXPECT_EQ(rs.row(0).text("user"), "inner");
+  EXPECT_EQ(rs.row(1).text("user"), "outer");
+
+  {
+    platform::Transaction outer(c());
+    {
+      platform::Transaction inner(c());
+      c().exec("INSERT INTO logr (`user`) VALUES ('lost')");
+      inner.commit();  // the outer transaction still decides
+    }
+  }
+  EXPECT_EQ(c().scalar("SELECT COUNT(*) FROM logr WHERE `user` = 'lost'").value(), "0");
+}
+
+TEST_F(DbTest, WriteHelpersQuoteOurNamesAndBindEveryValue) {
+  c().exec("DELETE FROM rep_name");
+  const QString evil = "a'); DELETE FROM rep_name; --";
+  EXPECT_EQ(platform::InsertRow(c(), "rep_name", {{"sno", P(1)}, {"name", P(evil)}}), 1);
+  EXPECT_EQ(platform::InsertRows(c(), "rep_name", {"sno", "name"}, {{P(2), P("b")}, {P(3), platform::Null()}}), 2);
+  EXPECT_EQ(platform::UpdateRows(c(), "rep_name", {{"name", P("c")}}, "sno >= ?", {P(2)}), 2);
+  auto rs = c().query("SELECT sno, name FROM rep_name ORDER BY sno");
+  ASSERT_EQ(rs.size(), 3u);
+  EXPECT_EQ(rs.row(0).text("name"), evil);
+  EXPECT_EQ(rs.row(2).text("name"), "c");
+  EXPECT_THROW(platform::InsertRow(c(), "rep_name; drop", {{"sno", P(4)}}), std::invalid_argument);
+  EXPECT_THROW(platform::UpdateRows(c(), "rep_name", {{"name`", P("x")}}, "1 = 1"), std::invalid_argument);
+  EXPECT_THROW(platform::UpdateRows(c(), "rep_name", {{"name", P("x")}}, ""), std::invalid_argument);
+  EXPECT_EQ(platform::FirmTableSql("sale", 3), "`sale3`");
+}
+
+TEST_F(DbTest, ServerGoneIsToldApartFromOtherFailures) {
+  EXPECT_TRUE(platform::DbError("x", "08S01", 2013).serverUnreachable());
+  EXPECT_TRUE(platform::DbError("x", "HY000", 2003).serverUnreachable());
+  EXPECT_TRUE(platform::DbError("x", "08001", 0).serverUnreachable());
+  EXPECT_FALSE(platform::DbError("x", "42S02", 1146).serverUnreachable());
+  EXPECT_FALSE(platform::DbError("our own check").fromDriver());
+}
+
 TEST(FirmTable, OnlyOurBaseNamesAndFirmsOneToTen) {
   EXPECT_EQ(platform::FirmTable("sale", 1), "sale1");
   EXPECT_EQ(platform::FirmTable("stock1", 10), "stock110");
