@@ -60,7 +60,7 @@ void new_check::Command1_Click() {
 void new_check::Command2_Click() {
   QString path;
   if (!Guard([&] { path = core::ExportGridDump(*g, ExportPath()); })) return;
-  if (!platform::OpenWithViewer(path))
+  if (!platform::OpenWithViewer(s_.desktop(), path))
     s_.dialogs.message("The sheet is saved as " + path, "Export to Excel", Icon::Information);
 }
 

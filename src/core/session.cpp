@@ -29,7 +29,7 @@ platform::StagingStore& Session::staging() {
 }
 
 platform::PrintJob Session::newPrintJob() {
-  return platform::PrintJob(dialogs, platform::ReportLibrary({config.reportDir()}), config.path("pdf"));
+  return platform::PrintJob(dialogs, desktop(), platform::ReportLibrary({config.reportDir()}), config.path("pdf"));
 }
 
 void Session::reloadYearData() {

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/report.h"
 #include "platform/screens.h"
+#include "platform/shell.h"
 
 namespace kv::platform { class StagingStore; }
 
@@ -134,6 +135,10 @@ class Session {
   // the second connection (sister firm, next year); opened on demand
   platform::Connection& db2() { return *db2_; }
 
+  // the desktop's viewers and the print preview; tests put a double in its place
+  platform::Desktop& desktop() { return *desktop_; }
+  void setDesktop(platform::Desktop& d) { desktop_ = &d; }
+
   LoginState login;
   FirmState firm;
   Rates rates;
@@ -167,6 +172,7 @@ class Session {
 
  private:
   std::unique_ptr<platform::Connection> db_, db2_;
+  platform::Desktop* desktop_ = &platform::SystemDesktop::instance();
   std::unique_ptr<platform::StagingStore> staging_;
 };
 

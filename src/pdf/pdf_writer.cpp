@@ -53,7 +53,8 @@ qint16 ToInt16(double v, const char* what) {
 // ---------------------------------------------------------------------------------------------
 // creation and shared helpers
 
-zktPDF::zktPDF(platform::Dialogs& dialogs, const platform::Clock* clock) : dialogs_(dialogs), clock_(clock) {
+zktPDF::zktPDF(platform::Dialogs& dialogs, const platform::Clock* clock, platform::Desktop* desktop)
+    : dialogs_(dialogs), clock_(clock), desktop_(desktop ? desktop : &platform::SystemDesktop::instance()) {
   PDFInit();
 }
 
@@ -1341,7 +1342,7 @@ void zktPDF::PDFEndDoc() {
   begun = false;
 
   if (confirm_on) dialogs_.message("PDF file generated.", "Generated PDF file - " + kWriterTitle, Icon::None, Buttons::Ok);
-  if (view_on) platform::OpenWithViewer(out_path);
+  if (view_on) platform::OpenWithViewer(*desktop_, out_path);
 }
 
 }  // namespace kv::pdf

@@ -24,6 +24,7 @@
 namespace kv::platform {
 class Dialogs;
 class Clock;
+class Desktop;
 }  // namespace kv::platform
 
 namespace kv::pdf {
@@ -39,8 +40,10 @@ class PdfError : public std::runtime_error {
 class zktPDF {
  public:
   // Runs PDFInit. Messages go to `dialogs`; the creation date comes from `clock` (the system's
-  // clock when none is given).
-  explicit zktPDF(platform::Dialogs& dialogs, const platform::Clock* clock = nullptr);
+  // clock when none is given); the finished file opens through `desktop` (the system's when none
+  // is given).
+  explicit zktPDF(platform::Dialogs& dialogs, const platform::Clock* clock = nullptr,
+                  platform::Desktop* desktop = nullptr);
   ~zktPDF();
   zktPDF(const zktPDF&) = delete;
   zktPDF& operator=(const zktPDF&) = delete;
@@ -225,6 +228,7 @@ class zktPDF {
 
   platform::Dialogs& dialogs_;
   const platform::Clock* clock_;
+  platform::Desktop* desktop_;
   std::unique_ptr<QFile> out_stream;
 
   QString afm_folder;

@@ -1,5 +1,6 @@
 #include "platform/keyflow.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -8,8 +9,12 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QTimer>
+#include <algorithm>
 
+#include "platform/datebox.h"
+#include "platform/dialogs.h"
 #include "platform/geometry.h"
 
 namespace kv::platform {
@@ -41,7 +46,7 @@ bool IsPartOfControl(const QWidget* w) {
 
 bool IsField(const QWidget* w) {
   return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-         qobject_cast<const QAbstractSpinBox*>(w);
+         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractButton*>(w);
 }
 
 void Paint(QWidget* w, long vbColour) {
@@ -72,6 +77,124 @@ void FocusNext(QWidget* from, bool forward) {
   (from->*next)(forward);
 }
 
+void SetTabOrder(const std::vector<QWidget*>& order) {
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+bool IsEnterKey(const QKeyEvent* key) { return IsEnter(key); }
+
+// ---------------------------------------------------------------------------------------------
+// kinds of value
+
+namespace {
+
+// What may stand in the field while it is typed, and what a finished value looks like.
+struct KindPattern {
+  const char* typing;
+  const char* complete;
+};
+
+const KindPattern* PatternOf(FieldKind kind) {
+  static const KindPattern amount{R"(\d*(\.\d{0,2})?)", R"((\d+(\.\d{0,2})?|\.\d{1,2}))"};
+  static const KindPattern signedAmount{R"(-?\d*(\.\d{0,2})?)", R"(-?(\d+(\.\d{0,2})?|\.\d{1,2}))"};
+  static const KindPattern quantity{R"(\d*(\.\d{0,3})?)", R"((\d+(\.\d{0,3})?|\.\d{1,3}))"};
+  static const KindPattern whole{R"(\d*)", R"(\d+)"};
+  static const KindPattern mobile{R"(\d{0,10})", R"(\d{10})"};
+  switch (kind) {
+    case FieldKind::Amount: return &amount;
+    case FieldKind::SignedAmount: return &signedAmount;
+    case FieldKind::Quantity: return &quantity;
+    case FieldKind::Whole: return &whole;
+    case FieldKind::Mobile: return &mobile;
+    case FieldKind::Text:
+    case FieldKind::Date: return nullptr;
+  }
+  return nullptr;
+}
+
+// The text a field holds for its kind check; a date box's blanks are spaces.
+QString FieldText(const QWidget* w) {
+  if (auto* d = qobject_cast<const DateBox*>(w)) return d->dateText();
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+  return {};
+}
+
+bool IsEmptyFor(FieldKind kind, const QString& text) {
+  if (kind == FieldKind::Date) return !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+  return text.trimmed().isEmpty();
+}
+
+}  // namespace
+
+bool IsValueOfKind(FieldKind kind, const QString& text) {
+  if (kind == FieldKind::Text) return true;
+  if (kind == FieldKind::Date) {
+    const QString t = text.trimmed();
+    return t.size() == 10 && !t.contains(' ') && QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid();
+  }
+  const QRegularExpression re(QRegularExpression::anchoredPattern(QString::fromLatin1(PatternOf(kind)->complete)));
+  return re.match(text.trimmed()).hasMatch();
+}
+
+QString PlainKindMessage(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Amount: return QStringLiteral("Please enter an amount (numbers only, up to two decimals).");
+    case FieldKind::SignedAmount:
+      return QStringLiteral("Please enter an amount (numbers only, up to two decimals, a minus sign first if any).");
+    case FieldKind::Quantity: return QStringLiteral("Please enter a quantity (numbers only, up to three decimals).");
+    case FieldKind::Whole: return QStringLiteral("Please enter a whole number.");
+    case FieldKind::Date: return QStringLiteral("Please enter a real date as dd/mm/yyyy.");
+    case FieldKind::Mobile: return QStringLiteral("Please enter a mobile number of 10 digits.");
+    case FieldKind::Text: break;
+  }
+  return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// field rules
+
+EntryFlow::Field& EntryFlow::Field::next(QWidget* to) {
+  QPointer<QWidget> target(to);
+  next_ = [target] { return target.data(); };
+  return *this;
+}
+EntryFlow::Field& EntryFlow::Field::next(std::function<QWidget*()> to) { next_ = std::move(to); return *this; }
+EntryFlow::Field& EntryFlow::Field::skipIf(std::function<bool()> skip) { skip_ = std::move(skip); return *this; }
+EntryFlow::Field& EntryFlow::Field::onEnter(std::function<bool()> handler) { enter_ = std::move(handler); return *this; }
+EntryFlow::Field& EntryFlow::Field::onFocus(std::function<void()> handler) { focus_ = std::move(handler); return *this; }
+EntryFlow::Field& EntryFlow::Field::onLeave(std::function<void()> handler) { leave_ = std::move(handler); return *this; }
+EntryFlow::Field& EntryFlow::Field::afterLeave(std::function<void()> handler) {
+  afterLeave_ = std::move(handler);
+  return *this;
+}
+EntryFlow::Field& EntryFlow::Field::onKeyUp(std::function<void()> handler) { keyUp_ = std::move(handler); return *this; }
+EntryFlow::Field& EntryFlow::Field::onKey(QKeyCombination key, std::function<void()> handler) {
+  keys_[key.toCombined()] = std::move(handler);
+  return *this;
+}
+EntryFlow::Field& EntryFlow::Field::upper(bool on) { upper_ = on; return *this; }
+EntryFlow::Field& EntryFlow::Field::noDrop() {
+  if (widget_) widget_->setProperty(kNoDrop, true);
+  return *this;
+}
+
+EntryFlow::Field& EntryFlow::Field::kind(FieldKind kind, QString message) {
+  kind_ = kind;
+  kindMessage_ = std::move(message);
+  auto* edit = qobject_cast<QLineEdit*>(widget_.data());
+  if (edit && !qobject_cast<DateBox*>(edit)) {
+    const KindPattern* p = PatternOf(kind);
+    edit->setValidator(p ? new QRegularExpressionValidator(
+                               QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(p->typing))), edit)
+                         : nullptr);
+  }
+  return *this;
+}
+
+// ---------------------------------------------------------------------------------------------
+// the flow
+
 EntryFlow::EntryFlow(QWidget* form) : QObject(form), form_(form) { setObjectName(QStringLiteral("kvEntryFlow")); }
 
 EntryFlow* EntryFlow::install(QWidget* form) {
@@ -95,6 +218,76 @@ void EntryFlow::watch(QWidget* field) {
     combo->setInsertPolicy(QComboBox::NoInsert);  // typed text never joins the list
     combo->view()->installEventFilter(this);
   }
+  // every date box takes real dates only, unless its screen says otherwise
+  if (qobject_cast<DateBox*>(field) && !rules_.count(field)) on(field).kind(FieldKind::Date);
+}
+
+EntryFlow::Field& EntryFlow::on(QWidget* field) {
+  auto [it, made] = rules_.try_emplace(field);
+  if (made) {
+    it->second.widget_ = field;
+    connect(field, &QObject::destroyed, this, [this, field] { rules_.erase(field); });
+  }
+  watch(field);
+  return it->second;
+}
+
+EntryFlow& EntryFlow::chain(std::vector<QWidget*> order) {
+  std::vector<QPointer<QWidget>> c;
+  for (QWidget* w : order) {
+    watch(w);
+    c.emplace_back(w);
+  }
+  chains_.push_back(std::move(c));
+  return *this;
+}
+
+EntryFlow& EntryFlow::upperAll(bool on) {
+  upperAll_ = on;
+  return *this;
+}
+
+const EntryFlow::Field* EntryFlow::rule(const QObject* w) const {
+  auto it = rules_.find(w);
+  return it == rules_.end() ? nullptr : &it->second;
+}
+
+bool EntryFlow::reachable(QWidget* w) const {
+  if (!w || !form_ || !w->isVisibleTo(form_->window()) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+    return false;
+  if (w->focusProxy() || IsPartOfControl(w)) return false;
+  const Field* r = rule(w);
+  return !(r && r->skip_ && r->skip_());
+}
+
+QWidget* EntryFlow::successor(QWidget* w) const {
+  for (const auto& c : chains_)
+    for (size_t i = 0; i + 1 < c.size(); ++i)
+      if (c[i] == w) {
+        // the first member of the rest of the chain that is still there
+        for (size_t j = i + 1; j < c.size(); ++j)
+          if (c[j]) return c[j];
+      }
+  // not in a chain (or its last member): the next widget in the tab order
+  for (QWidget* t = w->nextInFocusChain(); t && t != w; t = t->nextInFocusChain()) {
+    if (t->window() != w->window()) continue;
+    if (t->isVisibleTo(t->window()) && t->isEnabled() && (t->focusPolicy() & Qt::TabFocus) && !t->focusProxy() &&
+        !IsPartOfControl(t))
+      return t;
+  }
+  return nullptr;
+}
+
+QWidget* EntryFlow::nextOf(QWidget* from) const {
+  if (!from) return nullptr;
+  const Field* r = rule(from);
+  QWidget* candidate = r && r->next_ ? r->next_() : successor(from);
+  for (int guard = 0; candidate && !reachable(candidate) && guard < 1000; ++guard) {
+    QWidget* after = successor(candidate);
+    if (after == from) return nullptr;
+    candidate = after;
+  }
+  return reachable(candidate) ? candidate : nullptr;
 }
 
 void EntryFlow::enterFromList(QComboBox* combo) {
@@ -104,16 +297,134 @@ void EntryFlow::enterFromList(QComboBox* combo) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QCoreApplication::sendEvent(combo, &enter);
   } else {
-    FocusNext(combo);
+    handleEnter(combo);
   }
+}
+
+bool EntryFlow::handleEnter(QWidget* field) {
+  const Field* r = rule(field);
+  if (r && r->enter_) {
+    const auto handler = r->enter_;  // the handler may change the rules
+    if (handler()) return true;
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(field); button && !button->isCheckable()) {
+    button->click();
+    return true;
+  }
+  if (QWidget* n = nextOf(field)) {
+    n->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  FocusNext(field);
+  return true;
+}
+
+bool EntryFlow::handleKeyPress(QWidget* field, QKeyEvent* key) {
+  if (const Field* r = rule(field)) {
+    const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
+    auto k = r->keys_.find(pressed.toCombined());
+    if (k != r->keys_.end()) {
+      const auto handler = k->second;
+      handler();
+      return true;
+    }
+  }
+  if (IsEnter(key)) {
+    if (Flag(field, kOwnEnter)) return false;
+    if (qobject_cast<QAbstractItemView*>(field) && !rule(field)) return false;
+    return handleEnter(field);
+  }
+  const Field* r = rule(field);
+  if ((upperAll_ || (r && r->upper_)) && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    const QString typed = key->text();
+    if (!typed.isEmpty() && typed != typed.toUpper() && typed.at(0).isPrint()) {
+      QLineEdit* line = qobject_cast<QLineEdit*>(field);
+      if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->isEditable()) line = combo->lineEdit();
+      if (line && !line->isReadOnly()) {
+        line->insert(typed.toUpper());
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool EntryFlow::acceptable(QWidget* field) const {
+  const Field* r = rule(field);
+  if (!r || r->kind_ == FieldKind::Text || !field->isEnabled()) return true;
+  const QString text = FieldText(field);
+  return IsEmptyFor(r->kind_, text) || IsValueOfKind(r->kind_, text);
+}
+
+void EntryFlow::refuse(QWidget* field) {
+  const Field* r = rule(field);
+  if (!r) return;
+  if (dialogs_) dialogs_->message(r->kindMessage_.isEmpty() ? PlainKindMessage(r->kind_) : r->kindMessage_);
+  field->setFocus(Qt::OtherFocusReason);
+  if (auto* e = qobject_cast<QLineEdit*>(field)) e->selectAll();
+}
+
+bool EntryFlow::fieldsAcceptable(bool tell) {
+  for (auto& [object, r] : rules_) {
+    QWidget* w = r.widget_.data();
+    if (!w || acceptable(w)) continue;
+    if (tell) refuse(w);
+    return false;
+  }
+  return true;
+}
+
+void EntryFlow::focusIn(QWidget* field, Qt::FocusReason reason) {
+  if (reason == Qt::PopupFocusReason) return;
+  Paint(field, kVbYellow);
+  auto* combo = qobject_cast<QComboBox*>(field);
+  const bool byKeyOrCode = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                           reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+  if (combo && byKeyOrCode && !Flag(combo, kNoDrop)) {
+    // Open the list once the focus change has finished.
+    QTimer::singleShot(0, combo, [c = QPointer<QComboBox>(combo)] {
+      if (c && c->hasFocus() && c->isEnabled() && c->isVisible() && c->count() > 0 && !c->view()->isVisible())
+        c->showPopup();
+    });
+  }
+  if (reason == Qt::ActiveWindowFocusReason || closing()) return;
+  if (const Field* r = rule(field); r && r->focus_) {
+    const auto handler = r->focus_;
+    handler();
+  }
+}
+
+void EntryFlow::focusOut(QWidget* field, Qt::FocusReason reason) {
+  if (reason == Qt::PopupFocusReason || OwnPopupOpen(field)) return;
+  Paint(field, kVbWhite);
+  if (reason == Qt::ActiveWindowFocusReason || closing()) return;
+  if (!acceptable(field)) {
+    if (refusing_ == field) return;
+    refusing_ = field;
+    QTimer::singleShot(0, this, [this, f = QPointer<QWidget>(field)] {
+      refusing_ = nullptr;
+      if (f && !closing() && f->isVisible() && !acceptable(f)) refuse(f);
+    });
+    return;
+  }
+  const Field* r = rule(field);
+  if (!r) return;
+  if (r->leave_) {
+    const auto handler = r->leave_;
+    handler();
+  }
+  if (r->afterLeave_)
+    QTimer::singleShot(0, this, [this, f = QPointer<QWidget>(field), handler = r->afterLeave_] {
+      if (f && !closing() && form_ && form_->isVisible()) handler();
+    });
 }
 
 bool EntryFlow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
-      if (!IsEnter(key)) break;
-      if (auto* view = qobject_cast<QAbstractItemView*>(watched)) {
+      if (auto* view = qobject_cast<QAbstractItemView*>(watched); view && !rule(view)) {
+        if (!IsEnter(key)) break;
         // Enter in a combo's open list.
         QComboBox* combo = nullptr;
         for (QWidget* p = view->parentWidget(); p && !combo; p = p->parentWidget()) combo = qobject_cast<QComboBox*>(p);
@@ -121,34 +432,24 @@ bool EntryFlow::eventFilter(QObject* watched, QEvent* event) {
         break;
       }
       auto* field = qobject_cast<QWidget*>(watched);
-      if (!field || Flag(field, kOwnEnter)) break;
-      FocusNext(field);
-      return true;
+      if (field && handleKeyPress(field, key)) return true;
+      break;
     }
-    case QEvent::FocusIn: {
+    case QEvent::KeyRelease: {
       auto* field = qobject_cast<QWidget*>(watched);
-      const auto reason = static_cast<QFocusEvent*>(event)->reason();
-      if (!field || reason == Qt::PopupFocusReason) break;
-      Paint(field, kVbYellow);
-      auto* combo = qobject_cast<QComboBox*>(field);
-      const bool byKeyOrCode = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                               reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
-      if (combo && byKeyOrCode && !Flag(combo, kNoDrop)) {
-        // Open the list once the focus change has finished.
-        QTimer::singleShot(0, combo, [c = QPointer<QComboBox>(combo)] {
-          if (c && c->hasFocus() && c->isEnabled() && c->isVisible() && c->count() > 0 && !c->view()->isVisible())
-            c->showPopup();
-        });
+      const Field* r = rule(watched);
+      if (field && r && r->keyUp_ && field->hasFocus() && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        const auto handler = r->keyUp_;
+        handler();
       }
       break;
     }
-    case QEvent::FocusOut: {
-      auto* field = qobject_cast<QWidget*>(watched);
-      if (!field || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason || OwnPopupOpen(field))
-        break;
-      Paint(field, kVbWhite);
+    case QEvent::FocusIn:
+      if (auto* field = qobject_cast<QWidget*>(watched)) focusIn(field, static_cast<QFocusEvent*>(event)->reason());
       break;
-    }
+    case QEvent::FocusOut:
+      if (auto* field = qobject_cast<QWidget*>(watched)) focusOut(field, static_cast<QFocusEvent*>(event)->reason());
+      break;
     default:
       break;
   }

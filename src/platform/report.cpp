@@ -21,6 +21,7 @@
 
 #include "platform/dbf.h"
 #include "platform/dialogs.h"
+#include "platform/shell.h"
 #include "platform/text.h"
 
 namespace kv::platform {
@@ -471,6 +472,8 @@ ReportRenderer::ReportRenderer(QJsonObject tmpl, ReportData data)
 
 QString ReportRenderer::title() const { return d_->t.value("title").toString("Report"); }
 
+const ReportData& ReportRenderer::data() const { return d_->data; }
+
 namespace {
 QPageSize PageSizeOf(const QJsonObject& page) {
   const QString s = page.value("size").toString("A4").toUpper();
@@ -523,8 +526,8 @@ void ReportRenderer::writePdf(const QString& path) {
 
 // ------------------------------------------------------------------ print job
 
-PrintJob::PrintJob(Dialogs& dialogs, ReportLibrary library, QString pdfFolder)
-    : dialogs_(dialogs), library_(std::move(library)), pdfFolder_(std::move(pdfFolder)) {}
+PrintJob::PrintJob(Dialogs& dialogs, Desktop& desktop, ReportLibrary library, QString pdfFolder)
+    : dialogs_(dialogs), desktop_(desktop), library_(std::move(library)), pdfFolder_(std::move(pdfFolder)) {}
 
 void PrintJob::setDataFile(int index, const QString& path) { dataFiles_[index] = path; }
 
@@ -556,13 +559,6 @@ ReportData PrintJob::loadData(QString* error) const {
   return data;
 }
 
-std::function<void(ReportRenderer&, int)>& PrintJob::previewHandler() {
-  static std::function<void(ReportRenderer&, int)> handler = [](ReportRenderer& r, int state) {
-    ShowReportPreview(r, state);
-  };
-  return handler;
-}
-
 bool PrintJob::run() {
   QString error;
   auto tmpl = library_.find(reportFileName_, &error);
@@ -579,7 +575,7 @@ bool PrintJob::run() {
   ReportRenderer renderer(*tmpl, std::move(data));
   try {
     if (destination_ == Window) {
-      previewHandler()(renderer, windowState_);
+      desktop_.showPreview(renderer, windowState_, pdfFolder_, dialogs_);
       return true;
     }
     // to the printer: the document is always kept as a PDF; a printer set up on this
@@ -603,9 +599,30 @@ bool PrintJob::run() {
 
 // ------------------------------------------------------------------ preview
 
-QWidget* ShowReportPreview(ReportRenderer renderer, int windowState) {
+bool SaveReportAsPdf(ReportRenderer& renderer, const QString& pdfFolder, Dialogs& dialogs) {
+  QDir().mkpath(pdfFolder);
+  QString name = renderer.title().trimmed();
+  name.replace(QRegularExpression("[^A-Za-z0-9 _.-]"), "_");
+  if (name.isEmpty()) name = "report";
+  QString path = dialogs.saveFile("Save as PDF", QDir(pdfFolder).filePath(name + ".pdf"), "PDF (*.pdf)");
+  if (path.isEmpty()) return false;
+  if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
+  try {
+    renderer.writePdf(path);
+    if (QFileInfo(path).size() == 0) throw std::runtime_error("the file could not be written");
+  } catch (const std::exception& e) {
+    dialogs.message("The PDF was not saved: " + QString::fromStdString(e.what()), "Save as PDF", Icon::Critical);
+    return false;
+  }
+  dialogs.message("Saved as " + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), "Save as PDF",
+                  Icon::Information);
+  return true;
+}
+
+QWidget* ShowReportPreview(ReportRenderer renderer, int windowState, const QString& pdfFolder, Dialogs& dialogs) {
   auto* window = new QWidget(nullptr, Qt::Window);
   window->setObjectName("report_preview");
+  window->setProperty(kOwnWindow, true);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(renderer.title());
   auto* printer = new QPrinter(QPrinter::HighResolution);
@@ -638,12 +655,8 @@ QWidget* ShowReportPreview(ReportRenderer renderer, int windowState) {
     QPrintDialog dialog(printer, window);
     if (dialog.exec() == QDialog::Accepted) view->print();
   });
-  add("save_pdf", "Save as PDF...", QKeySequence::Save, [renderer, window]() mutable {
-    QtDialogs dialogs;
-    QString path = dialogs.saveFile("Save as PDF", QDir::homePath() + "/" + renderer.title() + ".pdf", "PDF (*.pdf)");
-    if (path.isEmpty()) return;
-    if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
-    renderer.writePdf(path);
+  add("save_pdf", "Save as PDF...", QKeySequence::Save, [renderer, pdfFolder, &dialogs]() mutable {
+    SaveReportAsPdf(renderer, pdfFolder, dialogs);
   });
   add("close", "Close", QKeySequence(Qt::Key_Escape), [window] { window->close(); });
   lay->addWidget(bar);

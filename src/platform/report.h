@@ -46,7 +46,12 @@ class QWidget;
 
 namespace kv::platform {
 
+// A window a screen opens for itself (a print preview): coming back from it to the screen is no
+// activation of the screen.
+inline constexpr const char* kOwnWindow = "kvOwnWindow";
+
 class Dialogs;
+class Desktop;
 
 struct ReportData {
   std::vector<QVariantMap> rows;         // staged rows; column names lower-case
@@ -70,6 +75,8 @@ class ReportRenderer {
  public:
   ReportRenderer(QJsonObject tmpl, ReportData data);
   QString title() const;
+  // the rows and formulas it lays out
+  const ReportData& data() const;
   // page size and orientation of the template
   void setupPrinter(QPrinter& printer) const;
   void setupDevice(QPagedPaintDevice& device) const;
@@ -91,7 +98,7 @@ std::pair<QString, QString> ParseFormula(const QString& text);
 // The print control of a screen.
 class PrintJob {
  public:
-  PrintJob(Dialogs& dialogs, ReportLibrary library, QString pdfFolder);
+  PrintJob(Dialogs& dialogs, Desktop& desktop, ReportLibrary library, QString pdfFolder);
 
   void setReportFileName(const QString& name) { reportFileName_ = name; }
   QString reportFileName() const { return reportFileName_; }
@@ -111,12 +118,10 @@ class PrintJob {
   // the data the last print used
   const ReportData& lastData() const { return lastData_; }
 
-  // how a preview is shown: by default a preview window; tests may replace it
-  static std::function<void(ReportRenderer&, int windowState)>& previewHandler();
-
  private:
   ReportData loadData(QString* error) const;
   Dialogs& dialogs_;
+  Desktop& desktop_;
   ReportLibrary library_;
   QString pdfFolder_;
   QString reportFileName_;
@@ -128,7 +133,12 @@ class PrintJob {
   ReportData lastData_;
 };
 
-// The preview window: pages, zoom, print to a printer, save as PDF.
-QWidget* ShowReportPreview(ReportRenderer renderer, int windowState);
+// "Save as PDF": asks for a file name, starting in pdfFolder, writes the document and says where
+// it wrote (or why it could not). False when nothing was written.
+bool SaveReportAsPdf(ReportRenderer& renderer, const QString& pdfFolder, Dialogs& dialogs);
+
+// The preview window: pages, zoom, print to a printer, save as PDF (offered in pdfFolder first;
+// the preview says where it wrote).
+QWidget* ShowReportPreview(ReportRenderer renderer, int windowState, const QString& pdfFolder, Dialogs& dialogs);
 
 }  // namespace kv::platform

@@ -4,25 +4,28 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "platform/report.h"
+
 namespace kv::platform {
 
-namespace {
-
-ViewerHook& Hook() {
-  static ViewerHook hook;
-  return hook;
+bool SystemDesktop::openFile(const QString& absolutePath) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
 }
 
-}  // namespace
+void SystemDesktop::showPreview(ReportRenderer& renderer, int windowState, const QString& pdfFolder,
+                                Dialogs& dialogs) {
+  ShowReportPreview(renderer, windowState, pdfFolder, dialogs);
+}
 
-void SetViewerHook(ViewerHook hook) { Hook() = std::move(hook); }
+SystemDesktop& SystemDesktop::instance() {
+  static SystemDesktop desktop;
+  return desktop;
+}
 
-bool OpenWithViewer(const QString& path) {
+bool OpenWithViewer(Desktop& desktop, const QString& path) {
   const QFileInfo file(path);
   if (path.isEmpty() || !file.isFile()) return false;
-  const QString absolute = file.absoluteFilePath();
-  if (Hook()) return Hook()(absolute);
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
+  return desktop.openFile(file.absoluteFilePath());
 }
 
 }  // namespace kv::platform

@@ -31,13 +31,9 @@ class ArrivalCheckTest : public test::SharedAppTest<&admin::RegisterUserScreens>
     db().exec("DROP TABLE IF EXISTS pfce");
     app_->session->firm.firm_no = 2;
     app_->dialogs.shown.clear();
-    platform::SetViewerHook([this](const QString& path) {
-      viewed << path;
-      return true;
-    });
+    app_->desktop.opened.clear();
   }
   void TearDown() override {
-    platform::SetViewerHook({});
     if (QWidget* w = app_->screens.find("new_check")) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -59,7 +55,6 @@ class ArrivalCheckTest : public test::SharedAppTest<&admin::RegisterUserScreens>
     return cells;
   }
 
-  QStringList viewed;
 };
 
 
@@ -105,6 +100,7 @@ TEST_F(ArrivalCheckTest, RecomputesTheLotsAndShowsEachArrivalsMismatches) {
   // the sheet holds the grid cell for cell, grid row 0 as sheet row 1
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   EXPECT_TRUE(app_->dialogs.shown.empty()) << app_->dialogs.texts().join("|").toStdString();
+  const QStringList& viewed = app_->desktop.opened;
   ASSERT_EQ(viewed.size(), 1);
   EXPECT_EQ(viewed[0], w->ExportPath());
   const test::SheetContents sheet = test::ReadSheet(viewed[0]);

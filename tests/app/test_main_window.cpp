@@ -40,20 +40,10 @@ class MainWindowTest : public ::testing::Test {
     app->standIns(kScreens);
     ASSERT_TRUE(app->start()) << app->startError.toStdString();
     w = std::make_unique<app::frm_main>(*app->session);
-    keptPreview = platform::PrintJob::previewHandler();
-    platform::PrintJob::previewHandler() = [this](platform::ReportRenderer& r, int) {
-      printedTitle = r.title();
-      QBuffer buffer;
-      buffer.open(QIODevice::WriteOnly);
-      QPdfWriter pdf(&buffer);
-      r.setupDevice(pdf);
-      printedHtml = r.pageTexts(pdf).join("\f");
-    };
     w->show();
     QApplication::setActiveWindow(w.get());
   }
   void TearDown() override {
-    platform::PrintJob::previewHandler() = keptPreview;
     w.reset();
     app.reset();
   }
@@ -86,8 +76,6 @@ class MainWindowTest : public ::testing::Test {
 
   std::unique_ptr<test::AppFixture> app;
   std::unique_ptr<app::frm_main> w;
-  QString printedTitle, printedHtml;
-  std::function<void(platform::ReportRenderer&, int)> keptPreview;
 };
 
 TEST_F(MainWindowTest, LoginFaceOnStart) {
@@ -426,7 +414,9 @@ TEST_F(MainWindowTest, AllBalancePrintsPartiesOfTheCity) {
   clickControl("all_bal");
   EXPECT_EQ(app->dialogs.prompts, QStringList{"Please Enter City Name"});
   EXPECT_TRUE(app->dialogs.saw("azadpur"));
-  EXPECT_EQ(printedTitle, "Crate Balance");
+  ASSERT_EQ(app->desktop.previews.size(), 1u);
+  const QString printedHtml = app->desktop.previews[0].pages.join("\f");
+  EXPECT_EQ(app->desktop.previews[0].title, "Crate Balance");
   EXPECT_TRUE(printedHtml.contains("Ram Lal 20 7")) << printedHtml.toStdString();
   EXPECT_TRUE(printedHtml.contains("My Firm"));
   EXPECT_FALSE(printedHtml.contains("Shyam"));

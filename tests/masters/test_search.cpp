@@ -25,8 +25,6 @@ namespace {
 class SearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    kept = platform::PrintJob::previewHandler();
-    platform::PrintJob::previewHandler() = [this](platform::ReportRenderer& r, int) { previewed = r.title(); };
     app = std::make_unique<test::AppFixture>();
     ASSERT_TRUE(app->start()) << app->startError.toStdString();
     masters::RegisterFinderScreens(*app->session);
@@ -41,7 +39,6 @@ class SearchTest : public ::testing::Test {
         "(4, 'R4', 'RAJU', 'AMBALA', 'C541', 'SUB FARMERS', '9815', '', '', '', '')");
     db().exec("UPDATE tbl_client SET family_code = 'S1' WHERE id = 4");
   }
-  void TearDown() override { platform::PrintJob::previewHandler() = kept; }
   platform::Connection& db() { return app->session->db(); }
 
   search* Open() {
@@ -67,8 +64,6 @@ class SearchTest : public ::testing::Test {
   }
 
   std::unique_ptr<test::AppFixture> app;
-  std::function<void(platform::ReportRenderer&, int)> kept;
-  QString previewed;
 };
 
 TEST_F(SearchTest, OpensListingEveryAccountWithItsFiltersAtAll) {
@@ -133,7 +128,8 @@ TEST_F(SearchTest, TheListingStagesTheGridAndPrints) {
   ASSERT_NE(w, nullptr);
   QTest::keyClicks(w->txt_name, "ram");
   QTest::mouseClick(w->Command2, Qt::LeftButton);
-  EXPECT_EQ(previewed, "Party Listing");
+  ASSERT_EQ(app->desktop.previews.size(), 1u);
+  EXPECT_EQ(app->desktop.previews[0].title, "Party Listing");
   const auto rows = app->session->staging().table("dbill").rows();
   ASSERT_EQ(rows.size(), 4u);  // two accounts and the two empty rows
   EXPECT_EQ(rows[0].value("cust_name").toString().trimmed(), "RAM LAL");

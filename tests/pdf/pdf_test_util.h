@@ -13,6 +13,7 @@
 
 #include "pdf/pdf_writer.h"
 #include "platform/clock.h"
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 
 namespace kv::test {
@@ -62,7 +63,7 @@ inline QByteArray ObjectText(const QByteArray& file, int n) {
 class PdfTest : public ::testing::Test {
  protected:
   PdfTest() : clock(QDateTime(QDate(2024, 1, 31), QTime(14, 30, 5))) {
-    pdf = std::make_unique<pdf::zktPDF>(dialogs, &clock);
+    pdf = std::make_unique<pdf::zktPDF>(dialogs, &clock, &desktop);
   }
   QString Out(const QString& name = "out.pdf") const { return dir.filePath(name); }
   // names the output file and begins the document
@@ -77,6 +78,7 @@ class PdfTest : public ::testing::Test {
 
   QTemporaryDir dir;
   ScriptedDialogs dialogs;
+  RecordingDesktop desktop;
   platform::FixedClock clock;
   std::unique_ptr<pdf::zktPDF> pdf;
 };

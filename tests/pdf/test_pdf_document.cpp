@@ -186,32 +186,23 @@ TEST_F(PdfTest, AFileThatCannotBeWrittenIsReportedAtOnce) {
 }
 
 TEST_F(PdfTest, ConfirmsAndOpensTheFileInTheViewer) {
-  QStringList opened;
-  platform::SetViewerHook([&](const QString& path) {
-    opened << path;
-    return true;
-  });
   pdf->PDFConfirm(true);
   pdf->PDFView(true);
   Begin("ledger.pdf");
   Finish("ledger.pdf");
-  platform::SetViewerHook({});
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "PDF file generated.");
   EXPECT_EQ(dialogs.shown[0].title, "Generated PDF file - zktPDF 1.0");
   EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::None);
-  EXPECT_EQ(opened, QStringList{QFileInfo(Out("ledger.pdf")).absoluteFilePath()});
+  EXPECT_EQ(desktop.opened, QStringList{QFileInfo(Out("ledger.pdf")).absoluteFilePath()});
   EXPECT_EQ(pdf->PDFGetFileName(), Out("ledger.pdf"));
 }
 
 TEST_F(PdfTest, WithoutConfirmOrViewNothingIsShown) {
-  bool opened = false;
-  platform::SetViewerHook([&](const QString&) { return opened = true; });
   Begin();
   Finish();
-  platform::SetViewerHook({});
   EXPECT_TRUE(dialogs.shown.empty());
-  EXPECT_FALSE(opened);
+  EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
 }  // namespace

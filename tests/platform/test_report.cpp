@@ -19,6 +19,7 @@
 #include "platform/dbf.h"
 #include "platform/report.h"
 #include "platform/staging.h"
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 
 using namespace kv;
@@ -132,18 +133,15 @@ TEST(Report, FormulasAsScreensWriteThem) {
 class PrintJobTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    kept = PrintJob::previewHandler();
-    PrintJob::previewHandler() = [this](ReportRenderer& r, int state) {
-      previewed = r.title();
-      previewState = state;
-    };
     QDir(dir.path()).mkpath("report");
     QFile f(QDir(dir.path()).filePath("report/test_ledger.json"));
     f.open(QIODevice::WriteOnly);
     f.write(kLedger);
   }
-  void TearDown() override { PrintJob::previewHandler() = kept; }
-  PrintJob job() { return PrintJob(dialogs, ReportLibrary({dir.filePath("report")}), dir.filePath("pdf")); }
+  PrintJob job() {
+    return PrintJob(dialogs, desktop, ReportLibrary({dir.filePath("report")}), dir.filePath("pdf"));
+  }
+  QString previewed() const { return desktop.previews.empty() ? QString() : desktop.previews.back().title; }
   QString stage() {
     platform::StagingStore store(dir.filePath("staging"));
     platform::DbfTable out = store.table("out");
@@ -156,9 +154,7 @@ class PrintJobTest : public ::testing::Test {
 
   QTemporaryDir dir;
   test::ScriptedDialogs dialogs;
-  std::function<void(ReportRenderer&, int)> kept;
-  QString previewed;
-  int previewState = -1;
+  test::RecordingDesktop desktop;
 };
 
 TEST_F(PrintJobTest, PrinterDestinationWritesAPdfOfTheStagedRows) {
@@ -184,12 +180,13 @@ TEST_F(PrintJobTest, SettingsStayFromOnePrintToTheNext) {
   crep.setFormula(1, "mdate = 'first'");
   crep.setWindowState(2);
   ASSERT_TRUE(crep.run());
-  EXPECT_EQ(previewed, "Test Ledger");
-  EXPECT_EQ(previewState, 2);
+  EXPECT_EQ(previewed(), "Test Ledger");
+  EXPECT_EQ(desktop.previews.back().windowState, 2);
+  EXPECT_EQ(desktop.lastPdfFolder, dir.filePath("pdf"));
   // the next print on the same screen sets nothing new: template, data, formula stay
-  previewed.clear();
   ASSERT_TRUE(crep.run());
-  EXPECT_EQ(previewed, "Test Ledger");
+  ASSERT_EQ(desktop.previews.size(), 2u);
+  EXPECT_EQ(previewed(), "Test Ledger");
   EXPECT_EQ(crep.lastData().formulas.at("mdate"), "first");
   EXPECT_EQ(crep.lastData().rows.size(), 2u);
 }
@@ -206,7 +203,7 @@ TEST_F(PrintJobTest, MissingTemplateOrDataGivesAMessageNotACrash) {
   crep.setDataFile(0, dir.filePath("staging/gone.dbf"));
   EXPECT_FALSE(crep.run());
   EXPECT_EQ(dialogs.shown.back().title, "Print Error");
-  EXPECT_TRUE(previewed.isEmpty());
+  EXPECT_TRUE(desktop.previews.empty());
 }
 
 TEST_F(PrintJobTest, DamagedTemplateIsReported) {
@@ -279,7 +276,9 @@ TEST(BuiltInTemplates, ReadOnlyWhatTheirStagingTableHolds) {
 
 TEST(ReportPreview, OpensWithItsPagesOffscreen) {
   ReportRenderer r(Template(kLedger), LedgerRows(120));
-  QWidget* w = platform::ShowReportPreview(r, 0);
+  QTemporaryDir dir;
+  test::ScriptedDialogs dialogs;
+  QWidget* w = platform::ShowReportPreview(r, 0, dir.filePath("pdf"), dialogs);
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->windowTitle(), "Test Ledger");
@@ -288,6 +287,30 @@ TEST(ReportPreview, OpensWithItsPagesOffscreen) {
   view->updatePreview();
   QTRY_VERIFY(view->pageCount() >= 2);
   w->close();
+}
+
+TEST(ReportPreview, SaveAsPdfStartsInThePdfFolderAndSaysWhereItWrote) {
+  ReportRenderer r(Template(kLedger), LedgerRows(3));
+  QTemporaryDir dir;
+  const QString folder = dir.filePath("pdf");
+  // the file dialog is offered the PDF folder; the scripted one answers with a name there
+  struct Dialogs : test::ScriptedDialogs {
+    QString offered;
+    QString saveFile(const QString& title, const QString& start, const QString& filter) override {
+      offered = start;
+      return test::ScriptedDialogs::saveFile(title, start, filter);
+    }
+  } dialogs;
+  dialogs.type(QDir(folder).filePath("april"));
+  ASSERT_TRUE(platform::SaveReportAsPdf(r, folder, dialogs));
+  EXPECT_EQ(dialogs.offered, QDir(folder).filePath("Test Ledger.pdf"));
+  EXPECT_TRUE(QFileInfo(QDir(folder).filePath("april.pdf")).size() > 0);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, "Saved as " + QDir::toNativeSeparators(QDir(folder).filePath("april.pdf")));
+
+  dialogs.inputs.clear();  // the user cancels: nothing written, nothing said
+  EXPECT_FALSE(platform::SaveReportAsPdf(r, folder, dialogs));
+  EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 TEST(BuiltInTemplates, AllParseAndRender) {

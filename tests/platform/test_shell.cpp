@@ -6,23 +6,16 @@
 #include <QTemporaryDir>
 
 #include "platform/shell.h"
-
-using kv::platform::OpenWithViewer;
-using kv::platform::SetViewerHook;
+#include "support/recording_desktop.h"
 
 namespace {
 
 class ShellTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetViewerHook([this](const QString& path) {
-      opened << path;
-      return answer;
-    });
-  }
-  void TearDown() override { SetViewerHook({}); }
-  QStringList opened;
-  bool answer = true;
+  bool OpenWithViewer(const QString& path) { return kv::platform::OpenWithViewer(desktop, path); }
+  kv::test::RecordingDesktop desktop;
+  QStringList& opened = desktop.opened;
+  bool& answer = desktop.takesFiles;
   QTemporaryDir dir;
 };
 

@@ -17,6 +17,7 @@ AppFixture::AppFixture(QStringList pairs, QDate today) : clock(QDateTime(today, 
   core::InstallConfig cfg = TestConfig(dir.path());
   session = std::make_unique<core::Session>(dialogs, clock, screens, cfg);
   session->onEndProgram = [this] { ++endCount; };
+  session->setDesktop(desktop);
   QObject::connect(&screens, &platform::ScreenRegistry::opened, &screens,
                    [this](const QString& name, QWidget*) { opened.push_back({name, session->handover.entry_table}); });
 }

@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "platform/clock.h"
 #include "platform/screens.h"
+#include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 #include "support/testdb.h"
 
@@ -31,6 +32,7 @@ class AppFixture {
   bool start();
 
   ScriptedDialogs dialogs;
+  RecordingDesktop desktop;
   platform::FixedClock clock;
   platform::ScreenRegistry screens;
   std::unique_ptr<TestDb> db;
