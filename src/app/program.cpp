@@ -12,6 +12,7 @@
 #include "app/frm_main.h"
 #include "core/dbnames.h"
 #include "core/firm_data.h"
+#include "core/guarded.h"
 #include "core/passwords.h"
 #include "core/schema.h"
 #include "core/session.h"
@@ -22,6 +23,8 @@
 #include "masters/frm_accgroup.h"
 #include "masters/search.h"
 #include "masters/new_code.h"
+#include "platform/application.h"
+#include "platform/errors.h"
 #include "platform/staging.h"
 
 namespace kv::app {
@@ -190,13 +193,15 @@ int RunProgram(int argc, char** argv) {
     }
   }
 
-  QApplication app(argc, argv);
+  platform::Application app(argc, argv);
   QApplication::setApplicationName("Kelvora");
   const QString dataDir = core::InstallConfig::defaultDataDir();
   platform::QtDialogs dialogs("Kelvora");
+  app.onUncaught = [&dialogs](const std::exception& e) { core::TellFailure(dialogs, "unguarded step", e); };
   platform::SystemClock clock;
   platform::ScreenRegistry screens;
   core::Session session(dialogs, clock, screens, core::InstallConfig::load(dataDir));
+  platform::SetLogFile(session.config.path("kelvora.log"));
   session.onEndProgram = [] { QCoreApplication::exit(0); };
   try {
     StartProgram(session);

@@ -4,6 +4,7 @@
 
 #include "core/dbnames.h"
 #include "core/session.h"
+#include "core/print.h"
 #include "core/text.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -156,16 +157,6 @@ void WriteActivityLog(Session& s) {
                P(io.log_module_name), P(io.log_remark)});
 }
 
-void SetBillHeader(Session& s) {
-  const FirmState& f = s.firm;
-  // the third contact line goes into cont_m: the firm record carries three
-  s.staging().table("dbill").updateAll({{"comp_name", f.company_name},
-                                        {"add1", f.company_address1},
-                                        {"add2", f.company_address2},
-                                        {"add3", f.company_address3},
-                                        {"cont_r", f.company_intr_name1},
-                                        {"cont_f", f.company_intr_name2},
-                                        {"cont_m", f.company_intr_name3}});
-}
+void SetBillHeader(Session& s) { s.staging().table("dbill").updateAll(FirmHeaderColumns(s, FirmHeader::BillContacts)); }
 
 }  // namespace kv::core

@@ -9,14 +9,13 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "platform/screens.h"
+#include "core/screen.h"
 
-namespace kv::core { class Session; }
 namespace kv::platform { class FlexGrid; }
 
 namespace kv::masters {
 
-class frm_accgroup : public platform::Screen {
+class frm_accgroup : public core::Screen {
   Q_OBJECT
  public:
   explicit frm_accgroup(core::Session& s);
@@ -30,8 +29,7 @@ class frm_accgroup : public platform::Screen {
   QPushButton* Command1 = nullptr;   // "&View"
   platform::FlexGrid* grid_show = nullptr;
 
-  // the screen's state
-  QStringList list_codes;  // ordno of the group at each position of the parent list
+  // the screen's state (the parent list keeps each group's ordno in its entries)
   QString chosen_parent_code;
   int next_child_no = 0;
   QString delete_code;
@@ -49,20 +47,12 @@ class frm_accgroup : public platform::Screen {
   // the position chosen in the parent list; -1 when none is chosen
   int ChosenPosition() const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void BuildControls();
   void LoadParentGroups();
   void SetGroupGridHeadings();
   void FillGroupTree();
   void SaveNewGroup();
-  bool Form_KeyDown(QKeyEvent* e);
-  template <typename F>
-  bool Guard(F&& step);
-
-  core::Session& s_;
   int tree_rows_ = 0;   // groups the tree was last filled with
 };
 

@@ -26,6 +26,7 @@ QString ArrivalNoOfEntry(const QString& entry) { return entry.left(5); }
 lot_search::lot_search(QWidget* parent) : platform::Screen(parent) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle("Lot Details");
+  setEscCloses(false);  // only Enter closes the picker
   List1 = new QListWidget(this);
   List1->setObjectName("List1");
   platform::SetGeometryTwips(List1, 0, 0, 2775, 3900);

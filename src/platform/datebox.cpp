@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <algorithm>
 
@@ -62,6 +63,15 @@ void DateBox::focusInEvent(QFocusEvent* event) {
   // Typing starts at the first digit and overwrites, whether the focus came by Tab or by code.
   if (event->reason() == Qt::OtherFocusReason) setCursorPosition(0);
   showCalendar();
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && isCalendarShown()) {
+    hideCalendar();
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event) {

@@ -26,7 +26,8 @@ class DateBox : public QLineEdit {
   std::optional<QDate> date() const;
 
   // The calendar opens under the box while the box has the focus, never taking the focus;
-  // a click on a day writes that date into the box and emits dateClicked.
+  // a click on a day writes that date into the box and emits dateClicked; Esc closes it (the
+  // next Esc goes on to the screen).
   void setCalendarEnabled(bool on);
   bool calendarEnabled() const { return calendarEnabled_; }
   bool isCalendarShown() const;
@@ -37,6 +38,7 @@ class DateBox : public QLineEdit {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void moveEvent(QMoveEvent* event) override;

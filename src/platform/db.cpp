@@ -238,10 +238,15 @@ auto Connection::run(std::string_view sql, const std::vector<Param>& params, F&&
       }
       if (!SQL_SUCCEEDED(r)) Throw(SQL_HANDLE_STMT, st, "");
     }
-    SQLRETURN r = params.empty()
-                      ? SQLExecDirect(st, reinterpret_cast<SQLCHAR*>(stmt.data()), static_cast<SQLINTEGER>(stmt.size()))
-                      : (SQLPrepare(st, reinterpret_cast<SQLCHAR*>(stmt.data()), static_cast<SQLINTEGER>(stmt.size())),
-                         SQLExecute(st));
+    SQLRETURN r;
+    if (params.empty()) {
+      r = SQLExecDirect(st, reinterpret_cast<SQLCHAR*>(stmt.data()), static_cast<SQLINTEGER>(stmt.size()));
+    } else {
+      // a statement the server refuses to prepare reports its own error, not the driver's
+      // complaint about executing an unprepared statement
+      r = SQLPrepare(st, reinterpret_cast<SQLCHAR*>(stmt.data()), static_cast<SQLINTEGER>(stmt.size()));
+      if (SQL_SUCCEEDED(r)) r = SQLExecute(st);
+    }
     if (!SQL_SUCCEEDED(r) && r != SQL_NO_DATA) Throw(SQL_HANDLE_STMT, st, "");
     return read(st);
   } catch (const DbError& e) {

@@ -192,6 +192,19 @@ void GridModel::clearAll() {
   if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
 }
 
+void GridModel::replaceDataRows(const std::vector<QStringList>& rows) {
+  beginResetModel();
+  rows_.resize(static_cast<size_t>(fixedRows_), Row{std::vector<QString>(static_cast<size_t>(cols_)), {}});
+  rows_.reserve(rows_.size() + rows.size());
+  for (const QStringList& cells : rows) {
+    Row row{std::vector<QString>(static_cast<size_t>(cols_)), {}};
+    const int n = std::min(static_cast<int>(cells.size()), cols_);
+    for (int c = 0; c < n; ++c) row.cells[static_cast<size_t>(c)] = cells[c];
+    rows_.push_back(std::move(row));
+  }
+  endResetModel();
+}
+
 void GridModel::setFixedBack(const QColor& colour) {
   fixedBack_ = colour;
   if (dataRows() > 0 && fixedCols_ > 0)
@@ -490,6 +503,26 @@ void FlexGrid::removeItem(int r) {
 }
 
 void FlexGrid::clearRows() { setRows(fixedRows()); }
+
+void FlexGrid::setColumns(const std::vector<Column>& columns) {
+  setCols(static_cast<int>(columns.size()));
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const int col = static_cast<int>(c);
+    if (fixedRows() > 0) setTextMatrix(0, col, columns[c].heading);
+    setColWidthTwips(col, columns[c].widthTwips);
+  }
+}
+
+void FlexGrid::fillRows(const std::vector<QStringList>& rows, int minRows) {
+  if (static_cast<int>(rows.size()) >= minRows) {
+    model_->replaceDataRows(rows);
+  } else {
+    std::vector<QStringList> padded = rows;
+    padded.resize(static_cast<size_t>(minRows));
+    model_->replaceDataRows(padded);
+  }
+  clampCurrent();
+}
 
 void FlexGrid::clear() { model_->clearAll(); }
 

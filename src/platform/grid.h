@@ -52,6 +52,9 @@ class GridModel final : public QAbstractTableModel {
   void insertRow(int r, const QStringList& cells);
   void removeRow(int r);
   void clearAll();  // every cell's text and format, counts kept
+  // Every data row at once, formats cleared (fixed rows kept): the view is told once. A row
+  // with fewer cells than columns leaves the rest empty; extra cells are dropped.
+  void replaceDataRows(const std::vector<QStringList>& rows);
 
   QColor fixedBack() const { return fixedBack_; }
   void setFixedBack(const QColor& colour);
@@ -158,6 +161,17 @@ class FlexGrid : public QTableView {
   int mouseCol() const { return mouseCol_; }
 
   GridModel* gridModel() const { return model_; }
+
+  // Columns in one call: the count, each heading (row 0) and width in twips (-1: the default
+  // width, 0: hidden).
+  struct Column {
+    QString heading;
+    int widthTwips = -1;
+  };
+  void setColumns(const std::vector<Column>& columns);
+  // The data rows in one fill: the grid gets exactly these rows below its fixed ones (at least
+  // minRows data rows, empty ones after), every old cell and format gone; the view is told once.
+  void fillRows(const std::vector<QStringList>& rows, int minRows = 0);
 
  signals:
   void dblClick();

@@ -1,8 +1,150 @@
 #include "platform/screens.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+
+#include "platform/report.h"
+
 namespace kv::platform {
 
-Screen::Screen(QWidget* parent) : QWidget(parent, Qt::Window) { setAttribute(Qt::WA_DeleteOnClose); }
+namespace {
+
+// Which window of the program was active before the one being activated now, and whether it
+// was one a screen opens for itself (a message box, an input box, a file dialog, a preview) or
+// a popup. Windows of other programs and moments with no active window leave no trace.
+class ActivationTracker : public QObject {
+ public:
+  struct Seen {
+    const QWidget* window = nullptr;  // for comparison only; may be gone
+    bool own = false;
+  };
+
+  static ActivationTracker& instance() {
+    static auto* tracker = [] {
+      auto* t = new ActivationTracker;
+      qApp->installEventFilter(t);
+      return t;
+    }();
+    return *tracker;
+  }
+  const Seen& previous() const { return previous_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(watched);
+      if (!w->isWindow()) return false;
+      if (w == current_.window) {
+        // active again with no other window of ours activated in between: the user was in
+        // another program, or in a window that took no activation of its own
+        previous_ = {};
+      } else {
+        previous_ = current_;
+        current_ = {w, IsOwn(w)};
+      }
+    }
+    return false;
+  }
+
+ private:
+  static bool IsOwn(const QWidget* w) {
+    return qobject_cast<const QDialog*>(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip ||
+           w->property(kOwnWindow).toBool();
+  }
+  Seen previous_, current_;
+};
+
+int Combined(const QKeyEvent* key) {
+  return QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())).toCombined();
+}
+
+}  // namespace
+
+Screen::Screen(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  ActivationTracker::instance();
+}
+
+EntryFlow& Screen::flow() {
+  if (!flow_) {
+    flow_ = EntryFlow::install(this);
+    flow_->setClosingTest([this] { return closing_; });
+  }
+  return *flow_;
+}
+
+void Screen::onKey(QKeyCombination key, std::function<void()> handler) {
+  keys_[key.toCombined()] = std::move(handler);
+  if (!preview_) preview_ = KeyPreview::install(this, [this](QKeyEvent* e) { return previewKey(e); });
+}
+
+void Screen::setKeyPreview(KeyPreview::Handler handler) {
+  previewHandler_ = std::move(handler);
+  if (!preview_) preview_ = KeyPreview::install(this, [this](QKeyEvent* e) { return previewKey(e); });
+}
+
+bool Screen::previewKey(QKeyEvent* key) {
+  auto it = keys_.find(Combined(key));
+  if (it != keys_.end()) {
+    const auto handler = it->second;  // the handler may register keys
+    handler();
+    return true;
+  }
+  return previewHandler_ && previewHandler_(key);
+}
+
+void Screen::setExitButton(QAbstractButton* button) {
+  button->setFocusPolicy(Qt::TabFocus);
+  connect(button, &QAbstractButton::clicked, this, [this] { close(); });
+}
+
+void Screen::activateFromRegistry() {
+  openedByRegistry_ = true;
+  activated();
+}
+
+void Screen::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  if (!queryClose()) {
+    closing_ = false;
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+bool Screen::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowActivate: {
+      if (openedByRegistry_) {
+        openedByRegistry_ = false;  // the activation of the open itself: the step has run
+        break;
+      }
+      const auto& before = ActivationTracker::instance().previous();
+      if (before.window && before.window != this && !before.own && !closing_) activated();
+      break;
+    }
+    case QEvent::WindowDeactivate:
+      openedByRegistry_ = false;
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(event);
+}
+
+void Screen::keyPressEvent(QKeyEvent* event) {
+  if (escCloses_ && event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
 
 void ScreenRegistry::add(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
 
@@ -31,7 +173,7 @@ QWidget* ScreenRegistry::open(const QString& name) {
   w->show();
   w->raise();
   w->activateWindow();
-  if (auto* s = qobject_cast<Screen*>(w)) s->activated();
+  if (auto* s = qobject_cast<Screen*>(w)) s->activateFromRegistry();
   emit opened(name, w);
   return w;
 }

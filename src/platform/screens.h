@@ -2,23 +2,79 @@
 // Screens open one another by name through one registry. Every screen is modeless;
 // a screen that is already open is brought to the front instead of being made again.
 
+#include <QKeyCombination>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <any>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "platform/keyflow.h"
+
+class QAbstractButton;
+
 namespace kv::platform {
 
-// Base of every screen window.
+// Base of every screen window: its keyboard flow, its window keys, its closing state and
+// questions, Esc and the exit button, and its activation step.
 class Screen : public QWidget {
   Q_OBJECT
  public:
   explicit Screen(QWidget* parent = nullptr);
-  // Runs each time the screen is opened or brought to the front through the registry
-  // (not when the user merely switches back from another program).
+
+  // The activation step (refilling lists, re-running a view): runs when the screen is opened
+  // or brought to the front through the registry, and each time the user comes back to it
+  // from another window of the program. Never after the screen's own message boxes, input
+  // boxes, file dialogs or print previews, nor when the program itself becomes active again.
   virtual void activated() {}
+  // The closing questions: false keeps the screen open. Asked once for each close request
+  // (Esc, the exit button, the window's close box, the program ending).
+  virtual bool queryClose() { return true; }
+  // From the moment a close is asked until it is refused or done: no leave rule runs meanwhile.
+  bool closing() const { return closing_; }
+
+  // The screen's keyboard flow: Enter chains, field rules, kinds, the focus colour.
+  EntryFlow& flow();
+  // A key of the whole window, whichever field has the focus: the handler runs and the key
+  // goes no further.
+  void onKey(QKeyCombination key, std::function<void()> handler);
+  // Every key of the window before its fields (and the keys registered with onKey) see it;
+  // true when the handler dealt with the key.
+  void setKeyPreview(KeyPreview::Handler handler);
+  // Esc closes the screen (after its questions) unless a field or popup took the key first.
+  void setEscCloses(bool on) { escCloses_ = on; }
+  // A button that closes the screen. A click on it does not take the focus, so leaving the
+  // field being typed in runs no rule (and refuses no value) first.
+  void setExitButton(QAbstractButton* button);
+
+  // Called by the registry when it opens or raises the screen.
+  void activateFromRegistry();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool previewKey(QKeyEvent* key);
+
+  EntryFlow* flow_ = nullptr;
+  KeyPreview* preview_ = nullptr;
+  KeyPreview::Handler previewHandler_;
+  std::map<int, std::function<void()>> keys_;
+  bool closing_ = false;
+  bool escCloses_ = true;
+  bool openedByRegistry_ = false;  // the window activation that follows an open is the same one
+};
+
+// A screen that takes typed hand-over values when opened with them (see ScreenRegistry::open).
+template <typename Args>
+class Accepts {
+ public:
+  virtual ~Accepts() = default;
+  virtual void handOver(const Args& args) = 0;
 };
 
 class ScreenRegistry : public QObject {
@@ -31,10 +87,28 @@ class ScreenRegistry : public QObject {
   // The open screen of that name, brought to the front, or a new one shown.
   // nullptr when no screen of that name is built.
   QWidget* open(const QString& name);
-  // Makes the screen (or finds the open one) without showing it, so an opener can
-  // set a caption first; show it with open().
+  // The same, handing the screen its values first: a screen that Accepts<Args> gets them
+  // through handOver before it shows. The values are kept as lastHandover() while the screen
+  // opens, for screens that stand in for one not built yet.
+  template <typename Args>
+  QWidget* open(const QString& name, const Args& args) {
+    QWidget* w = create(name);
+    if (!w) return nullptr;
+    if (auto* target = dynamic_cast<Accepts<Args>*>(w)) target->handOver(args);
+    lastHandover_ = args;
+    QWidget* shown = open(name);
+    lastHandover_.reset();
+    return shown;
+  }
+  // The typed values of the open request being carried out (empty outside one).
+  const std::any& lastHandover() const { return lastHandover_; }
+  // Makes the screen (or finds the open one) without showing it; show it with open().
   QWidget* create(const QString& name);
   QWidget* find(const QString& name) const;
+  template <typename T>
+  T* find(const QString& name) const {
+    return qobject_cast<T*>(find(name));
+  }
   std::vector<QWidget*> openScreens() const;
   // Closes every open screen, each with its own closing questions; stops and
   // returns false at the first one that stays open.
@@ -46,6 +120,7 @@ class ScreenRegistry : public QObject {
  private:
   std::map<QString, Factory> factories_;
   std::map<QString, QPointer<QWidget>> open_;
+  std::any lastHandover_;
 };
 
 }  // namespace kv::platform

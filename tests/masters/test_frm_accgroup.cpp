@@ -2,6 +2,7 @@
 // added under a chosen parent, the refusals of Add, the tree, and Delete.
 
 #include "masters/frm_accgroup.h"
+#include "platform/combo.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ TEST_F(FrmAccgroupTest, ASubgroupIsTypedChosenUnderItsParentAndAdded) {
   // the parent list is filled and its first entry chosen
   EXPECT_EQ(Listed(w->cmb_name).size(), 5);
   EXPECT_EQ(w->ChosenPosition(), 0);
-  EXPECT_EQ(w->chosen_parent_code, w->list_codes[0]);
+  EXPECT_EQ(w->chosen_parent_code, w->cmb_name->itemData(0).toString());
 
   // the tree: headings, row numbers, parent code where it changes
   auto* g = w->grid_show;
@@ -97,7 +98,7 @@ TEST_F(FrmAccgroupTest, ASubgroupIsTypedChosenUnderItsParentAndAdded) {
   QTest::keyClicks(w->txt_name, "local traders");
   Enter();
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->cmb_name->hasFocus(); }));
-  const int c5 = w->list_codes.indexOf("C5");
+  const int c5 = platform::IndexOfCode(w->cmb_name, "C5");
   ASSERT_GE(c5, 0);
   w->cmb_name->setCurrentIndex(0);
   for (int i = 0; i < c5; ++i) QTest::keyClick(w->cmb_name, Qt::Key_Down);
@@ -157,7 +158,7 @@ TEST_F(FrmAccgroupTest, DeleteRemovesTheChosenGroupOnlyWhenNothingUsesIt) {
   frm_accgroup* w = Open();
   ASSERT_NE(w, nullptr);
   auto choose = [w](const char* code) {
-    const int i = w->list_codes.indexOf(code);
+    const int i = platform::IndexOfCode(w->cmb_name, code);
     ASSERT_GE(i, 0);
     w->cmb_name->setCurrentIndex(i);
   };
@@ -185,7 +186,7 @@ TEST_F(FrmAccgroupTest, DeleteRemovesTheChosenGroupOnlyWhenNothingUsesIt) {
   app->dialogs.answer(Answer::Yes);
   QTest::mouseClick(w->cmd_del, Qt::LeftButton);
   EXPECT_EQ(Cell("SELECT GROUP_CONCAT(ordno ORDER BY ordno) FROM acgroup"), "C,C5,C6");
-  EXPECT_FALSE(w->list_codes.contains("C7"));
+  EXPECT_LT(platform::IndexOfCode(w->cmb_name, "C7"), 0);
   EXPECT_EQ(w->grid_show->textMatrix(3, 2), " C6 (GC6)");
   EXPECT_EQ(w->grid_show->textMatrix(4, 2), "");
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +15,8 @@
 #include "platform/datebox.h"
 #include "platform/geometry.h"
 #include "platform/keyflow.h"
+#include "support/qt_print.h"
+#include "support/scripted_dialogs.h"
 
 using kv::platform::DateBox;
 using kv::platform::EntryFlow;
@@ -164,3 +168,193 @@ TEST(KeyPreview, WindowSeesKeysBeforeTheFocusedLineEdit) {
   QTest::keyClick(otherEdit, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(seen.size(), expected.size());
 }
+
+namespace {
+
+// A form with a chain of fields and buttons, to try the declared rules on.
+struct RuleForm {
+  QWidget window;
+  QLineEdit* code = new QLineEdit(&window);
+  QLineEdit* name = new QLineEdit(&window);
+  QLineEdit* city = new QLineEdit(&window);
+  QCheckBox* sms = new QCheckBox("Sms", &window);
+  QLineEdit* amount = new QLineEdit(&window);
+  QPushButton* save = new QPushButton("Save", &window);
+  EntryFlow* flow = nullptr;
+  int saved = 0;
+
+  RuleForm() {
+    window.resize(400, 500);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* w : std::initializer_list<QWidget*>{code, name, city, sms, amount, save}) layout->addWidget(w);
+    QObject::connect(save, &QPushButton::clicked, [this] { ++saved; });
+    flow = EntryFlow::install(&window);
+  }
+  bool show() {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+  }
+};
+
+void PressEnter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+
+}  // namespace
+
+TEST(EntryFlowRules, EnterFollowsTheChainPastHiddenAndSkippedFieldsAndPressesAButton) {
+  RuleForm f;
+  bool skipName = true;
+  f.flow->chain({f.code, f.name, f.city, f.amount, f.save});
+  f.flow->on(f.name).skipIf([&skipName] { return skipName; });
+  ASSERT_TRUE(f.show());
+  ASSERT_TRUE(FocusOn(f.code));
+
+  PressEnter();
+  EXPECT_EQ(QApplication::focusWidget(), f.city);  // the name is skipped
+  f.amount->hide();
+  PressEnter();
+  EXPECT_EQ(QApplication::focusWidget(), f.save);  // the check box is not in the chain, the amount is hidden
+  PressEnter();
+  EXPECT_EQ(f.saved, 1);  // Enter on a button presses it
+
+  // a field's own next rule; Enter on a check box moves on
+  skipName = false;
+  f.amount->show();
+  f.flow->on(f.code).next(f.sms);
+  ASSERT_TRUE(FocusOn(f.code));
+  PressEnter();
+  EXPECT_EQ(QApplication::focusWidget(), f.sms);
+  const bool ticked = f.sms->isChecked();
+  PressEnter();
+  EXPECT_EQ(f.sms->isChecked(), ticked);
+  EXPECT_EQ(QApplication::focusWidget(), f.amount);
+
+  // the screen's own Enter: true keeps the focus, false lets the flow move on
+  bool handled = true;
+  int ownEnters = 0;
+  f.flow->on(f.city).onEnter([&] {
+    ++ownEnters;
+    return handled;
+  });
+  ASSERT_TRUE(FocusOn(f.city));
+  PressEnter();
+  EXPECT_EQ(QApplication::focusWidget(), f.city);
+  handled = false;
+  PressEnter();
+  EXPECT_EQ(QApplication::focusWidget(), f.amount);
+  EXPECT_EQ(ownEnters, 2);
+}
+
+TEST(EntryFlowRules, FocusLeaveKeyAndUpperCaseRules) {
+  RuleForm f;
+  QStringList seen;
+  f.flow->on(f.code)
+      .onFocus([&] { seen << "focus code"; })
+      .onLeave([&] { seen << "leave code"; })
+      .afterLeave([&] { seen << "after code, focus on " + QApplication::focusWidget()->objectName(); })
+      .onKeyUp([&] { seen << "up " + f.code->text(); })
+      .onKey(Qt::Key_F2, [&] { seen << "F2"; })
+      .upper();
+  f.name->setObjectName("name");
+  ASSERT_TRUE(f.show());
+  ASSERT_TRUE(FocusOn(f.name));
+  QCoreApplication::processEvents();
+  seen.clear();
+  QTest::keyClick(f.name, Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(f.code->hasFocus());
+  QTest::keyClicks(f.code, "ab");
+  QTest::keyClick(f.code, Qt::Key_F2);
+  QTest::keyClick(f.code, Qt::Key_Tab);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 7; })) << seen.join("|").toStdString();
+  EXPECT_EQ(seen, QStringList({"focus code", "up A", "up AB", "F2",
+                               "up AB",  // the release of F2: F2 itself is not typed
+                               "leave code", "after code, focus on name"}));
+  EXPECT_EQ(f.code->text(), "AB");  // typed upper-case
+
+  // switching to another window is no leaving of the field
+  ASSERT_TRUE(FocusOn(f.code));
+  QCoreApplication::processEvents();
+  seen.clear();
+  QWidget other;
+  other.resize(200, 100);
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  f.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(seen.isEmpty()) << seen.join(", ").toStdString();
+}
+
+struct KindCase {
+  kv::platform::FieldKind kind;
+  const char* typed;
+  const char* kept;    // what the box holds after typing
+  bool acceptedOnLeave;
+};
+
+class FieldKinds : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(FieldKinds, RefuseAsTypedAndOnLeaving) {
+  const KindCase c = GetParam();
+  RuleForm f;
+  kv::test::ScriptedDialogs dialogs;
+  f.flow->setDialogs(&dialogs);
+  f.flow->on(f.amount).kind(c.kind);
+  ASSERT_TRUE(f.show());
+  ASSERT_TRUE(FocusOn(f.amount));
+  QTest::keyClicks(f.amount, c.typed);
+  EXPECT_EQ(f.amount->text(), c.kept);
+  QTest::keyClick(f.amount, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  if (c.acceptedOnLeave) {
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("|").toStdString();
+    EXPECT_FALSE(f.amount->hasFocus());
+  } else {
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, kv::platform::PlainKindMessage(c.kind));
+    EXPECT_TRUE(f.amount->hasFocus());  // back to the field
+    EXPECT_FALSE(f.flow->fieldsAcceptable(false));
+  }
+}
+
+using kv::platform::FieldKind;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldKinds,
+    ::testing::Values(KindCase{FieldKind::Amount, "12a50.759", "1250.75", true},
+                      KindCase{FieldKind::Amount, "-5", "5", true}, KindCase{FieldKind::Amount, ".", ".", false},
+                      KindCase{FieldKind::Amount, "", "", true},
+                      KindCase{FieldKind::SignedAmount, "-12.5", "-12.5", true},
+                      KindCase{FieldKind::SignedAmount, "-", "-", false},
+                      KindCase{FieldKind::Quantity, "40.1255", "40.125", true},
+                      KindCase{FieldKind::Whole, "4x2.5", "425", true},
+                      KindCase{FieldKind::Mobile, "98140-12345678", "9814012345", true},
+                      KindCase{FieldKind::Mobile, "981401234", "981401234", false}));
+
+struct DateCase {
+  const char* typed;
+  bool accepted;
+};
+
+class DateKind : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(DateKind, AnImpossibleOrHalfTypedDateIsRefusedOnLeaving) {
+  const DateCase c = GetParam();
+  EntryForm form;
+  kv::test::ScriptedDialogs dialogs;
+  auto* flow = EntryFlow::install(&form.window);  // every date box takes real dates only
+  flow->setDialogs(&dialogs);
+  ASSERT_TRUE(form.show());
+  ASSERT_TRUE(FocusOn(form.date));
+  form.date->setCursorPosition(0);
+  QTest::keyClicks(form.date, c.typed);
+  QTest::keyClick(form.date, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialogs.shown.empty(), c.accepted) << c.typed;
+  EXPECT_EQ(form.date->hasFocus(), !c.accepted) << c.typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DateKind,
+                         ::testing::Values(DateCase{"15102018", true}, DateCase{"29022020", true},
+                                           DateCase{"31022018", false}, DateCase{"29022019", false},
+                                           DateCase{"1510", false}, DateCase{"", true}));
