@@ -193,14 +193,13 @@ int main(int argc, char** argv) {
     if (!ready) Build(s.db());
     s.settings.load(s.db());
     platform::Connection& c = s.db();
-    s.firm.firm_no = 1;
 
     std::printf("\n%d runs each, median and best\n", kRuns);
     // the buyers' group: the credit-sales total, openings, sales per buyer and
     // the vouchers of every account
-    s.io.balance_date = "31/03/2019";
-    s.io.balance_group = "J61";
-    const Timing buyers = Time([&] { core::RebuildGroupBalances(s); });
+    const core::BalanceRules rules = core::BalanceRulesOf(s.settings, s.login.firm_code);
+    core::BalanceRequest request{.group = "J61", .asOn = "31/03/2019", .firm = 1};
+    const Timing buyers = Time([&] { core::RebuildGroupBalances(c, request, rules); });
     const Timing buyersBare = Time([&] {
       c.query("SELECT SUM(net_amt) FROM sale1 WHERE client_code <> 'CASHSALE'");
       c.query("SELECT SQL_BIG_RESULT client_id, SUM(amount) FROM client_open WHERE firm = 1 GROUP BY client_id");
@@ -211,8 +210,8 @@ int main(int argc, char** argv) {
     Report("RebuildGroupBalances, buyers (J61)", buyers, buyersBare);
 
     // the farmers' group adds the arrivals, lots and the charge heads
-    s.io.balance_group = "C54";
-    const Timing farmers = Time([&] { core::RebuildGroupBalances(s); });
+    request.group = "C54";
+    const Timing farmers = Time([&] { core::RebuildGroupBalances(c, request, rules); });
     const Timing farmersBare = Time([&] {
       c.query("SELECT SUM(net_amt) FROM sale1 WHERE client_code <> 'CASHSALE'");
       c.query("SELECT SQL_BIG_RESULT client_id, SUM(amount) FROM client_open WHERE firm = 1 GROUP BY client_id");
@@ -227,9 +226,9 @@ int main(int argc, char** argv) {
     Report("RebuildGroupBalances, farmers (C54)", farmers, farmersBare);
 
     // one buyer with 2,000 sale lines
-    s.io.bal_as_on_date = "31/03/2019";
-    s.io.balance_head = "J61";
-    const Timing party = Time([&] { core::PartyBalanceAsOn(s, "B00001"); });
+    const core::PartyBalanceRequest buyer{.code = "B00001", .asOn = "31/03/2019", .firm = 1, .head = "J61"};
+    double partyBalance = 0;
+    const Timing party = Time([&] { partyBalance = core::PartyBalanceAsOn(c, buyer, rules); });
     const Timing partyBare = Time([&] {
       const std::vector<platform::Param> code{P("B00001")};
       c.query("SELECT SUM(amount) FROM client_open WHERE client_id = ? AND firm = 1", code);
@@ -239,12 +238,15 @@ int main(int argc, char** argv) {
       c.query("SELECT SUM(net_sale) FROM stock11 WHERE g_ldgr = ? AND stk_comp = 1", code);
     });
     Report("PartyBalanceAsOn, buyer with 2,000 lines", party, partyBare);
-    std::printf("  (party balance %.2f)\n", s.io.party_balance);
+    std::printf("  (party balance %.2f)\n", partyBalance);
 
     // the same buyer's bill-wise outstanding: receipts set against the oldest bills
-    s.io.bal_party_code = "B00001";
-    s.io.bal_as_on_date = "31/03/2019";
-    const Timing bills = Time([&] { core::BuildBillWiseOutstanding(s); });
+    core::BillWiseRequest billsOf = core::BillWiseRequestOf(s.settings, s.login.firm_code);
+    billsOf.party = "B00001";
+    billsOf.asOn = "31/03/2019";
+    billsOf.firm = 1;
+    core::BillWiseResult outstanding;
+    const Timing bills = Time([&] { outstanding = core::BuildBillWiseOutstanding(c, s.dialogs, billsOf); });
     const Timing billsBare = Time([&] {
       const std::vector<platform::Param> code{P("B00001")};
       c.query("SELECT amount, date FROM client_open WHERE client_id = ?", code);
@@ -253,7 +255,7 @@ int main(int argc, char** argv) {
               {P("B00001"), P("B00001")});
     });
     Report("BuildBillWiseOutstanding, same buyer", bills, billsBare);
-    std::printf("  (outstanding %.2f)\n", s.io.bill_outstanding_total);
+    std::printf("  (outstanding %.2f)\n", outstanding.total);
 
     // what reading the date texts costs on a whole book: as the balance
     // routines read them, and as yyyymmdd keys

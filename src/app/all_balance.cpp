@@ -30,13 +30,12 @@ std::vector<CrateBalanceLine> ComputeAllBalance(core::Session& s, const QString&
       "(UPPER(LEFT(TRIM(pkg_code), 6)) = 'CARATE' OR UPPER(LEFT(TRIM(pkg_code), 5)) IN ('CRATE', 'KRATE'))";
   QStringList parts;
   auto add = [&](const char* base, const char* party, const char* column, int n) {
-    const QString table = QString::fromStdString(platform::FirmTable(base, n));
-    if (!existing.contains(table)) return;
+    if (!existing.contains(QString::fromStdString(platform::FirmTable(base, n)))) return;
     const QString rec = QString(column) == "rec" ? "SUM(bag)" : "0";
     const QString issue = QString(column) == "issue" ? "SUM(bag)" : "0";
     const QString sale = QString(column) == "sale" ? "SUM(bag)" : "0";
-    parts << QString("SELECT %1 AS code, pkg_code, %2 AS rec, %3 AS issue, %4 AS sale FROM `%5` WHERE %6 GROUP BY %1, pkg_code")
-                 .arg(party, rec, issue, sale, table, crate);
+    parts << QString("SELECT %1 AS code, pkg_code, %2 AS rec, %3 AS issue, %4 AS sale FROM %5 WHERE %6 GROUP BY %1, pkg_code")
+                 .arg(party, rec, issue, sale, platform::FirmTableSql(base, n), crate);
   };
   for (int n = first; n <= last; ++n) add("careto", "client_code", "sale", n);
   for (int n = first; n <= last; ++n) add("sale", "client_code", "sale", n);

@@ -96,14 +96,16 @@ void MenuActions::ArrivalAnalysisPicture() { Open(s_.login.firm_code == "XW" ? "
 
 void MenuActions::PurSaleAnalysis(bool writeLog) {
   if (!s_.screens.open("pur_analysis") || !writeLog) return;
-  s_.io.log_date = s_.clock.today().toString("dd/MM/yyyy");
-  s_.io.log_time = s_.clock.now().time().toString("HH:mm:ss");
-  s_.io.log_action = "New Entry";
-  s_.io.log_module_id = "37";
-  s_.io.log_module_name = "Purchase Sale analysis";
-  s_.io.log_remark = "No Remark";
+  core::ActivityLogEntry entry;
+  entry.user = s_.login.login_user;
+  entry.date = s_.clock.today().toString("dd/MM/yyyy");
+  entry.time = s_.clock.now().time().toString("HH:mm:ss");
+  entry.action = "New Entry";
+  entry.moduleId = "37";
+  entry.moduleName = "Purchase Sale analysis";
+  entry.remark = "No Remark";
   try {
-    core::WriteActivityLog(s_);
+    core::WriteActivityLog(s_.db(), entry);
   } catch (const platform::DbError& e) {
     s_.dialogs.error(QString::fromStdString(e.what()));
   }

@@ -1,29 +1,24 @@
 #include "core/balances.h"
 
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "core/balance_sql.h"
-#include "core/session.h"
+#include "core/settings.h"
 #include "core/text.h"
 #include "platform/db.h"
 
 namespace kv::core {
 
 using platform::Connection;
+using platform::FirmTableSql;
 using platform::P;
 using platform::Param;
 
 namespace {
 
-// A per-firm table of ours, quoted for SQL text.
-QString Table(const char* base, int firmNo) {
-  return "`" + QString::fromStdString(platform::FirmTable(base, firmNo)) + "`";
-}
-
 // A check box of the settings counts as on when its value is 1.
-bool On(const Session& s, const char* column) { return VbVal(s.settings.value(column)) == 1; }
+bool On(const Settings& settings, const char* column) { return VbVal(settings.value(column)) == 1; }
 
 // "<column> is dated up to the bound date text"; a date that reads as nothing
 // on either side makes the comparison NULL, so the row does not count. The
@@ -61,42 +56,38 @@ constexpr Head kSaleChargeHeads[] = {
     {"mtax", "mtax"},      {"other_chg", "trkload"}, {"bardana", "bardana"},
 };
 
-// The named lock of a rebuild, the reading of dates and, unless the caller
-// already has one open, a transaction, for the life of one run.
+// The named lock of a rebuild, the reading of dates and a transaction (a part
+// of the caller's, when one is open), for the life of one run.
 class RunGuard {
  public:
-  RunGuard(Connection& c, const std::string& lockName) : lock_(c, lockName), dates_(c) {
-    if (!c.inTransaction()) tx_.emplace(c);
-  }
-  void commit() {
-    if (tx_) tx_->commit();
-  }
+  RunGuard(Connection& c, const std::string& lockName) : lock_(c, lockName), dates_(c), tx_(c) {}
+  void commit() { tx_.commit(); }
 
  private:
   platform::NamedLock lock_;
   DateReadingScope dates_;
-  std::optional<platform::Transaction> tx_;
+  platform::Transaction tx_;
 };
 
 // One run of a rebuild: the inputs as they stand when it starts, and the steps.
 class Rebuild {
  public:
-  explicit Rebuild(Session& s)
-      : c_(s.db()),
-        group_(s.io.balance_group),
-        asOn_(s.io.balance_date),
-        firm_(s.firm.firm_no),
-        netSaleBasis_(s.io.net_sale_basis == 1),
-        commAgency_(On(s, "comm_agency")),
-        agent_(On(s, "agent")),
-        roundOff_(On(s, "round_off")),
-        cashSaleManual_(On(s, "cash_sale_manual")),
-        edition_(s.login.firm_code),
-        threshold_(RoundingThreshold(s.settings.value("round_paise"))),
-        sale_(Table("sale", firm_)),
-        stock1_(Table("stock1", firm_)),
-        stock2_(Table("stock2", firm_)),
-        cash_(Table("cash", firm_)) {}
+  Rebuild(Connection& c, const BalanceRequest& request, const BalanceRules& rules)
+      : c_(c),
+        group_(request.group),
+        asOn_(request.asOn),
+        firm_(request.firm),
+        netSaleBasis_(request.netSaleBasis),
+        commAgency_(rules.commAgency),
+        agent_(rules.agent),
+        roundOff_(rules.roundOff),
+        cashSaleManual_(rules.cashSaleManual),
+        edition_(rules.edition),
+        threshold_(rules.roundThreshold),
+        sale_(FirmTableSql("sale", firm_)),
+        stock1_(FirmTableSql("stock1", firm_)),
+        stock2_(FirmTableSql("stock2", firm_)),
+        cash_(FirmTableSql("cash", firm_)) {}
 
   void main();
   void petty();
@@ -343,14 +334,14 @@ void Rebuild::petty() {
   QStringList firms;
   std::vector<Param> params;
   for (int n = 1; n <= last; ++n) {
-    firms << "SELECT `cash_code`, `net_amt` FROM " + Table("sale", n) + " WHERE " + UpTo("`date`");
+    firms << "SELECT `cash_code`, `net_amt` FROM " + FirmTableSql("sale", n) + " WHERE " + UpTo("`date`");
     params.push_back(asOn());
   }
   if (!firms.isEmpty())
     post("debit_amt",
          "SELECT u.`cash_code`, SUM(u.`net_amt`) FROM (" + firms.join(" UNION ALL ") + ") u GROUP BY u.`cash_code`",
          params);
-  const QString pcash = Table("pcash", firm_);
+  const QString pcash = FirmTableSql("pcash", firm_);
   post("debit_amt",
        "SELECT SQL_BIG_RESULT `debit_acc`, SUM(`debit_amt` + `disc`) FROM " + pcash + " WHERE " + UpTo("`vdate`") +
            " GROUP BY `debit_acc`",
@@ -380,7 +371,7 @@ void Rebuild::loader() {
        {asOn()});
   if (!cashSaleManual_)
     post("debit_amt",
-         "SELECT SQL_BIG_RESULT `g_ldgr`, SUM(`net_sale`) FROM " + Table("lstock1", firm_) + " WHERE " +
+         "SELECT SQL_BIG_RESULT `g_ldgr`, SUM(`net_sale`) FROM " + FirmTableSql("lstock1", firm_) + " WHERE " +
              UpTo("`date`") + " AND `stk_comp` = 1 AND `net_sale` > 0 GROUP BY `g_ldgr`",
          {asOn()}, Keep::Positive);
   finish();
@@ -388,9 +379,10 @@ void Rebuild::loader() {
 
 // Runs one step of the rebuild under its lock and transaction.
 template <typename Step>
-void Run(Session& s, const std::string& lockName, Step step) {
-  RunGuard guard(s.db(), lockName);
-  Rebuild run(s);
+void Run(Connection& c, const std::string& lockName, const BalanceRequest& request, const BalanceRules& rules,
+         Step step) {
+  RunGuard guard(c, lockName);
+  Rebuild run(c, request, rules);
   step(run);
   guard.commit();
 }
@@ -399,10 +391,21 @@ void Run(Session& s, const std::string& lockName, Step step) {
 
 std::string BalanceRebuildLockName(Connection& c) { return WorkTableLockName(c, "bal_acc"); }
 
-void RebuildGroupBalances(Session& s) {
-  const QString& group = s.io.balance_group;
+BalanceRules BalanceRulesOf(const Settings& settings, const QString& edition) {
+  BalanceRules r;
+  r.commAgency = On(settings, "comm_agency");
+  r.agent = On(settings, "agent");
+  r.roundOff = On(settings, "round_off");
+  r.cashSaleManual = On(settings, "cash_sale_manual");
+  r.roundThreshold = RoundingThreshold(settings.value("round_paise"));
+  r.edition = edition;
+  return r;
+}
+
+void RebuildGroupBalances(Connection& db, const BalanceRequest& request, const BalanceRules& rules) {
+  const QString& group = request.group;
   if (group == "C51") return;
-  Run(s, BalanceRebuildLockName(s.db()), [&](Rebuild& r) {
+  Run(db, BalanceRebuildLockName(db), request, rules, [&](Rebuild& r) {
     if (group == "J611")
       r.petty();
     else if (group == "J612")
@@ -412,24 +415,26 @@ void RebuildGroupBalances(Session& s) {
   });
 }
 
-void RebuildPettyBalances(Session& s) {
-  Run(s, BalanceRebuildLockName(s.db()), [](Rebuild& r) { r.petty(); });
+void RebuildPettyBalances(Connection& db, const BalanceRequest& request, const BalanceRules& rules) {
+  Run(db, BalanceRebuildLockName(db), request, rules, [](Rebuild& r) { r.petty(); });
 }
 
-void RebuildLoaderBalances(Session& s) {
-  Run(s, BalanceRebuildLockName(s.db()), [](Rebuild& r) { r.loader(); });
+void RebuildLoaderBalances(Connection& db, const BalanceRequest& request, const BalanceRules& rules) {
+  Run(db, BalanceRebuildLockName(db), request, rules, [](Rebuild& r) { r.loader(); });
 }
 
-void CreditExpenseHeads(Session& s) {
-  Run(s, BalanceRebuildLockName(s.db()), [](Rebuild& r) { r.expenseHeads(); });
+void CreditExpenseHeads(Connection& db, const BalanceRequest& request, const BalanceRules& rules) {
+  Run(db, BalanceRebuildLockName(db), request, rules, [](Rebuild& r) { r.expenseHeads(); });
 }
 
-void CreditSaleChargeHeads(Session& s) {
-  Run(s, BalanceRebuildLockName(s.db()), [](Rebuild& r) { r.saleChargeHeads(); });
+void CreditSaleChargeHeads(Connection& db, const BalanceRequest& request, const BalanceRules& rules) {
+  Run(db, BalanceRebuildLockName(db), request, rules, [](Rebuild& r) { r.saleChargeHeads(); });
 }
 
-void PostPurchaseDifference(Session& s) {
-  Run(s, WorkTableLockName(s.db(), "acc_chk1"), [](Rebuild& r) { r.purchaseDifference(); });
+void PostPurchaseDifference(Connection& db, int firm) {
+  BalanceRequest request;
+  request.firm = firm;
+  Run(db, WorkTableLockName(db, "acc_chk1"), request, BalanceRules{}, [](Rebuild& r) { r.purchaseDifference(); });
 }
 
 // ------------------------------------------------------------ rounding
@@ -448,31 +453,33 @@ double RoundingThreshold(const QString& text) {
   return VbVal(t);
 }
 
-double RoundUpBySetting(Session& s, double& x) {
-  x = RoundUpByThreshold(x, RoundingThreshold(s.settings.value("round_paise")));
+double RoundUpBySetting(const Settings& settings, double& x) {
+  x = RoundUpByThreshold(x, RoundingThreshold(settings.value("round_paise")));
   return x;
 }
 
 // ------------------------------------------------------------ one party
 
-void PartyBalanceAsOn(Session& s, const QString& code) {
-  const int firm = s.firm.firm_no;
-  const Param on = P(s.io.bal_as_on_date);
-  const QString sale = Table("sale", firm), stock1 = Table("stock1", firm), stock2 = Table("stock2", firm),
-                cash = Table("cash", firm);
+double PartyBalanceAsOn(Connection& db, const PartyBalanceRequest& request, const BalanceRules& rules) {
+  const QString& code = request.code;
+  const int firm = request.firm;
+  const Param on = P(request.asOn);
+  const QString sale = FirmTableSql("sale", firm), stock1 = FirmTableSql("stock1", firm),
+                stock2 = FirmTableSql("stock2", firm), cash = FirmTableSql("cash", firm);
 
   // the sales of firms 1 to firm_no under comm_agency, else of firm_no alone
   QStringList sales;
   std::vector<Param> params{P(code), P(firm)};
-  for (int n = On(s, "comm_agency") ? 1 : firm; n <= firm; ++n) {
-    sales << "COALESCE((SELECT SUM(`net_amt`) FROM " + Table("sale", n) + " WHERE `client_code` = ? AND " +
+  for (int n = rules.commAgency ? 1 : firm; n <= firm; ++n) {
+    sales << "COALESCE((SELECT SUM(`net_amt`) FROM " + FirmTableSql("sale", n) + " WHERE `client_code` = ? AND " +
                  UpTo("`date`") + "), 0)";
     params.insert(params.end(), {P(code), on});
   }
   params.insert(params.end(), {P(code), on, P(code), on, P(code), on});
 
   // a charge head collects the whole totals of its kind, of every party and date
-  const QString head = s.io.balance_head, named = head.trimmed().toUpper();
+  const QString& head = request.head;
+  const QString named = head.trimmed().toUpper();
   QString h = "0";
   if (head == "BARDANA")
     h = "COALESCE((SELECT SUM(`bardana`) FROM " + stock2 + "), 0) + COALESCE((SELECT SUM(`bardana`) FROM " + sale +
@@ -494,11 +501,10 @@ void PartyBalanceAsOn(Session& s, const QString& code) {
       "COALESCE((SELECT SUM(`credit_amt`) FROM " + cash + " WHERE `credit_acc` = ? AND " + UpTo("`vdate`") +
       "), 0) AS c, " + "COALESCE((SELECT SUM(`net_sale`) FROM " + stock1 +
       " WHERE `g_ldgr` = ? AND `stk_comp` = 1 AND " + UpTo("`date`") + "), 0) AS n, " + h + " AS h";
-  DateReadingScope dates(s.db());
-  const auto rs = s.db().query(sql.toStdString(), params);
+  DateReadingScope dates(db);
+  const auto rs = db.query(sql, params);
   const auto r = rs.first();
-  s.io.party_balance =
-      r.decimal("o") + r.decimal("d") + r.decimal("s") - r.decimal("c") - r.decimal("n") - r.decimal("h");
+  return r.decimal("o") + r.decimal("d") + r.decimal("s") - r.decimal("c") - r.decimal("n") - r.decimal("h");
 }
 
 }  // namespace kv::core

@@ -8,17 +8,15 @@
 
 #include "core/balance_sql.h"
 #include "core/balances.h"
-#include "core/outstanding.h"
-#include "core/session.h"
+#include "platform/db.h"
 
 namespace kv::core {
 
+using platform::FirmTableSql;
 using platform::P;
 using platform::Param;
 
 namespace {
-
-QString Table(const char* base, int firm) { return QString::fromStdString(platform::FirmTable(base, firm)); }
 
 // the crate type test of one party's crate routines: a packing named CRATE..
 QString IsCrate(const QString& column) { return "UPPER(LEFT(" + column + ", 5)) = 'CRATE'"; }
@@ -28,13 +26,12 @@ QString CrateKey(const QString& packing) { return packing.trimmed().toUpper(); }
 
 }  // namespace
 
-void RebuildCrateBalances(Session& s) {
-  platform::Connection& db = s.db();
-  const QString chosen = s.io.balance_group;
+void RebuildCrateBalances(platform::Connection& db, const CrateBalanceRequest& request) {
+  const QString& chosen = request.crateType;
   const bool oneType = !chosen.trimmed().isEmpty();
-  const bool lastSaleDate = s.login.firm_code == "WQZ";
-  const int lastFirm = s.login.firm_code == "ZYX" ? 10 : 7;
-  const std::optional<int> asOn = DmyKey(s.io.balance_date);
+  const bool lastSaleDate = request.edition == "WQZ";
+  const int lastFirm = request.edition == "ZYX" ? 10 : 7;
+  const std::optional<int> asOn = DmyKey(request.asOn);
 
   // One branch per book, party role and firm: the party column, the count its
   // bags go to (o, d or cr), the books and their condition. The crate condition
@@ -55,9 +52,9 @@ void RebuildCrateBalances(Session& s) {
     params.push_back(P(asOn.value_or(0)));
   };
   for (int f = 1; f <= lastFirm; ++f) {
-    const QString careto = "`" + Table("careto", f) + "`", sale = "`" + Table("sale", f) + "`",
-                  careti = "`" + Table("careti", f) + "`", caretr = "`" + Table("caretr", f) + "`",
-                  stock1 = "`" + Table("stock1", f) + "`", stock2 = "`" + Table("stock2", f) + "`";
+    const QString careto = FirmTableSql("careto", f), sale = FirmTableSql("sale", f),
+                  careti = FirmTableSql("careti", f), caretr = FirmTableSql("caretr", f),
+                  stock1 = FirmTableSql("stock1", f), stock2 = FirmTableSql("stock2", f);
     branch(counts, countParams, "client_code", "o", careto, "", "pkg_code", "`date`");
     for (const char* buyer : {"client_code", "cash_code", "load_cust"}) {
       branch(counts, countParams, buyer, "d", sale, "", "pkg_code", "`date`");
@@ -81,8 +78,7 @@ void RebuildCrateBalances(Session& s) {
 
   // the balance rebuild writes the same four columns under the same lock
   platform::NamedLock lock(db, BalanceRebuildLockName(db));
-  std::optional<platform::Transaction> tx;
-  if (!db.inTransaction()) tx.emplace(db);
+  platform::Transaction tx(db);
   db.exec("UPDATE tbl_client SET opening = 0, debit_amt = 0, credit_amt = 0, balance = 0");
   db.exec("DELETE FROM crate_sale_date");
   if (asOn) {  // a date that is no date counts nothing
@@ -100,33 +96,30 @@ void RebuildCrateBalances(Session& s) {
                   .toStdString(),
               saleParams);
   }
-  if (tx) tx->commit();
+  tx.commit();
 }
 
-void CrateBalanceByPacking(Session& s) {
-  s.handover.cash_party_mode = false;
-  platform::Connection& db = s.db();
-  const QString party = s.io.bal_party_code;
+CratePackingBalance CrateBalanceByPacking(platform::Connection& db, const CratePackingRequest& request) {
+  const QString& party = request.party;
 
   QStringList parts;
   std::vector<Param> params;
-  const std::optional<int> asOn = DmyKey(s.io.bal_as_on_date);
+  const std::optional<int> asOn = DmyKey(request.asOn);
   auto branch = [&](const QString& table, const char* sign) {
-    parts << QString("SELECT pkg_code AS pkg, %1SUM(bag) AS n FROM `%2` WHERE client_code = ? AND %3 <= ? "
+    parts << QString("SELECT pkg_code AS pkg, %1SUM(bag) AS n FROM %2 WHERE client_code = ? AND %3 <= ? "
                      "GROUP BY pkg_code")
                  .arg(QString(sign), table, DmyKeySql("`date`"));
     params.insert(params.end(), {P(party), P(asOn.value_or(0))});
   };
   for (int n = 1; n <= 7; ++n) {
-    branch(Table("sale", n), "");  // every packing, not only crates
-    branch(Table("careto", n), "");
-    branch(Table("careti", n), "");
-    branch(Table("caretr", n), "-");
+    branch(FirmTableSql("sale", n), "");  // every packing, not only crates
+    branch(FirmTableSql("careto", n), "");
+    branch(FirmTableSql("careti", n), "");
+    branch(FirmTableSql("caretr", n), "-");
   }
 
   platform::NamedLock lock(db, WorkTableLockName(db, "packing"));
-  std::optional<platform::Transaction> tx;
-  if (!db.inTransaction()) tx.emplace(db);
+  platform::Transaction tx(db);
   db.exec("UPDATE packing SET r_id = 0");
   if (asOn)  // a date that is no date counts nothing
     db.exec(("UPDATE packing p JOIN (SELECT pkg, SUM(n) AS n FROM (" + parts.join(" UNION ALL ") +
@@ -135,19 +128,17 @@ void CrateBalanceByPacking(Session& s) {
             params);
   const auto held = db.query("SELECT name, r_id FROM packing WHERE " + IsCrate("name").toStdString() +
                              " AND r_id <> 0 ORDER BY r_id DESC, id");
-  if (tx) tx->commit();
+  tx.commit();
 
-  QString text;
-  double total = 0;
+  CratePackingBalance result;
   for (const auto& row : held) {
     const QString name = row.text("name").trimmed();
     const double count = row.decimal("r_id");
-    text += (s.handover.crate_text_short_name ? name.mid(5, 25) : name) + " = " + QString::number(count, 'g', 15);
-    text += s.handover.crate_text_next_line ? QString('\r') : QString(',');
-    total += count;
+    result.text += (request.shortNames ? name.mid(5, 25) : name) + " = " + QString::number(count, 'g', 15);
+    result.text += request.nextLine ? QString('\r') : QString(',');
+    result.total += count;
   }
-  s.io.crate_bal_text = text;
-  s.io.crate_bal_total = total;
+  return result;
 }
 
 std::vector<double> MatchCrateReceiptsFifo(const std::vector<double>& issues, double received) {
@@ -167,9 +158,8 @@ std::vector<double> MatchCrateReceiptsFifo(const std::vector<double>& issues, do
   return open;
 }
 
-void BuildCrateLedger(Session& s) {
-  platform::Connection& db = s.db();
-  const QString party = s.handover.crate_party_code, partyName = s.handover.crate_party_name;
+CrateLedgerMatch BuildCrateLedger(platform::Connection& db, const CrateParty& crateParty) {
+  const QString &party = crateParty.code, &partyName = crateParty.name;
 
   // issues, received crates and crate types in one statement
   constexpr int kIssue = 1, kReceived = 2, kType = 3;
@@ -177,29 +167,29 @@ void BuildCrateLedger(Session& s) {
   std::vector<Param> params;
   const QString issueCols = "`date`, pkg_code, SUM(bag)";
   for (int n = 1; n <= 7; ++n) {  // source order: sale lines, issues, openings, each firm by firm
-    parts << QString("SELECT %1 AS src, 1 AS book, %2 AS firm, %3 FROM `%4` "
+    parts << QString("SELECT %1 AS src, 1 AS book, %2 AS firm, %3 FROM %4 "
                      "WHERE (client_code = ? OR cash_code = ? OR load_cust = ?) AND %5 GROUP BY `date`, pkg_code")
-                 .arg(kIssue).arg(n).arg(issueCols, Table("sale", n), IsCrate("pkg_code"));
+                 .arg(kIssue).arg(n).arg(issueCols, FirmTableSql("sale", n), IsCrate("pkg_code"));
     params.insert(params.end(), {P(party), P(party), P(party)});
   }
   for (int n = 1; n <= 7; ++n) {
-    parts << QString("SELECT %1, 2, %2, %3 FROM `%4` WHERE client_code = ? AND %5 GROUP BY `date`, pkg_code")
-                 .arg(kIssue).arg(n).arg(issueCols, Table("careti", n), IsCrate("pkg_code"));
+    parts << QString("SELECT %1, 2, %2, %3 FROM %4 WHERE client_code = ? AND %5 GROUP BY `date`, pkg_code")
+                 .arg(kIssue).arg(n).arg(issueCols, FirmTableSql("careti", n), IsCrate("pkg_code"));
     params.push_back(P(party));
   }
   for (int n = 1; n <= 7; ++n) {
-    parts << QString("SELECT %1, 3, %2, %3 FROM `%4` WHERE bag > 0 AND client_code = ? AND %5 GROUP BY `date`, pkg_code")
-                 .arg(kIssue).arg(n).arg(issueCols, Table("careto", n), IsCrate("pkg_code"));
+    parts << QString("SELECT %1, 3, %2, %3 FROM %4 WHERE bag > 0 AND client_code = ? AND %5 GROUP BY `date`, pkg_code")
+                 .arg(kIssue).arg(n).arg(issueCols, FirmTableSql("careto", n), IsCrate("pkg_code"));
     params.push_back(P(party));
   }
   // received: the same firms as the issues, so each party's open crates and its
   // crate position describe the same books; openings in its favour count too
   for (int n = 1; n <= 7; ++n) {
-    parts << QString("SELECT %1, 0, 0, '', pkg_code, SUM(bag) FROM `%2` WHERE client_code = ? GROUP BY pkg_code")
-                 .arg(kReceived).arg(Table("caretr", n));
-    parts << QString("SELECT %1, 0, 0, '', pkg_code, -SUM(bag) FROM `%2` WHERE client_code = ? AND bag < 0 "
+    parts << QString("SELECT %1, 0, 0, '', pkg_code, SUM(bag) FROM %2 WHERE client_code = ? GROUP BY pkg_code")
+                 .arg(kReceived).arg(FirmTableSql("caretr", n));
+    parts << QString("SELECT %1, 0, 0, '', pkg_code, -SUM(bag) FROM %2 WHERE client_code = ? AND bag < 0 "
                      "GROUP BY pkg_code")
-                 .arg(kReceived).arg(Table("careto", n));
+                 .arg(kReceived).arg(FirmTableSql("careto", n));
     params.insert(params.end(), {P(party), P(party)});
   }
   parts << QString("SELECT %1, 0, 0, '', name, 0 FROM packing WHERE %2").arg(kType).arg(IsCrate("name"));
@@ -214,7 +204,7 @@ void BuildCrateLedger(Session& s) {
   std::vector<Issue> issues;
   std::map<QString, double> received;   // crate key -> crates received
   std::map<QString, QString> typeNames;  // crate key -> name as the books or the packing list write it
-  for (const auto& row : db.query(sql.toStdString(), params)) {
+  for (const auto& row : db.query(sql, params)) {
     const int src = static_cast<int>(row.integer("src"));
     const QString packing = row.text(size_t{4});
     const QString key = CrateKey(packing);
@@ -253,48 +243,49 @@ void BuildCrateLedger(Session& s) {
     for (size_t k = 0; k < list.size(); ++k) list[k]->open = open[k];
   }
   // the last crate type matched, as the crate screens read it
-  for (const auto& [key, name] : typeNames) {
-    s.io.crate_match_packing = name;
-    s.io.crate_match_received = received.count(key) ? received[key] : 0;
+  CrateLedgerMatch match;
+  if (!typeNames.empty()) {
+    const auto& [key, name] = *typeNames.rbegin();
+    match.packing = name;
+    match.received = received.count(key) ? received[key] : 0;
   }
 
-  std::vector<Param> values;
+  std::vector<std::vector<Param>> rows;
+  rows.reserve(issues.size());
   for (const Issue& i : issues)
-    for (Param p : {P(i.date), P(i.packing), P(i.issue), P(0.0), P(i.open), P(party), P(partyName), P(0), P(0)})
-      values.push_back(std::move(p));
+    rows.push_back({P(i.date), P(i.packing), P(i.issue), P(0.0), P(i.open), P(party), P(partyName), P(0), P(0)});
   platform::NamedLock lock(db, WorkTableLockName(db, "caret_dddd"));
-  std::optional<platform::Transaction> tx;
-  if (!db.inTransaction()) tx.emplace(db);
+  platform::Transaction tx(db);
   db.exec("DELETE FROM caret_dddd");
-  InsertRows(db, "INSERT INTO caret_dddd (`date`, packing, issue, rec, balance, code, name, days, mark)", 9, values);
-  if (tx) tx->commit();
+  platform::InsertRows(db, "caret_dddd", {"date", "packing", "issue", "rec", "balance", "code", "name", "days", "mark"},
+                       rows);
+  tx.commit();
+  return match;
 }
 
-void BuildCratePosition(Session& s) {
-  platform::Connection& db = s.db();
-  const QString party = s.handover.crate_party_code, partyName = s.handover.crate_party_name;
-  const bool zyx = s.login.firm_code == "ZYX";
+void BuildCratePosition(platform::Connection& db, const CratePositionRequest& request) {
+  const QString &party = request.party.code, &partyName = request.party.name;
+  const bool zyx = request.edition == "ZYX";
   int first = 1, last = zyx ? 8 : 7;
-  if (s.settings.flag("caret_ind")) first = last = s.firm.firm_no;
+  if (request.ownFirmOnly) first = last = request.firm;
 
   QStringList parts;
   std::vector<Param> params;
   auto branch = [&](const QString& table, const char* partyColumn, bool issued) {
-    parts << QString("SELECT pkg_code AS pkg, %1 AS w, %2 AS k FROM `%3` WHERE %4 = ? AND %5 GROUP BY pkg_code")
+    parts << QString("SELECT pkg_code AS pkg, %1 AS w, %2 AS k FROM %3 WHERE %4 = ? AND %5 GROUP BY pkg_code")
                  .arg(issued ? "SUM(bag)" : "0", issued ? "0" : "SUM(bag)", table, partyColumn, IsCrate("pkg_code"));
     params.push_back(P(party));
   };
   for (int n = first; n <= last; ++n) {
-    branch(Table("careto", n), "client_code", true);  // openings of both signs
-    branch(Table("sale", n), "client_code", true);
-    branch(Table("sale", n), "cash_code", true);  // a line of its own as cash buyer counts twice
-    branch(Table("careti", n), "client_code", true);
-    branch(Table("caretr", n), "client_code", false);
+    branch(FirmTableSql("careto", n), "client_code", true);  // openings of both signs
+    branch(FirmTableSql("sale", n), "client_code", true);
+    branch(FirmTableSql("sale", n), "cash_code", true);  // a line of its own as cash buyer counts twice
+    branch(FirmTableSql("careti", n), "client_code", true);
+    branch(FirmTableSql("caretr", n), "client_code", false);
   }
 
   platform::NamedLock lock(db, WorkTableLockName(db, "packing"));
-  std::optional<platform::Transaction> tx;
-  if (!db.inTransaction()) tx.emplace(db);
+  platform::Transaction tx(db);
   db.exec("UPDATE packing SET wt_per_bag = 0, katt_per_bag = 0");
   db.exec(("UPDATE packing p JOIN (SELECT pkg, SUM(w) AS w, SUM(k) AS k FROM (" + parts.join(" UNION ALL ") +
            ") u GROUP BY pkg) t ON p.name = t.pkg SET p.wt_per_bag = t.w, p.katt_per_bag = t.k")
@@ -305,12 +296,9 @@ void BuildCratePosition(Session& s) {
           "SELECT id, name, rate_type, wt_per_bag, katt_per_bag, brd_per_bag, crate, hname, opening, comm, mtax, "
           "bardana, r_id, ?, ?, wt_per_bag - katt_per_bag FROM packing WHERE wt_per_bag <> 0 OR katt_per_bag <> 0",
           {P(partyName), P(party)});
-  if (tx) tx->commit();
+  tx.commit();
 }
 
-void ComputeCrateDrCrTotals(Session& s) {
-  s.io.crate_dr_total = 0;
-  s.io.crate_cr_total = 0;
-}
+CrateDrCrTotals ComputeCrateDrCrTotals() { return {}; }
 
 }  // namespace kv::core

@@ -149,12 +149,15 @@ void LoadReportCaptions(platform::Connection& db, ReportCaptions& captions, plat
   captions.loaded = true;
 }
 
-void WriteActivityLog(Session& s) {
-  const RoutineIo& io = s.io;
-  s.db().exec("INSERT INTO `logr` SET `user` = ?, `date` = ?, `time` = ?, `action` = ?, `module_id` = ?, "
-              "`module_name` = ?, `remark` = ?",
-              {P(s.login.login_user), P(io.log_date), P(io.log_time), P(io.log_action), P(io.log_module_id),
-               P(io.log_module_name), P(io.log_remark)});
+void WriteActivityLog(platform::Connection& db, const ActivityLogEntry& entry) {
+  platform::InsertRow(db, "logr",
+                      {{"user", P(entry.user)},
+                       {"date", P(entry.date)},
+                       {"time", P(entry.time)},
+                       {"action", P(entry.action)},
+                       {"module_id", P(entry.moduleId)},
+                       {"module_name", P(entry.moduleName)},
+                       {"remark", P(entry.remark)}});
 }
 
 void SetBillHeader(Session& s) { s.staging().table("dbill").updateAll(FirmHeaderColumns(s, FirmHeader::BillContacts)); }

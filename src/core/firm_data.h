@@ -51,8 +51,14 @@ void SetExchangeTables(Session& s);
 // Captions of the general reports from `rep_name`; "No Reports Name Defined" when empty.
 void LoadReportCaptions(platform::Connection& db, ReportCaptions& captions, platform::Dialogs& dialogs);
 
-// One row of the activity log, from the session's log values and login_user.
-void WriteActivityLog(Session& s);
+// One row of the activity log (table logr), the values stored as given.
+struct ActivityLogEntry {
+  QString user;  // the login user
+  QString date;  // "dd/mm/yyyy"
+  QString time;  // "hh:mm:ss"
+  QString action, moduleId, moduleName, remark;
+};
+void WriteActivityLog(platform::Connection& db, const ActivityLogEntry& entry);
 
 // Stamps the firm's name, address and contact lines on every row of the print table
 // `dbill`, after a screen has staged its print lines there.

@@ -9,28 +9,15 @@
 
 #include "core/balance_sql.h"
 #include "core/balances.h"
-#include "core/session.h"
+#include "core/settings.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
 
 namespace kv::core {
 
+using platform::FirmTableSql;
 using platform::P;
 using platform::Param;
-
-void InsertRows(platform::Connection& db, const std::string& head, int columns, const std::vector<Param>& values) {
-  constexpr size_t kRowsPerStatement = 500;
-  const size_t rows = values.size() / static_cast<size_t>(columns);
-  std::string one = "(";
-  for (int c = 0; c < columns; ++c) one += c ? ", ?" : "?";
-  one += ")";
-  for (size_t first = 0; first < rows; first += kRowsPerStatement) {
-    const size_t n = std::min(kRowsPerStatement, rows - first);
-    std::string sql = head + " VALUES ";
-    for (size_t r = 0; r < n; ++r) sql += (r ? ", " : "") + one;
-    std::vector<Param> chunk(values.begin() + static_cast<long>(first * columns),
-                             values.begin() + static_cast<long>((first + n) * columns));
-    db.exec(sql, chunk);
-  }
-}
 
 namespace {
 
@@ -148,73 +135,76 @@ Allocation Allocate(std::vector<BillRow> rows, long long c, const QDate& asOn) {
 }
 
 void WriteBillRows(platform::Connection& db, const char* table, const std::vector<BillRow>& rows) {
-  std::vector<Param> v;
-  v.reserve(rows.size() * 12);
-  for (const BillRow& r : rows) {
-    for (Param p : {P(r.expiry), P(r.firm), P(Rupees(r.amt)), P(r.name), P(Rupees(r.final)), P(Rupees(r.balance)),
-                    P(Rupees(r.gross)), P(r.days), P(0.0), P(""), P(""), P("")})
-      v.push_back(std::move(p));
-  }
-  db.exec(std::string("DELETE FROM `") + table + "`");
-  InsertRows(db,
-             std::string("INSERT INTO `") + table +
-                 "` (expiry, firm, amt, name, final, balance, gross_amt, days, advance, code, mobile1, mobile2)",
-             12, v);
+  std::vector<std::vector<Param>> values;
+  values.reserve(rows.size());
+  for (const BillRow& r : rows)
+    values.push_back({P(r.expiry), P(r.firm), P(Rupees(r.amt)), P(r.name), P(Rupees(r.final)), P(Rupees(r.balance)),
+                      P(Rupees(r.gross)), P(r.days), P(0.0), P(""), P(""), P("")});
+  db.exec("DELETE FROM " + platform::QuotedName(table));
+  platform::InsertRows(db, table,
+                       {"expiry", "firm", "amt", "name", "final", "balance", "gross_amt", "days", "advance", "code",
+                        "mobile1", "mobile2"},
+                       values);
 }
 
 }  // namespace
 
-void BuildBillWiseOutstanding(Session& s) {
-  s.handover.cash_party_mode = false;
-  platform::Connection& db = s.db();
-  const QString party = s.io.bal_party_code;
-  const int firmNo = s.firm.firm_no;
-  const bool manualDebits = s.settings.flag("cash_sale_manual");
+BillWiseRequest BillWiseRequestOf(const Settings& settings, const QString& edition) {
+  BillWiseRequest r;
+  r.edition = edition;
+  r.cashSaleManual = settings.flag("cash_sale_manual");
+  r.roundOff = settings.flag("round_off");
+  r.roundThreshold = RoundingThreshold(settings.value("round_paise"));
+  return r;
+}
 
-  const std::optional<int> asOnKey = DmyKey(s.io.bal_as_on_date.trimmed());
+BillWiseResult BuildBillWiseOutstanding(platform::Connection& db, platform::Dialogs& dialogs,
+                                        const BillWiseRequest& request) {
+  const QString& party = request.party;
+  const int firmNo = request.firm;
+  const bool manualDebits = request.cashSaleManual;
+
+  const std::optional<int> asOnKey = DmyKey(request.asOn.trimmed());
   if (!asOnKey) {
-    s.io.bill_outstanding_total = 0;
-    s.dialogs.message("The as-on date " + s.io.bal_as_on_date + " is not a valid date (dd/mm/yyyy)",
-                      "Error Processing", platform::Icon::Information);
-    return;
+    dialogs.message("The as-on date " + request.asOn + " is not a valid date (dd/mm/yyyy)", "Error Processing",
+                    platform::Icon::Information);
+    return {BillWiseResult::Status::BadAsOnDate, 0};
   }
   const QDate asOn = FromKey(*asOnKey);
 
   // every bill source and the two payment sums in one statement
   QStringList parts;
   std::vector<Param> params;
-  const QString own = QString::fromStdString(platform::FirmTable("cash", firmNo));
+  const QString own = FirmTableSql("cash", firmNo);
   parts << "SELECT " + QString::number(kOpening) +
                " AS src, date_stamp AS expiry, firm, ROUND(amount, 2) AS amt, ROUND(amount, 2) AS gross "
                "FROM client_open WHERE client_id = ? AND firm = ?";
   params.insert(params.end(), {P(party), P(firmNo)});
   for (int n = 1; n <= 7; ++n) {
-    const QString sale = QString::fromStdString(platform::FirmTable("sale", n));
-    parts << QString("SELECT %1, `date`, %2, ROUND(SUM(net_amt), 2), ROUND(SUM(amt), 2) FROM `%3` "
+    parts << QString("SELECT %1, `date`, %2, ROUND(SUM(net_amt), 2), ROUND(SUM(amt), 2) FROM %3 "
                      "WHERE client_code = ? GROUP BY `date`")
-                 .arg(kSale).arg(n).arg(sale);
+                 .arg(kSale).arg(n).arg(FirmTableSql("sale", n));
     params.push_back(P(party));
   }
   for (int n = 1; n <= 7; ++n) {
     // a journal bill is dated by the bill it charges (ref_no); vouchers of one
     // day that charge different bills stay apart
-    const QString cash = QString::fromStdString(platform::FirmTable("cash", n));
-    parts << QString("SELECT %1, ref_no, %2, ROUND(SUM(debit_amt), 2), ROUND(SUM(debit_amt), 2) FROM `%3` "
+    parts << QString("SELECT %1, ref_no, %2, ROUND(SUM(debit_amt), 2), ROUND(SUM(debit_amt), 2) FROM %3 "
                      "WHERE debit_acc = ? AND type = 'JEB' GROUP BY vdate, ref_no")
-                 .arg(kJournalBill).arg(n).arg(cash);
+                 .arg(kJournalBill).arg(n).arg(FirmTableSql("cash", n));
     params.push_back(P(party));
   }
   if (manualDebits) {
-    parts << QString("SELECT %1, vdate, %2, ROUND(debit_amt, 2), ROUND(debit_amt, 2) FROM `%3` WHERE debit_acc = ?")
+    parts << QString("SELECT %1, vdate, %2, ROUND(debit_amt, 2), ROUND(debit_amt, 2) FROM %3 WHERE debit_acc = ?")
                  .arg(kManualDebit).arg(firmNo).arg(own);
     params.push_back(P(party));
   }
-  parts << QString("SELECT %1, '', 0, ROUND(SUM(credit_amt + disc + extra), 2), 0 FROM `%2` "
+  parts << QString("SELECT %1, '', 0, ROUND(SUM(credit_amt + disc + extra), 2), 0 FROM %2 "
                    "WHERE credit_acc = ? AND %3 < ?")
                .arg(kReceipts).arg(own, DmyKeySql("vdate"));
   params.insert(params.end(), {P(party), P(*asOnKey)});
   if (!manualDebits) {  // with hand-entered debits those vouchers are bills already
-    parts << QString("SELECT %1, '', 0, ROUND(SUM(debit_amt + disc + extra), 2), 0 FROM `%2` "
+    parts << QString("SELECT %1, '', 0, ROUND(SUM(debit_amt + disc + extra), 2), 0 FROM %2 "
                      "WHERE debit_acc = ? AND %3 < ? AND type <> 'JEB'")
                  .arg(kPayments).arg(own, DmyKeySql("vdate"));
     params.insert(params.end(), {P(party), P(*asOnKey)});
@@ -222,7 +212,7 @@ void BuildBillWiseOutstanding(Session& s) {
 
   std::vector<BillRow> dayRows, laterRows;  // openings and sales; journal bills and hand-entered debits
   long long credit = 0;
-  for (const auto& row : db.query(parts.join(" UNION ALL ").toStdString(), params)) {
+  for (const auto& row : db.query(parts.join(" UNION ALL "), params)) {
     const int src = static_cast<int>(row.integer("src"));
     if (src == kReceipts || src == kPayments) {
       const long long sum = Paise(row.decimal("amt"));
@@ -239,13 +229,10 @@ void BuildBillWiseOutstanding(Session& s) {
   }
 
   // a day's openings and sales over all firms as one rounded row
-  const QString edition = s.login.firm_code;
-  if ((edition == "L-WQZ" || edition == "QJ") && s.settings.flag("round_off")) {
+  const QString& edition = request.edition;
+  if ((edition == "L-WQZ" || edition == "QJ") && request.roundOff) {
     dayRows = MergeByDateAndFirm(dayRows, true);
-    for (BillRow& r : dayRows) {
-      double amount = Rupees(r.amt);
-      r.amt = Paise(RoundUpBySetting(s, amount));
-    }
+    for (BillRow& r : dayRows) r.amt = Paise(RoundUpByThreshold(Rupees(r.amt), request.roundThreshold));
   }
   dayRows.insert(dayRows.end(), laterRows.begin(), laterRows.end());
   const std::vector<BillRow> merged = MergeByDateAndFirm(dayRows, false);
@@ -258,16 +245,18 @@ void BuildBillWiseOutstanding(Session& s) {
   {
     platform::NamedLock lock(db, WorkTableLockName(db, "dddd"));
     platform::NamedLock lockCopy(db, WorkTableLockName(db, "dddd1"));
-    std::optional<platform::Transaction> tx;
-    if (!db.inTransaction()) tx.emplace(db);
+    platform::Transaction tx(db);
     WriteBillRows(db, "dddd1", merged);
     WriteBillRows(db, "dddd", a.rows);
-    if (tx) tx->commit();
+    tx.commit();
   }
   // a stopped run leaves no figure of its own: the earlier party's total must
   // not be printed on this party's bill
-  s.io.bill_outstanding_total = a.stopped ? 0 : Rupees(a.total);
-  if (a.stopped) s.dialogs.message("Error in Above customer", "Error Processing", platform::Icon::Information);
+  if (a.stopped) {
+    dialogs.message("Error in Above customer", "Error Processing", platform::Icon::Information);
+    return {BillWiseResult::Status::UndatedBill, 0};
+  }
+  return {BillWiseResult::Status::Done, Rupees(a.total)};
 }
 
 }  // namespace kv::core

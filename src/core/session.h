@@ -102,16 +102,6 @@ struct Handover {
   bool crate_voucher_from_ledger = false, crate_text_next_line = false, crate_text_short_name = false;
 };
 
-// Inputs and results of the shared routines.
-struct RoutineIo {
-  QString balance_group, balance_date, bal_party_code, bal_as_on_date;
-  QString balance_party, balance_head, crate_bal_text, crate_match_packing;
-  QString log_date, log_time, log_action, log_module_id, log_module_name, log_remark;
-  int net_sale_basis = 0;
-  double party_balance = 0, bill_outstanding_total = 0, crate_bal_total = 0;
-  double crate_dr_total = 0, crate_cr_total = 0, crate_match_received = 0;
-};
-
 // Captions of the nine general reports (table `rep_name`), index 1..9.
 struct ReportCaptions {
   std::array<QString, 10> names{"", "Detail Report", "Summary", "Cash/Credit", " Sartau", "Desawar ",
@@ -144,7 +134,6 @@ class Session {
   Rates rates;
   ExchangeTables exchange;
   Handover handover;
-  RoutineIo io;
   Settings settings;
   ReportCaptions captions;
 

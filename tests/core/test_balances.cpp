@@ -123,8 +123,8 @@ class Balances : public ::testing::Test {
     session->db().open(test::ServerParams(db->name()));
     session->settings.load(c());
     s().firm.firm_no = 1;
-    s().io.balance_date = "15/10/2018";
-    s().io.bal_as_on_date = "15/10/2018";
+    request.asOn = "15/10/2018";
+    party.asOn = "15/10/2018";
     for (const char* t : {"tbl_client", "client_open", "sale1", "sale2", "stock11", "stock21", "cash1", "cash2",
                           "pcash1", "l1", "lstock11"})
       c().exec(QString("DELETE FROM `%1`").arg(t).toStdString());
@@ -284,13 +284,16 @@ class Balances : public ::testing::Test {
   double scalar(const std::string& sql, const std::vector<Param>& params = {}) {
     return c().scalar(sql, params).value_or("0").toDouble();
   }
+  core::BalanceRules rules() { return core::BalanceRulesOf(s().settings, s().login.firm_code); }
   void rebuild(const char* group) {
-    s().io.balance_group = group;
-    core::RebuildGroupBalances(s());
+    request.group = group;
+    request.firm = s().firm.firm_no;
+    core::RebuildGroupBalances(c(), request, rules());
   }
   double partyBalance(const QString& code) {
-    core::PartyBalanceAsOn(s(), code);
-    return s().io.party_balance;
+    party.code = code;
+    party.firm = s().firm.firm_no;
+    return core::PartyBalanceAsOn(c(), party, rules());
   }
 
   static test::TestDb* db;
@@ -299,6 +302,8 @@ class Balances : public ::testing::Test {
   platform::ScreenRegistry screens;
   QTemporaryDir dir;
   std::unique_ptr<core::Session> session;
+  core::BalanceRequest request;
+  core::PartyBalanceRequest party;
 };
 test::TestDb* Balances::db = nullptr;
 
@@ -414,7 +419,7 @@ TEST_F(Balances, FarmersGroup) {
   for (const auto& cs : cases) {
     SCOPED_TRACE(cs.what);
     c().exec("UPDATE stock11 SET pur_other = 0 WHERE stk_no = 101");
-    s().io.net_sale_basis = cs.netSaleBasis;
+    request.netSaleBasis = cs.netSaleBasis == 1;
     s().settings.setLiveFlag("comm_agency", cs.commAgency);
     s().settings.setLiveFlag("agent", cs.agent);
     rebuild("C54");
@@ -439,7 +444,7 @@ TEST_F(Balances, FarmersGroup) {
 TEST_F(Balances, PurchaseDifferenceOnItsOwn) {
   // 101: (1200 - 1100) x 400/40 + (1200 - 1100) x 200/40 = 1500, whatever the
   // dates; its line of 16/10 has rate2 = rate. 102 has no such line and keeps 77.
-  core::PostPurchaseDifference(s());
+  core::PostPurchaseDifference(c(), 1);
   EXPECT_DOUBLE_EQ(scalar("SELECT pur_other FROM stock11 WHERE stk_no = 101"), 1500);
   EXPECT_DOUBLE_EQ(scalar("SELECT pur_other FROM stock11 WHERE stk_no = 102"), 77);
   auto rs = c().query("SELECT stk_no, amt FROM acc_chk1");
@@ -488,7 +493,7 @@ TEST_F(Balances, UnreadableAsOnDateCountsNoDatedRow) {
   // advances 1000 + 200 and unloading 30.
   for (const char* date : {"", "junk", "00/10/2018", "2018-10-15"}) {
     SCOPED_TRACE(date);
-    s().io.balance_date = date;
+    request.asOn = date;
     rebuild("C54");
     EXPECT_EQ(bal("RAM LAL"), (Bal{-500, 0, 1230, -1730}));
     EXPECT_EQ(bal("J61A"), (Bal{1500, 0, 0, 1500}));
@@ -540,11 +545,11 @@ TEST_F(Balances, BuyersDayTotalsRoundedByTheThreshold) {
 TEST_F(Balances, RoundUpBySettingReadsTheSettingAtEachCall) {
   double x = 10.51;
   s().settings.setLive("round_paise", "0.50");
-  EXPECT_EQ(core::RoundUpBySetting(s(), x), 11);
+  EXPECT_EQ(core::RoundUpBySetting(s().settings, x), 11);
   EXPECT_EQ(x, 11);
   x = 10.51;
   s().settings.setLive("round_paise", "0.60");
-  EXPECT_EQ(core::RoundUpBySetting(s(), x), 10);
+  EXPECT_EQ(core::RoundUpBySetting(s().settings, x), 10);
   EXPECT_EQ(x, 10);
 }
 
@@ -603,8 +608,7 @@ TEST_F(Balances, FailedRebuildLeavesBalancesAndArrivalsAsTheyWere) {
   c().exec("UPDATE tbl_client SET opening = 1, debit_amt = 2, credit_amt = 3, balance = 4");
   c().exec("RENAME TABLE cash1 TO cash1_away");
   s().settings.setLiveFlag("agent", true);
-  s().io.balance_group = "C54";
-  EXPECT_THROW(core::RebuildGroupBalances(s()), platform::DbError);
+  EXPECT_THROW(rebuild("C54"), platform::DbError);
   c().exec("RENAME TABLE cash1_away TO cash1");
 
   EXPECT_EQ(bal("RAM LAL"), (Bal{1, 2, 3, 4}));
@@ -613,6 +617,35 @@ TEST_F(Balances, FailedRebuildLeavesBalancesAndArrivalsAsTheyWere) {
   // and the lock is free again for another user
   auto other = test::ServerConnection();
   EXPECT_EQ(other->scalar("SELECT GET_LOCK(?, 0)", {P(core::BalanceRebuildLockName(c()))}), QString("1"));
+}
+
+TEST_F(Balances, RebuildIsAPartOfTheCallersTransaction) {
+  c().exec("UPDATE tbl_client SET opening = 1, debit_amt = 2, credit_amt = 3, balance = 4");
+  auto nameOf = [&](const char* code) {
+    return c().scalar("SELECT name FROM tbl_client WHERE code = ?", {P(code)}).value_or("");
+  };
+  // the caller's rollback takes the rebuild back with the caller's own work
+  {
+    platform::Transaction tx(c());
+    c().exec("UPDATE tbl_client SET name = 'CHANGED' WHERE code = 'J61A'");
+    rebuild("J61");
+    EXPECT_EQ(bal("J61A"), (Bal{1500, 5000.40, 3013, 3487.40}));
+  }
+  EXPECT_EQ(bal("J61A"), (Bal{1, 2, 3, 4}));
+  EXPECT_EQ(nameOf("J61A"), "ASHOK TRADERS");
+
+  // a failing rebuild undoes its own part only: the caller's work stands and its commit decides
+  c().exec("RENAME TABLE cash1 TO cash1_away");
+  {
+    platform::Transaction tx(c());
+    c().exec("UPDATE tbl_client SET name = 'CHANGED' WHERE code = 'J61A'");
+    EXPECT_THROW(rebuild("J61"), platform::DbError);
+    EXPECT_EQ(bal("J61A"), (Bal{1, 2, 3, 4}));
+    tx.commit();
+  }
+  c().exec("RENAME TABLE cash1_away TO cash1");
+  EXPECT_EQ(nameOf("J61A"), "CHANGED");
+  EXPECT_EQ(bal("J61A"), (Bal{1, 2, 3, 4}));
 }
 
 // ------------------------------------------------------------ one party
@@ -646,8 +679,8 @@ TEST_F(Balances, PartyBalanceAsOnADate) {
     SCOPED_TRACE(cs.what);
     s().firm.firm_no = cs.firm;
     s().settings.setLiveFlag("comm_agency", cs.commAgency);
-    s().io.bal_as_on_date = cs.asOn;
-    s().io.balance_head = "J61";
+    party.asOn = cs.asOn;
+    party.head = "J61";
     EXPECT_NEAR(partyBalance(cs.code), cs.expected, 1e-6);
   }
 }
@@ -665,7 +698,7 @@ TEST_F(Balances, PartyBalanceOfAChargeHead) {
   };
   for (const auto& cs : cases) {
     SCOPED_TRACE(cs.head);
-    s().io.balance_head = cs.head;
+    party.head = cs.head;
     EXPECT_NEAR(partyBalance("MAJURI"), cs.expected, 1e-6);
   }
 }

@@ -75,10 +75,7 @@ class Crates : public ::testing::Test {
     return {};
   }
   void rebuild(const char* asOn, const char* type = "", const char* edition = "") {
-    session->io.balance_date = asOn;
-    session->io.balance_group = type;
-    session->login.firm_code = edition;
-    core::RebuildCrateBalances(*session);
+    core::RebuildCrateBalances(c(), {asOn, type, edition});
   }
 
   // Accounts and crate books over firms 1, 2, 3 and 9; as-on 30/06/2018:
@@ -224,28 +221,25 @@ TEST_F(Crates, BalanceByPackingTextAndTotal) {
       {"sale1", "OTHER", "CRATE20", 20, "01/05/2018", "P Q"},
       {"sale1", "P Q", "CARATE 9", 4},
   });
-  session->io.bal_party_code = "P Q";
-  session->io.bal_as_on_date = "15/05/2018";
-  session->handover.cash_party_mode = true;
-  core::CrateBalanceByPacking(*session);
-  EXPECT_EQ(session->io.crate_bal_text, "CRATE20 = 10,CRATE10 = 7,CRATE30 = -3,");
-  EXPECT_DOUBLE_EQ(session->io.crate_bal_total, 14);
-  EXPECT_FALSE(session->handover.cash_party_mode);
+  core::CratePackingRequest request{.party = "P Q", .asOn = "15/05/2018"};
+  core::CratePackingBalance held = core::CrateBalanceByPacking(c(), request);
+  EXPECT_EQ(held.text, "CRATE20 = 10,CRATE10 = 7,CRATE30 = -3,");
+  EXPECT_DOUBLE_EQ(held.total, 14);
   QStringList counters;
   for (const auto& r : c().query("SELECT name, r_id FROM packing ORDER BY id"))
     counters << r.text("name") + "=" + QString::number(r.decimal("r_id"));
   EXPECT_EQ(counters, (QStringList{"BOX=7", "CRATE10=7", "CRATE20=10", "CRATE30=-3", "CRATE5=0", "CARATE 9=4",
                                    "CRATE40=0"}));
 
-  session->handover.crate_text_short_name = true;
-  session->handover.crate_text_next_line = true;
-  core::CrateBalanceByPacking(*session);
-  EXPECT_EQ(session->io.crate_bal_text, "20 = 10\r10 = 7\r30 = -3\r");
+  request.shortNames = true;
+  request.nextLine = true;
+  held = core::CrateBalanceByPacking(c(), request);
+  EXPECT_EQ(held.text, "20 = 10\r10 = 7\r30 = -3\r");
 
-  session->io.bal_party_code = "NOBODY";
-  core::CrateBalanceByPacking(*session);
-  EXPECT_EQ(session->io.crate_bal_text, "");
-  EXPECT_DOUBLE_EQ(session->io.crate_bal_total, 0);
+  request.party = "NOBODY";
+  held = core::CrateBalanceByPacking(c(), request);
+  EXPECT_EQ(held.text, "");
+  EXPECT_DOUBLE_EQ(held.total, 0);
   EXPECT_EQ(c().scalar("SELECT COUNT(*) FROM packing WHERE r_id <> 0"), QString("0"));
 }
 
@@ -293,9 +287,10 @@ TEST_F(Crates, LedgerSetsReceiptsAgainstTheOldestIssues) {
       {"sale1", "L 1", "BOX", 9, "01/05/2018"},
   });
   c().exec("INSERT INTO caret_dddd (code, name, issue) VALUES ('OLD', 'Old Party', 1)");
-  session->handover.crate_party_code = "L 1";
-  session->handover.crate_party_name = "Lal Traders";
-  core::BuildCrateLedger(*session);
+  const core::CrateLedgerMatch match = core::BuildCrateLedger(c(), {"L 1", "Lal Traders"});
+  // the last crate type by key: CRATE9X, with nothing received
+  EXPECT_EQ(match.packing, "CRATE9X");
+  EXPECT_DOUBLE_EQ(match.received, 0);
 
   QStringList rows;
   for (const auto& r : c().query("SELECT * FROM caret_dddd ORDER BY id"))
@@ -340,9 +335,8 @@ TEST_F(Crates, PositionCountsIssuedAndReceivedOverTheFirmRange) {
       {"sale2", "K 7", "BOX", 9},
       {"careti2", "K 7", "crate10", 2},
   });
-  session->firm.firm_no = 2;
-  session->handover.crate_party_code = "K 7";
-  session->handover.crate_party_name = "Kamal";
+  core::CratePositionRequest request;
+  request.party = {"K 7", "Kamal"};
   struct Case {
     int caretInd;
     const char* edition;
@@ -358,11 +352,11 @@ TEST_F(Crates, PositionCountsIssuedAndReceivedOverTheFirmRange) {
   };
   for (const auto& cs : cases) {
     SCOPED_TRACE(QString("%1 %2 %3").arg(cs.caretInd).arg(cs.edition).arg(cs.firm).toStdString());
-    session->settings.setLiveFlag("caret_ind", cs.caretInd);
-    session->login.firm_code = cs.edition;
-    session->firm.firm_no = cs.firm;
+    request.ownFirmOnly = cs.caretInd;
+    request.edition = cs.edition;
+    request.firm = cs.firm;
     c().exec("DELETE FROM packing_caret");
-    core::BuildCratePosition(*session);
+    core::BuildCratePosition(c(), request);
     QStringList rows;
     for (const auto& r : c().query("SELECT * FROM packing_caret ORDER BY id")) {
       EXPECT_EQ(r.text("name"), "Kamal");
@@ -378,17 +372,15 @@ TEST_F(Crates, PositionCountsIssuedAndReceivedOverTheFirmRange) {
   // the counters hold the last party's figures; a row of another party is left alone
   EXPECT_EQ(c().scalar("SELECT wt_per_bag FROM packing WHERE name = 'CRATE20'"), QString("50.000"));
   c().exec("INSERT INTO packing_caret (packing, name) VALUES ('CRATE20', '')");
-  session->settings.setLiveFlag("caret_ind", false);
-  core::BuildCratePosition(*session);
+  request.ownFirmOnly = false;
+  core::BuildCratePosition(c(), request);
   EXPECT_EQ(c().scalar("SELECT COUNT(*) FROM packing_caret WHERE name = ''"), QString("1"));
 }
 
 TEST_F(Crates, DebitAndCreditTotalsAreNotKept) {
-  session->io.crate_dr_total = 5;
-  session->io.crate_cr_total = 6;
-  core::ComputeCrateDrCrTotals(*session);
-  EXPECT_EQ(session->io.crate_dr_total, 0);
-  EXPECT_EQ(session->io.crate_cr_total, 0);
+  const core::CrateDrCrTotals totals = core::ComputeCrateDrCrTotals();
+  EXPECT_EQ(totals.debit, 0);
+  EXPECT_EQ(totals.credit, 0);
 }
 
 }  // namespace

@@ -285,15 +285,15 @@ TEST_F(FirmDataTest, EmptyReportNamesKeepTheBuiltInCaptions) {
 
 TEST_F(FirmDataTest, ActivityLogStoresTheValuesAsGiven) {
   c().exec("DELETE FROM logr");
-  session->login.login_user = "D'SOUZA";
-  core::RoutineIo& io = session->io;
-  io.log_date = "15/10/2018";
-  io.log_time = "10:30:00";
-  io.log_action = "New Entry";
-  io.log_module_id = "37";
-  io.log_module_name = "Purchase Sale analysis";
-  io.log_remark = "it's done'); DELETE FROM logr; --";
-  core::WriteActivityLog(*session);
+  core::ActivityLogEntry entry;
+  entry.user = "D'SOUZA";
+  entry.date = "15/10/2018";
+  entry.time = "10:30:00";
+  entry.action = "New Entry";
+  entry.moduleId = "37";
+  entry.moduleName = "Purchase Sale analysis";
+  entry.remark = "it's done'); DELETE FROM logr; --";
+  core::WriteActivityLog(c(), entry);
   auto rs = c().query("SELECT * FROM logr");
   ASSERT_EQ(rs.size(), 1u);
   auto row = rs.first();
@@ -304,7 +304,7 @@ TEST_F(FirmDataTest, ActivityLogStoresTheValuesAsGiven) {
   EXPECT_EQ(row.text("action"), "New Entry");
   EXPECT_EQ(row.text("module_id"), "37");
   EXPECT_EQ(row.text("module_name"), "Purchase Sale analysis");
-  EXPECT_EQ(row.text("remark"), io.log_remark);
+  EXPECT_EQ(row.text("remark"), entry.remark);
 }
 
 // ------------------------------------------------------------ settings

@@ -72,10 +72,12 @@ class BillWise : public ::testing::Test {
     voucher(2, "CR", "03/04/2018", "CASH", "RAM 01", 900);
   }
   double run(const char* party, const char* asOn) {
-    session->io.bal_party_code = party;
-    session->io.bal_as_on_date = asOn;
-    core::BuildBillWiseOutstanding(*session);
-    return session->io.bill_outstanding_total;
+    core::BillWiseRequest request = core::BillWiseRequestOf(session->settings, session->login.firm_code);
+    request.party = party;
+    request.asOn = asOn;
+    request.firm = session->firm.firm_no;
+    last = core::BuildBillWiseOutstanding(c(), dialogs, request);
+    return last.total;
   }
   // rows of a work table in id order: "expiry firm amt balance final days"
   QStringList rows(const char* table = "dddd") {
@@ -92,12 +94,13 @@ class BillWise : public ::testing::Test {
   platform::ScreenRegistry screens;
   QTemporaryDir dir;
   std::unique_ptr<core::Session> session;
+  core::BillWiseResult last;  // of the latest run
 };
 
 TEST_F(BillWise, PaymentsSettleTheOldestBillsAndPartlyPayOne) {
   book();
-  session->handover.cash_party_mode = true;
   EXPECT_DOUBLE_EQ(run("RAM 01", "15/04/2018"), 1051.20);
+  EXPECT_EQ(last.status, core::BillWiseResult::Status::Done);
   EXPECT_EQ(rows(), (QStringList{
                         "05/04/2018 1 800.00 500.70 500.70 10",  // partly paid, the other firm's bill of the day in full
                         "05/04/2018 2 300.50 300.50 801.20 10",
@@ -115,7 +118,6 @@ TEST_F(BillWise, PaymentsSettleTheOldestBillsAndPartlyPayOne) {
                                "20/04/2018 3 999.00 0.00 0.00 0",
                            }));
   EXPECT_EQ(c().scalar("SELECT gross_amt FROM dddd1 WHERE expiry = '02/04/2018'"), QString("1140.00"));
-  EXPECT_FALSE(session->handover.cash_party_mode);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -215,15 +217,19 @@ TEST_F(BillWise, DatesThatAreNoDates) {
   // a journal bill without the date of its bill stops the run; no figure is left for the bill to print
   voucher(1, "JEB", "03/04/2018", "ODD DATE", "SALES", 40, 0, "");
   EXPECT_DOUBLE_EQ(run("ODD DATE", "10/04/2018"), 0);
+  EXPECT_EQ(last.status, core::BillWiseResult::Status::UndatedBill);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Error in Above customer");
   EXPECT_EQ(dialogs.shown[0].title, "Error Processing");
   EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::Information);
 
-  session->io.bill_outstanding_total = 99;
+  // an as-on date that is no date stops before anything is written
+  const QStringList before = rows();
   EXPECT_DOUBLE_EQ(run("ODD DATE", "30/02/2018"), 0);
+  EXPECT_EQ(last.status, core::BillWiseResult::Status::BadAsOnDate);
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_TRUE(dialogs.shown[1].text.contains("30/02/2018"));
+  EXPECT_EQ(rows(), before);
 }
 
 }  // namespace
