@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <cmath>
 
 #include "core/text.h"
 
@@ -74,7 +73,7 @@ QString StartupFiles::parseServerAddress(const QString& content) {
 }
 
 int StartupFiles::parseCommPort(const QString& firstLine) {
-  return static_cast<int>(std::nearbyint(VbVal(firstLine.trimmed())));
+  return RoundHalfEven(VbVal(firstLine.trimmed()));
 }
 
 StartupFiles StartupFiles::read(const InstallConfig& config) {
