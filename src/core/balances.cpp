@@ -22,9 +22,6 @@ QString Table(const char* base, int firmNo) {
   return "`" + QString::fromStdString(platform::FirmTable(base, firmNo)) + "`";
 }
 
-// A check box of the settings counts as on when its value is 1.
-bool On(const Session& s, const char* column) { return VbVal(s.settings.value(column)) == 1; }
-
 // "<column> is dated up to the bound date text"; a date that reads as nothing
 // on either side makes the comparison NULL, so the row does not count. The
 // statement runs in a DateReadingScope.
@@ -87,12 +84,12 @@ class Rebuild {
         asOn_(s.io.balance_date),
         firm_(s.firm.firm_no),
         netSaleBasis_(s.io.net_sale_basis == 1),
-        commAgency_(On(s, "comm_agency")),
-        agent_(On(s, "agent")),
-        roundOff_(On(s, "round_off")),
-        cashSaleManual_(On(s, "cash_sale_manual")),
-        edition_(s.login.firm_code),
-        threshold_(RoundingThreshold(s.settings.value("round_paise"))),
+        commAgency_(s.settings.commAgency()),
+        agent_(s.settings.agent()),
+        roundOff_(s.settings.roundOff()),
+        cashSaleManual_(s.settings.cashSaleManual()),
+        edition_(s.login.edition),
+        threshold_(RoundingThreshold(s.settings.roundPaise())),
         sale_(Table("sale", firm_)),
         stock1_(Table("stock1", firm_)),
         stock2_(Table("stock2", firm_)),
@@ -134,7 +131,7 @@ class Rebuild {
   const QString asOn_;
   const int firm_;
   const bool netSaleBasis_, commAgency_, agent_, roundOff_, cashSaleManual_;
-  const QString edition_;
+  const Edition edition_;
   const double threshold_;
   const QString sale_, stock1_, stock2_, cash_;
 };
@@ -300,7 +297,7 @@ void Rebuild::expenseHeads() {
   // one pass over the lots for all thirteen heads
   QStringList sums;
   for (const Head& h : kExpenseHeads) sums << QString("SUM(`%1`)").arg(h.column);
-  const QString lots = edition_ == "WQZ" ? "`stk_comp` = 1" : "`comm_ret` = 1";
+  const QString lots = edition_.expensesOfCompletedLots() ? "`stk_comp` = 1" : "`comm_ret` = 1";
   auto rs = c_.query(
       ("SELECT " + sums.join(", ") + " FROM " + stock2_ + " WHERE " + UpTo("`date`") + " AND " + lots).toStdString(),
       {asOn()});
@@ -449,7 +446,7 @@ double RoundingThreshold(const QString& text) {
 }
 
 double RoundUpBySetting(Session& s, double& x) {
-  x = RoundUpByThreshold(x, RoundingThreshold(s.settings.value("round_paise")));
+  x = RoundUpByThreshold(x, RoundingThreshold(s.settings.roundPaise()));
   return x;
 }
 
@@ -464,7 +461,7 @@ void PartyBalanceAsOn(Session& s, const QString& code) {
   // the sales of firms 1 to firm_no under comm_agency, else of firm_no alone
   QStringList sales;
   std::vector<Param> params{P(code), P(firm)};
-  for (int n = On(s, "comm_agency") ? 1 : firm; n <= firm; ++n) {
+  for (int n = s.settings.commAgency() ? 1 : firm; n <= firm; ++n) {
     sales << "COALESCE((SELECT SUM(`net_amt`) FROM " + Table("sale", n) + " WHERE `client_code` = ? AND " +
                  UpTo("`date`") + "), 0)";
     params.insert(params.end(), {P(code), on});

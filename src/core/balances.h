@@ -32,7 +32,7 @@ class Session;
 
 // Entry point. Inputs: s.io.balance_group (compared exactly as stored),
 // s.io.balance_date ("dd/mm/yyyy"), s.io.net_sale_basis (1: farmers' net sale
-// from the bikri amounts), s.firm.firm_no, s.login.firm_code (edition) and the
+// from the bikri amounts), s.firm.firm_no, s.login.edition and the
 // settings comm_agency, agent, round_off, cash_sale_manual, round_paise and
 // the setup row's split_Date. Group "J611" runs RebuildPettyBalances, "J612"
 // RebuildLoaderBalances, "C51" nothing; any other text the main rebuild.
@@ -63,6 +63,7 @@ void PostPurchaseDifference(Session& s);
 
 // Whole rupees by a threshold: W is the largest whole number not above x and
 // F = x - W; the result is W + 1 when F is strictly above the threshold, else W.
+// A rule of its own on the binary value, deliberately not core/money.h's halves.
 double RoundUpByThreshold(double x, double threshold);
 // The threshold the setting round_paise holds: the number its text begins with
 // once blanks, tabs and line feeds are taken out; 0 when none.

@@ -72,9 +72,7 @@ QString StartupFiles::parseServerAddress(const QString& content) {
   return last;
 }
 
-int StartupFiles::parseCommPort(const QString& firstLine) {
-  return RoundHalfEven(VbVal(firstLine.trimmed()));
-}
+int StartupFiles::parseCommPort(const QString& firstLine) { return RoundHalfEven(VbVal(firstLine.trimmed())); }
 
 StartupFiles StartupFiles::read(const InstallConfig& config) {
   StartupFiles s;

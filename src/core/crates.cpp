@@ -32,8 +32,8 @@ void RebuildCrateBalances(Session& s) {
   platform::Connection& db = s.db();
   const QString chosen = s.io.balance_group;
   const bool oneType = !chosen.trimmed().isEmpty();
-  const bool lastSaleDate = s.login.firm_code == "WQZ";
-  const int lastFirm = s.login.firm_code == "ZYX" ? 10 : 7;
+  const bool lastSaleDate = s.login.edition.crateLastSaleDate();
+  const int lastFirm = s.login.edition.firmsBeyondSeven() ? 10 : 7;
   const std::optional<int> asOn = DmyKey(s.io.balance_date);
 
   // One branch per book, party role and firm: the party column, the count its
@@ -273,9 +273,8 @@ void BuildCrateLedger(Session& s) {
 void BuildCratePosition(Session& s) {
   platform::Connection& db = s.db();
   const QString party = s.handover.crate_party_code, partyName = s.handover.crate_party_name;
-  const bool zyx = s.login.firm_code == "ZYX";
-  int first = 1, last = zyx ? 8 : 7;
-  if (s.settings.flag("caret_ind")) first = last = s.firm.firm_no;
+  int first = 1, last = s.login.edition.firmsBeyondSeven() ? 8 : 7;
+  if (s.settings.cratesInOwnFirm()) first = last = s.firm.firm_no;
 
   QStringList parts;
   std::vector<Param> params;

@@ -2,13 +2,13 @@
 
 #include <QDate>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <optional>
 #include <tuple>
 
 #include "core/balance_sql.h"
 #include "core/balances.h"
+#include "core/money.h"
 #include "core/session.h"
 
 namespace kv::core {
@@ -34,8 +34,8 @@ void InsertRows(platform::Connection& db, const std::string& head, int columns, 
 
 namespace {
 
-long long Paise(double rupees) { return std::llround(rupees * 100.0); }
-double Rupees(long long paise) { return static_cast<double>(paise) / 100.0; }
+long long Paise(double rupees) { return ToPaise(rupees, Rounding::HalfAwayFromZero); }
+double Rupees(long long paise) { return ToRupees(paise); }
 
 // where a bill row comes from; payments are summed by the same statement
 constexpr int kOpening = 1, kSale = 2, kJournalBill = 3, kManualDebit = 4, kReceipts = 5, kPayments = 6;
@@ -169,7 +169,7 @@ void BuildBillWiseOutstanding(Session& s) {
   platform::Connection& db = s.db();
   const QString party = s.io.bal_party_code;
   const int firmNo = s.firm.firm_no;
-  const bool manualDebits = s.settings.flag("cash_sale_manual");
+  const bool manualDebits = s.settings.cashSaleManual();
 
   const std::optional<int> asOnKey = DmyKey(s.io.bal_as_on_date.trimmed());
   if (!asOnKey) {
@@ -239,8 +239,7 @@ void BuildBillWiseOutstanding(Session& s) {
   }
 
   // a day's openings and sales over all firms as one rounded row
-  const QString edition = s.login.firm_code;
-  if ((edition == "L-WQZ" || edition == "QJ") && s.settings.flag("round_off")) {
+  if (s.login.edition.roundedDayBills() && s.settings.roundOff()) {
     dayRows = MergeByDateAndFirm(dayRows, true);
     for (BillRow& r : dayRows) {
       double amount = Rupees(r.amt);

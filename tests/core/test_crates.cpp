@@ -77,7 +77,7 @@ class Crates : public ::testing::Test {
   void rebuild(const char* asOn, const char* type = "", const char* edition = "") {
     session->io.balance_date = asOn;
     session->io.balance_group = type;
-    session->login.firm_code = edition;
+    session->login.edition = core::Edition(edition);
     core::RebuildCrateBalances(*session);
   }
 
@@ -359,7 +359,7 @@ TEST_F(Crates, PositionCountsIssuedAndReceivedOverTheFirmRange) {
   for (const auto& cs : cases) {
     SCOPED_TRACE(QString("%1 %2 %3").arg(cs.caretInd).arg(cs.edition).arg(cs.firm).toStdString());
     session->settings.setLiveFlag("caret_ind", cs.caretInd);
-    session->login.firm_code = cs.edition;
+    session->login.edition = core::Edition(cs.edition);
     session->firm.firm_no = cs.firm;
     c().exec("DELETE FROM packing_caret");
     core::BuildCratePosition(*session);

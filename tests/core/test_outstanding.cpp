@@ -162,7 +162,7 @@ TEST_F(BillWise, SettingsChangeTheBills) {
   };
   for (const auto& cs : cases) {
     SCOPED_TRACE(cs.why);
-    session->login.firm_code = cs.edition;
+    session->login.edition = core::Edition(cs.edition);
     session->settings.setLiveFlag("round_off", cs.roundOff);
     session->settings.setLive("round_paise", cs.roundPaise);
     session->settings.setLiveFlag("cash_sale_manual", cs.manual);
