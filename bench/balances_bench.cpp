@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     std::printf("\n%d runs each, median and best\n", kRuns);
     // the buyers' group: the credit-sales total, openings, sales per buyer and
     // the vouchers of every account
-    const core::BalanceRules rules = core::BalanceRulesOf(s.settings, s.login.firm_code);
+    const core::BalanceRules rules = core::BalanceRulesOf(s.settings, s.login.edition);
     core::BalanceRequest request{.group = "J61", .asOn = "31/03/2019", .firm = 1};
     const Timing buyers = Time([&] { core::RebuildGroupBalances(c, request, rules); });
     const Timing buyersBare = Time([&] {
@@ -241,7 +241,7 @@ int main(int argc, char** argv) {
     std::printf("  (party balance %.2f)\n", partyBalance);
 
     // the same buyer's bill-wise outstanding: receipts set against the oldest bills
-    core::BillWiseRequest billsOf = core::BillWiseRequestOf(s.settings, s.login.firm_code);
+    core::BillWiseRequest billsOf = core::BillWiseRequestOf(s.settings, s.login.edition);
     billsOf.party = "B00001";
     billsOf.asOn = "31/03/2019";
     billsOf.firm = 1;

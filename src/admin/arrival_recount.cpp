@@ -71,7 +71,7 @@ std::string AmountPerArrivalSql(const std::string& book) {
 
 bool Admin(core::Session& s) { return RequireAdministrator(s); }
 
-bool SeparateExpenses(core::Session& s) { return s.settings.flag("stk_Exp_seperate"); }
+bool SeparateExpenses(core::Session& s) { return s.settings.separateStockExpenses(); }
 
 int LoginFirm(core::Session& s) { return s.firm.firm_no; }
 
@@ -117,9 +117,9 @@ void FillFromLots(Connection& c, int n) {
 
 Outcome RefillArrivalExpenses(core::Session& s, const std::function<void(const QString&)>& progress) {
   if (!Admin(s)) return Outcome::Refused;
-  const int firms = std::min(s.settings.value("total_firm").toInt(), kLastFirm);
+  const int firms = std::min(s.settings.totalFirms(), kLastFirm);
   const bool separate = SeparateExpenses(s);
-  const QString edition = s.settings.firmCode().trimmed().toUpper();
+  const bool stampBikriTotal = s.settings.edition().arrivalStampsBikriTotal();
   const int f = LoginFirm(s);
   bool ended = false;
   QString last;
@@ -156,7 +156,7 @@ Outcome RefillArrivalExpenses(core::Session& s, const std::function<void(const Q
              "` GROUP BY stk_no) x ON x.stk_no = e.stk_no SET e.gross_sale = x.total");
       c.exec("UPDATE " + e + " SET tot_Exp = " + ExpenseTotalSql(""));
       c.exec("UPDATE " + e + " SET net_sale = gross_sale - tot_Exp");
-      if (edition == "XW" || edition == "XJV")
+      if (stampBikriTotal)
         c.exec("UPDATE `" + T("stock1", n) + "` h JOIN (" + AmountPerArrivalSql(T("bikri", n)) +
                ") x ON x.stk_no = h.stk_no SET h.f_date_stamp = x.total");
     }
@@ -287,7 +287,7 @@ Outcome RepairArrivalsWithoutLots(core::Session& s, QStringList& found) {
 }
 
 Outcome FillBikriLotExpenses(core::Session& s) {
-  if (s.settings.firmCode() != "XW") return Outcome::Cancelled;
+  if (!s.settings.edition().bikriLotExpenses()) return Outcome::Cancelled;
   if (!Admin(s)) return Outcome::Refused;
   const int f = LoginFirm(s);
   // the thirteen heads of a lot's total: all but truck_rokra and agent_charge

@@ -190,7 +190,7 @@ Outcome FillAgentCodes(core::Session& s) {
 
 Outcome SetCashDiscount(core::Session& s) {
   if (!RequireAdministrator(s)) return Outcome::Refused;
-  if (!s.settings.flag("cash_disc_2")) return Outcome::Cancelled;
+  if (!s.settings.cashDiscountTwoPercent()) return Outcome::Cancelled;
   return InTransaction(s, [](Connection& c) {
     for (int n = kFirstFirm; n <= kLastFirm; ++n)
       c.exec("UPDATE `" + FirmTable("sale", n) + "` SET disc = amt * 2 / 100 WHERE client_code = 'CASHSALE'");

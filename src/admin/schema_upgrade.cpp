@@ -263,7 +263,7 @@ const std::vector<Command>& Commands() {
       {{"Command40", "sub code table", true}, [](Runner& r) { r.create("sub_led"); }},
       {{"Command41", "link code", true},
        [](Runner& r) {
-         const int last = r.settings().firmCode() == "ZYX" ? 8 : 7;
+         const int last = r.settings().edition().firmsBeyondSeven() ? 8 : 7;
          for (int n = 1; n <= last; ++n)
            for (const char* base : {"stock2", "sale", "careto", "careti", "caretr", "bikri"})
              r.add(Firm(base, n), {{"sub_name", Var(100)}, {"link", Int(1)}});
@@ -329,7 +329,7 @@ const std::vector<Command>& Commands() {
        [](Runner& r) {
          r.modify("led_outs", {"f8", "f9"}, "double(20,3)", Dbl(20, 3));
          r.modify("led_out", {"f8", "f9"}, "double(20,3)", Dbl(20, 3));
-         const int last = std::clamp(static_cast<int>(core::VbVal(r.settings().value("total_firm"))), 0, 10);
+         const int last = r.settings().totalFirms();
          for (int n = 1; n <= last; ++n) r.modify(Firm("sale", n), {"user_charge"}, "double(20,3)", Dbl(20, 3));
        }},
   };

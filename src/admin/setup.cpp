@@ -225,7 +225,7 @@ void setup::BuildControls() {
 bool setup::LoadSettings() {
   try {
     s_.settings.load(s_.db());
-    s_.login.firm_code = s_.settings.firmCode();
+    s_.login.edition = s_.settings.edition();
     s_.rates.mtax_rate = core::VbVal(s_.settings.mtaxText());
     return true;
   } catch (const std::exception& e) {
@@ -248,7 +248,7 @@ void setup::activated() {
   // other screens may have changed a setting for this run meanwhile
   ShowValues();
   op_frame->setVisible(s_.login.is_admin);
-  lbl_tulai->setText(s_.login.firm_code == "XW" || s_.login.firm_code == "WQZ" ? "voc No" : "tulai");
+  lbl_tulai->setText(s_.login.edition.tulaiBoxIsVoucherNo() ? "voc No" : "tulai");
 }
 
 void setup::ShowError(const std::exception& e) {

@@ -74,7 +74,7 @@ void RegisterConsoles(core::Session& s, std::function<bool()> mainHidden) {
   };
   auto cashBook = [sp] {
     sp->handover.cashbook_kind = 1;
-    sp->screens.open(sp->settings.agent() || sp->settings.firmCode() == "XVW" ? "aNEWCASHBK" : "gNEWCASHBK");
+    sp->screens.open(sp->settings.agent() || sp->settings.edition().agentCashBook() ? "aNEWCASHBK" : "gNEWCASHBK");
   };
   auto account = [sp] {
     sp->handover.party_form_caller = 1;

@@ -224,7 +224,7 @@ void frm_main::BuildLoginFace() {
     if (obj == tpass && enter) { cmb_fin->setFocus(); return true; }
     if (obj == tpass && k == Qt::Key_Up) { tuname->setFocus(); return true; }
     if (obj == cmb_fin && enter) {
-      if (s_.settings.firmCode() == "XW") gdate1->setFocus();
+      if (s_.settings.edition().loginAsksPeriod()) gdate1->setFocus();
       else Command2_Click();
       return true;
     }

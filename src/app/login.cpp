@@ -58,10 +58,9 @@ bool LoginService::ReloadYearData() {
 
 LoginOutcome LoginService::Login(const LoginRequest& r) {
   core::LoginState& L = s_.login;
-  L.xw_edition = L.firm_code == "XW";
   QString dbName = core::YearDbName(L.db_prefix, r.yearPair);
   L.other_db_name.clear();
-  if (!L.db_prefix.trimmed().isEmpty() && L.xw_edition) {
+  if (!L.db_prefix.trimmed().isEmpty() && L.edition.twoFirmLayout()) {
     core::SisterDb sister = core::XwSisterDb(L.db_prefix, r.yearPair);
     L.sister_firm_digit = sister.sister_firm_digit;
     L.first_of_two_firms = sister.first_of_two_firms;
@@ -152,7 +151,7 @@ bool CommissionCheck(core::Session& s) {
 
 bool RunLanding(core::Session& s, const LandingHost& host) {
   const QString u = s.login.login_user;
-  const bool xw = s.login.firm_code == "XW";
+  const core::Edition& edition = s.login.edition;
 
   // order-booking firm: the order book opens at once, and the rules still run
   const int n = s.firm.firm_no;
@@ -164,7 +163,7 @@ bool RunLanding(core::Session& s, const LandingHost& host) {
   }
 
   // single rules: the first that matches decides
-  if (u == "VX" && xw) {
+  if (u == "VX" && edition.vxLandsOnMultiFirmOutstanding()) {
     if (!CommissionCheck(s)) return false;
     s.screens.open("outstand_new");
     return true;
@@ -188,7 +187,7 @@ bool RunLanding(core::Session& s, const LandingHost& host) {
   // combined rules: every match opens its screen
   if (u == "VX" || u == "TORVAN") {
     if (!CommissionCheck(s)) return false;
-    s.screens.open(s.login.firm_code == "WQZ" ? "outstand" : "outstand_new");
+    s.screens.open(edition.singleFirmOutstanding() ? "outstand" : "outstand_new");
   }
   if (u == "TEVO" || u == "TORVAN") {
     if (!CommissionCheck(s)) return false;
@@ -209,13 +208,13 @@ bool RunLanding(core::Session& s, const LandingHost& host) {
     if (!CommissionCheck(s)) return false;
     s.screens.open("out_caret");
   }
-  if (u == "ACC" && xw) {
+  if (u == "ACC" && edition.twoFirmLedger()) {
     if (!CommissionCheck(s)) return false;
     s.screens.open("led_xw");
   }
 
-  // edition dddQJ works as a commission agency for this run (not saved)
-  if (s.login.firm_code == "dddQJ") s.settings.setLiveFlag("comm_agency", true);
+  // an edition that works as a commission agency for this run (not saved)
+  if (edition.commissionAgencyForRun()) s.settings.setLiveFlag("comm_agency", true);
   return true;
 }
 

@@ -54,7 +54,7 @@ void MenuActions::BalanceReport(const QString& mode) {
 }
 
 void MenuActions::OpenCashBook() {
-  Open(s_.settings.agent() || s_.settings.firmCode() == "XVW" ? "aNEWCASHBK" : "gNEWCASHBK");
+  Open(s_.settings.agent() || s_.settings.edition().agentCashBook() ? "aNEWCASHBK" : "gNEWCASHBK");
 }
 
 bool MenuActions::loggedIn() const { return !s_.login.login_user.isEmpty(); }
@@ -92,7 +92,9 @@ void MenuActions::OrderBook() {
 
 void MenuActions::NewSalePicture() { EntryHandover("sale"); Open("sale_new"); }
 
-void MenuActions::ArrivalAnalysisPicture() { Open(s_.login.firm_code == "XW" ? "parrival" : "arrival"); }
+void MenuActions::ArrivalAnalysisPicture() {
+  Open(s_.login.edition.purchaseArrivalAnalysis() ? "parrival" : "arrival");
+}
 
 void MenuActions::PurSaleAnalysis(bool writeLog) {
   if (!s_.screens.open("pur_analysis") || !writeLog) return;
@@ -187,15 +189,15 @@ void MenuActions::PrevProfit() {
 void MenuActions::LedgerPicture() {
   s_.handover.ledger_open_party.clear();
   s_.handover.cash_party_mode = false;
-  Open(s_.login.firm_code == "WQZ" ? "led_bill" : "led_wqz");
+  Open(s_.login.edition.billWiseLedgerPicture() ? "led_bill" : "led_wqz");
 }
 
 void MenuActions::LedgerCaption() {
-  const QString& fc = s_.login.firm_code;
-  if (fc == "XW") {
+  const core::Edition& edition = s_.login.edition;
+  if (edition.twoFirmLedger()) {
     Open("led_xw");
     s_.handover.cash_party_mode = false;
-  } else if (fc == "WQZ") {
+  } else if (edition.editionLedger()) {
     Open("led_wqz");
     s_.handover.cash_party_mode = false;
   } else {

@@ -17,8 +17,6 @@ using platform::Param;
 
 namespace {
 
-// A check box of the settings counts as on when its value is 1.
-bool On(const Settings& settings, const char* column) { return VbVal(settings.value(column)) == 1; }
 
 // "<column> is dated up to the bound date text"; a date that reads as nothing
 // on either side makes the comparison NULL, so the row does not count. The
@@ -125,7 +123,7 @@ class Rebuild {
   const QString asOn_;
   const int firm_;
   const bool netSaleBasis_, commAgency_, agent_, roundOff_, cashSaleManual_;
-  const QString edition_;
+  const Edition edition_;
   const double threshold_;
   const QString sale_, stock1_, stock2_, cash_;
 };
@@ -291,7 +289,7 @@ void Rebuild::expenseHeads() {
   // one pass over the lots for all thirteen heads
   QStringList sums;
   for (const Head& h : kExpenseHeads) sums << QString("SUM(`%1`)").arg(h.column);
-  const QString lots = edition_ == "WQZ" ? "`stk_comp` = 1" : "`comm_ret` = 1";
+  const QString lots = edition_.expensesOfCompletedLots() ? "`stk_comp` = 1" : "`comm_ret` = 1";
   auto rs = c_.query(
       ("SELECT " + sums.join(", ") + " FROM " + stock2_ + " WHERE " + UpTo("`date`") + " AND " + lots).toStdString(),
       {asOn()});
@@ -391,13 +389,13 @@ void Run(Connection& c, const std::string& lockName, const BalanceRequest& reque
 
 std::string BalanceRebuildLockName(Connection& c) { return WorkTableLockName(c, "bal_acc"); }
 
-BalanceRules BalanceRulesOf(const Settings& settings, const QString& edition) {
+BalanceRules BalanceRulesOf(const Settings& settings, const Edition& edition) {
   BalanceRules r;
-  r.commAgency = On(settings, "comm_agency");
-  r.agent = On(settings, "agent");
-  r.roundOff = On(settings, "round_off");
-  r.cashSaleManual = On(settings, "cash_sale_manual");
-  r.roundThreshold = RoundingThreshold(settings.value("round_paise"));
+  r.commAgency = settings.commAgency();
+  r.agent = settings.agent();
+  r.roundOff = settings.roundOff();
+  r.cashSaleManual = settings.cashSaleManual();
+  r.roundThreshold = RoundingThreshold(settings.roundPaise());
   r.edition = edition;
   return r;
 }
@@ -454,7 +452,7 @@ double RoundingThreshold(const QString& text) {
 }
 
 double RoundUpBySetting(const Settings& settings, double& x) {
-  x = RoundUpByThreshold(x, RoundingThreshold(settings.value("round_paise")));
+  x = RoundUpByThreshold(x, RoundingThreshold(settings.roundPaise()));
   return x;
 }
 

@@ -26,6 +26,8 @@
 #include <QString>
 #include <string>
 
+#include "core/edition.h"
+
 namespace kv::platform {
 class Connection;
 }
@@ -43,16 +45,16 @@ struct BalanceRequest {
 };
 
 // The settings and the edition the balance routines read, taken once when a run
-// starts. A check box counts as on when its value is 1.
+// starts. A check box counts as on when it is ticked (any value but 0).
 struct BalanceRules {
   bool commAgency = false;      // comm_agency
   bool agent = false;           // agent
   bool roundOff = false;        // round_off
   bool cashSaleManual = false;  // cash_sale_manual
   double roundThreshold = 0;    // RoundingThreshold of round_paise
-  QString edition;              // the login's edition code (firm_code)
+  Edition edition;              // the login's edition
 };
-BalanceRules BalanceRulesOf(const Settings& settings, const QString& edition);
+BalanceRules BalanceRulesOf(const Settings& settings, const Edition& edition);
 
 // Entry point. Reads besides the request and the rules the setup row's
 // split_Date. Group "J611" runs RebuildPettyBalances, "J612"

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <cmath>
 
 #include "core/text.h"
 
@@ -73,9 +72,7 @@ QString StartupFiles::parseServerAddress(const QString& content) {
   return last;
 }
 
-int StartupFiles::parseCommPort(const QString& firstLine) {
-  return static_cast<int>(std::nearbyint(VbVal(firstLine.trimmed())));
-}
+int StartupFiles::parseCommPort(const QString& firstLine) { return RoundHalfEven(VbVal(firstLine.trimmed())); }
 
 StartupFiles StartupFiles::read(const InstallConfig& config) {
   StartupFiles s;

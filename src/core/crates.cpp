@@ -29,8 +29,8 @@ QString CrateKey(const QString& packing) { return packing.trimmed().toUpper(); }
 void RebuildCrateBalances(platform::Connection& db, const CrateBalanceRequest& request) {
   const QString& chosen = request.crateType;
   const bool oneType = !chosen.trimmed().isEmpty();
-  const bool lastSaleDate = request.edition == "WQZ";
-  const int lastFirm = request.edition == "ZYX" ? 10 : 7;
+  const bool lastSaleDate = request.edition.crateLastSaleDate();
+  const int lastFirm = request.edition.firmsBeyondSeven() ? 10 : 7;
   const std::optional<int> asOn = DmyKey(request.asOn);
 
   // One branch per book, party role and firm: the party column, the count its
@@ -265,7 +265,7 @@ CrateLedgerMatch BuildCrateLedger(platform::Connection& db, const CrateParty& cr
 
 void BuildCratePosition(platform::Connection& db, const CratePositionRequest& request) {
   const QString &party = request.party.code, &partyName = request.party.name;
-  const bool zyx = request.edition == "ZYX";
+  const bool zyx = request.edition.firmsBeyondSeven();
   int first = 1, last = zyx ? 8 : 7;
   if (request.ownFirmOnly) first = last = request.firm;
 

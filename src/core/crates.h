@@ -15,6 +15,8 @@
 #include <QString>
 #include <vector>
 
+#include "core/edition.h"
+
 namespace kv::platform {
 class Connection;
 }
@@ -25,7 +27,7 @@ namespace kv::core {
 struct CrateBalanceRequest {
   QString asOn;       // "dd/mm/yyyy"
   QString crateType;  // one packing by name (trimmed, any case), or blank for every crate type
-  QString edition;    // the login's edition code (firm_code)
+  Edition edition;    // the login's edition
 };
 
 // Crates held by every account as on the request's date, over firms 1 to 7 (1 to
@@ -88,7 +90,7 @@ struct CratePositionRequest {
   CrateParty party;
   int firm = 1;              // the current firm
   bool ownFirmOnly = false;  // the setting caret_ind
-  QString edition;           // the login's edition code (firm_code)
+  Edition edition;           // the login's edition
 };
 
 // Crates issued to the party (openings, sale lines as buyer and again as cash

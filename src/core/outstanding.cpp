@@ -9,6 +9,7 @@
 
 #include "core/balance_sql.h"
 #include "core/balances.h"
+#include "core/money.h"
 #include "core/settings.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -21,8 +22,8 @@ using platform::Param;
 
 namespace {
 
-long long Paise(double rupees) { return std::llround(rupees * 100.0); }
-double Rupees(long long paise) { return static_cast<double>(paise) / 100.0; }
+long long Paise(double rupees) { return ToPaise(rupees, Rounding::HalfAwayFromZero); }
+double Rupees(long long paise) { return ToRupees(paise); }
 
 // where a bill row comes from; payments are summed by the same statement
 constexpr int kOpening = 1, kSale = 2, kJournalBill = 3, kManualDebit = 4, kReceipts = 5, kPayments = 6;
@@ -149,12 +150,12 @@ void WriteBillRows(platform::Connection& db, const char* table, const std::vecto
 
 }  // namespace
 
-BillWiseRequest BillWiseRequestOf(const Settings& settings, const QString& edition) {
+BillWiseRequest BillWiseRequestOf(const Settings& settings, const Edition& edition) {
   BillWiseRequest r;
   r.edition = edition;
-  r.cashSaleManual = settings.flag("cash_sale_manual");
-  r.roundOff = settings.flag("round_off");
-  r.roundThreshold = RoundingThreshold(settings.value("round_paise"));
+  r.cashSaleManual = settings.cashSaleManual();
+  r.roundOff = settings.roundOff();
+  r.roundThreshold = RoundingThreshold(settings.roundPaise());
   return r;
 }
 
@@ -229,8 +230,7 @@ BillWiseResult BuildBillWiseOutstanding(platform::Connection& db, platform::Dial
   }
 
   // a day's openings and sales over all firms as one rounded row
-  const QString& edition = request.edition;
-  if ((edition == "L-WQZ" || edition == "QJ") && request.roundOff) {
+  if (request.edition.roundedDayBills() && request.roundOff) {
     dayRows = MergeByDateAndFirm(dayRows, true);
     for (BillRow& r : dayRows) r.amt = Paise(RoundUpByThreshold(Rupees(r.amt), request.roundThreshold));
   }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "core/edition.h"
+
 namespace kv::platform {
 class Connection;
 class Dialogs;
@@ -19,14 +21,14 @@ struct BillWiseRequest {
   QString party;                // account code
   QString asOn;                 // "dd/mm/yyyy"
   int firm = 1;                 // the current firm
-  QString edition;              // the login's edition code (firm_code)
+  Edition edition;              // the login's edition
   bool cashSaleManual = false;  // setting cash_sale_manual
   bool roundOff = false;        // setting round_off
   double roundThreshold = 0;    // RoundingThreshold of round_paise
 };
 // The request's settings and edition as they stand now (check boxes ticked for
 // any number other than 0); party, date and firm are the caller's to fill.
-BillWiseRequest BillWiseRequestOf(const Settings& settings, const QString& edition);
+BillWiseRequest BillWiseRequestOf(const Settings& settings, const Edition& edition);
 
 struct BillWiseResult {
   enum class Status { Done, BadAsOnDate, UndatedBill };

@@ -35,7 +35,7 @@ platform::PrintJob Session::newPrintJob() {
 void Session::reloadYearData() {
   LoadParameters(db(), rates, dialogs);
   settings.load(db());
-  login.firm_code = settings.firmCode();
+  login.edition = settings.edition();
   rates.mtax_rate = VbVal(settings.mtaxText());
 }
 

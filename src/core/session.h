@@ -36,7 +36,7 @@ struct LoginState {
   QString user_name;          // as typed
   QString login_user;         // trimmed, upper-cased; empty until a login succeeds
   QString sms_message;        // first line of sms/message.txt
-  QString firm_code;          // edition code, from the settings
+  Edition edition;            // the settings' edition code, as loaded (not the live value)
   QString search_mode = "0";
   QString exchange_name;
   int sister_firm_digit = 0;
@@ -45,7 +45,6 @@ struct LoginState {
   int mtm_run_no = 1;
   int exchange_segment = 0;
   int exchange_id = 0;
-  bool xw_edition = false;
   bool first_of_two_firms = false;
   bool is_admin = false;
   bool special_user = false;  // KORVEL

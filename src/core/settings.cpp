@@ -77,6 +77,11 @@ void Settings::save(platform::Connection& db) const {
   db.exec(("UPDATE `setup` SET " + sets.join(", ")).toStdString(), params);
 }
 
+int Settings::totalFirms() const {
+  const double firms = VbVal(value("total_firm"));
+  return firms >= 10 ? 10 : firms > 0 ? static_cast<int>(firms) : 0;
+}
+
 int Settings::entryStyle() const {
   QString v = value("entry_style").trimmed();
   if (v.isEmpty()) return 0;

@@ -7,6 +7,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/edition.h"
+
 namespace kv::platform { class Connection; }
 
 namespace kv::core {
@@ -23,6 +25,8 @@ class Settings {
   void load(platform::Connection& db);
   bool loaded() const { return loaded_; }
 
+  // By name, for the settings screen that edits every column alike; the rest of the
+  // program reads the named accessors below.
   // raw text of a column (case-insensitive name); empty when absent or NULL
   QString value(const QString& column) const;
   bool has(const QString& column) const;
@@ -32,11 +36,31 @@ class Settings {
   void setLive(const QString& column, const QString& value);
   void setLiveFlag(const QString& column, bool on) { setLive(column, on ? "1" : "0"); }
 
-  // the settings the start-up and menus read
+  // the edition code as typed (firm_code), and the edition it names
   QString firmCode() const { return value("firm_code"); }
+  Edition edition() const { return Edition(firmCode()); }
+  // "Agent"
   bool agent() const { return flag("agent"); }
+  // "Commision Agency"
   bool commAgency() const { return flag("comm_agency"); }
+  // "Multi Farmer Required"
   bool multiFarmer() const { return flag("multi_farmer"); }
+  // "Code Required"
+  bool codeRequired() const { return flag("code"); }
+  // "Caret in Individual Firm": crate positions count the current firm only
+  bool cratesInOwnFirm() const { return flag("caret_ind"); }
+  // "Stock Exp Seperate": arrival expenses kept apart in stk_exp
+  bool separateStockExpenses() const { return flag("stk_Exp_seperate"); }
+  // "Cash Sale Manual Feed"
+  bool cashSaleManual() const { return flag("cash_sale_manual"); }
+  // "Flat Cash Discount 2%"
+  bool cashDiscountTwoPercent() const { return flag("cash_disc_2"); }
+  // "Round off "
+  bool roundOff() const { return flag("round_off"); }
+  // "Round off above paise", as typed; core::RoundingThreshold reads it
+  QString roundPaise() const { return value("round_paise"); }
+  // the number of firms (total_firm): its leading number, whole, 0 to 10
+  int totalFirms() const;
   // entry style list index: 0 General, 1 Multi, 2 Bill, 3 G+M, 4 All
   int entryStyle() const;
   QString mtaxText() const { return mtax_; }

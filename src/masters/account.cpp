@@ -35,12 +35,12 @@ QString ShownDate(const QString& stored) {
 
 QString NormalCode(const QString& typed) { return typed.trimmed().toUpper(); }
 
-bool NeedsSisterSuffix(const QString& groupCode, const QString& editionCode) {
-  return groupCode == "J61" && editionCode == "XW";
+bool NeedsSisterSuffix(const QString& groupCode, const core::Edition& edition) {
+  return groupCode == "J61" && edition.twoFirmLayout();
 }
 
-bool CopiesToSister(const QString& groupCode, const QString& editionCode, const QString& dbPrefix) {
-  return NeedsSisterSuffix(groupCode, editionCode) && !dbPrefix.trimmed().isEmpty();
+bool CopiesToSister(const QString& groupCode, const core::Edition& edition, const QString& dbPrefix) {
+  return NeedsSisterSuffix(groupCode, edition) && !dbPrefix.trimmed().isEmpty();
 }
 
 // ---------------------------------------------------------------- reading

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/edition.h"
+
 namespace kv::platform { class Connection; }
 
 namespace kv::masters {
@@ -62,8 +64,9 @@ struct CodeRule {
   int sisterFirmDigit = 0;  // 1: "-c2", otherwise "-c1"
 };
 QString MakeAccountCode(platform::Connection& db, const CodeRule& rule);
-// Whether an automatic code carries the sister-firm suffix: group code J61 in edition XW.
-bool NeedsSisterSuffix(const QString& groupCode, const QString& editionCode);
+// Whether an automatic code carries the sister-firm suffix: a customer (group code J61) of
+// the two-firm edition.
+bool NeedsSisterSuffix(const QString& groupCode, const core::Edition& edition);
 
 // Name of another account that already uses this mobile number as its mobile number or as
 // its code; the account on the screen (screenCode) is left out.
@@ -148,7 +151,7 @@ struct SaveResult {
 };
 
 // Whether the save also writes the sister firm's copy.
-bool CopiesToSister(const QString& groupCode, const QString& editionCode, const QString& dbPrefix);
+bool CopiesToSister(const QString& groupCode, const core::Edition& edition, const QString& dbPrefix);
 
 // Checks and stores the account: a new row (mode New) or the row of loaded_code (mode Edit),
 // and the sister firm's copy when asked, all or nothing: the main row and the copy are written

@@ -159,7 +159,7 @@ void frm_client::BuildControls() {
 
 void frm_client::Form_Load() {
   FillCityList();
-  if (s_.login.firm_code == "ZJQ") fra_mail->setTitle("Hindi");
+  if (s_.login.edition.hindiMailCaption()) fra_mail->setTitle("Hindi");
   move(platform::Twips(2355), platform::Twips(2580));
   FillMasterLists();
   dt_acc_open_date->setDate(s_.clock.today());
@@ -382,7 +382,7 @@ void frm_client::MakeAccountCode() {
   CodeRule rule;
   rule.prefix = s_.settings.firmCode();
   rule.name = txt_name->text();
-  rule.sisterSuffix = NeedsSisterSuffix(SelectedGroupCode(), s_.login.firm_code);
+  rule.sisterSuffix = NeedsSisterSuffix(SelectedGroupCode(), s_.login.edition);
   rule.sisterFirmDigit = s_.login.sister_firm_digit;
   Guard([&] {
     txt_code->setText(masters::MakeAccountCode(s_.db(), rule));
@@ -431,8 +431,7 @@ void frm_client::txt_font_LostFocus() {
 }
 
 void frm_client::cmb_acc_group_LostFocus() {
-  if (account_mode == AccountMode::New && SelectedGroupCode() == "J61" && s_.login.firm_code == "XW")
-    MakeAccountCode();
+  if (account_mode == AccountMode::New && NeedsSisterSuffix(SelectedGroupCode(), s_.login.edition)) MakeAccountCode();
 }
 
 // ------------------------------------------------------------------ focus and keys
@@ -594,7 +593,7 @@ void frm_client::cmd_submit_Click() {
   req.mode = account_mode;
   req.loaded_code = loaded_code;
   req.groupSelected = cmb_acc_group->currentIndex() >= 0 && cmb_acc_group->currentIndex() < group_codes.size();
-  req.copyToSister = CopiesToSister(req.account.client_group, s_.login.firm_code, s_.login.db_prefix);
+  req.copyToSister = CopiesToSister(req.account.client_group, s_.login.edition, s_.login.db_prefix);
   req.hindiName = txt_nm1->text();
 
   SaveResult r;
@@ -632,7 +631,7 @@ void frm_client::cmd_submit_Click() {
 }
 
 void frm_client::PostSaveReset() {
-  if (s_.settings.flag("code"))
+  if (s_.settings.codeRequired())
     txt_code->setFocus(Qt::OtherFocusReason);
   else
     txt_name->setFocus(Qt::OtherFocusReason);

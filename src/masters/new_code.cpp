@@ -210,7 +210,7 @@ void new_code::txt_code_KeyUp() {
 void new_code::MakeAutomaticCode() {
   std::optional<QString> code;
   if (!Guard([&] {
-        code = AutomaticCode(s_.db(), txt_name->text(), current_group, s_.login.firm_code, s_.login.sister_firm_digit);
+        code = AutomaticCode(s_.db(), txt_name->text(), current_group, s_.login.edition, s_.login.sister_firm_digit);
       }))
     return;
   if (code) txt_code->setText(*code);
@@ -294,7 +294,7 @@ void new_code::newadd_Click() {
         s_.handover.new_party_code = p.code.trimmed();
         s_.handover.new_party_name = p.name;
         emit pick->added(s_.handover.new_party_code, p.name);
-        if (s_.login.firm_code != "XW") {
+        if (!s_.login.edition.twoFirmLayout()) {
           txt_code->clear();
           txt_name->clear();
         }
@@ -314,7 +314,7 @@ void new_code::newadd_Click() {
     }
   }
   txt_name->setFocus(Qt::OtherFocusReason);
-  if (current_group == "J61" && s_.login.firm_code == "XW") AddPartyToSisterDatabase(p);
+  if (current_group == "J61" && s_.login.edition.twoFirmLayout()) AddPartyToSisterDatabase(p);
 }
 
 void new_code::AddPartyToSisterDatabase(const NewParty& party) {

@@ -86,12 +86,12 @@ std::vector<SearchRow> SearchParties(Connection& db, SearchBy by, int mode, cons
 }
 
 std::optional<QString> AutomaticCode(Connection& db, const QString& name, const QString& group,
-                                     const QString& editionCode, int sisterFirmDigit) {
+                                     const core::Edition& edition, int sisterFirmDigit) {
   const QString n = name.trimmed();
   if (n.isEmpty() || n.front().isDigit()) return std::nullopt;
   CodeRule rule;
   rule.name = n;
-  rule.sisterSuffix = NeedsSisterSuffix(group, editionCode);
+  rule.sisterSuffix = NeedsSisterSuffix(group, edition);
   rule.sisterFirmDigit = sisterFirmDigit;
   return MakeAccountCode(db, rule);
 }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/edition.h"
+
 namespace kv::core { class Session; }
 namespace kv::platform { class Connection; }
 
@@ -43,10 +45,10 @@ std::vector<SearchRow> SearchParties(platform::Connection& db, SearchBy by, int 
                                      const QString& typed);
 
 // The code proposed for a new party: the first character of the trimmed name and the next
-// account number, with the sister-firm suffix for customers (J61) in edition XW. Nothing when
+// account number, with the sister-firm suffix for customers (J61) in the two-firm edition. Nothing when
 // the name is blank or begins with a digit (the user types the code then).
 std::optional<QString> AutomaticCode(platform::Connection& db, const QString& name, const QString& group,
-                                     const QString& editionCode, int sisterFirmDigit);
+                                     const core::Edition& edition, int sisterFirmDigit);
 
 // ---------------------------------------------------------------- add
 

@@ -101,6 +101,8 @@ constexpr int kMaxNumberText = 48;  // sign, a carry, 20 digits, the point, 20 d
 // x in fixed notation with `decimals` places, rounded half away from zero on the number's
 // shortest decimal form, as the dBase tools round: 2.675 -> "2.68", -0.125 -> "-0.13",
 // -0.001 -> "0.00". Returns the length written to out, 0 for a magnitude of 1e20 or more.
+// Deliberately not DecimalText's rule (15 significant digits): a number field keeps every digit
+// of the shortest form, up to 20 digits wide, and any number of decimals.
 int FixedText(double x, int decimals, char* out) {
   if (!(std::fabs(x) < 1e20)) return 0;
   // Most amounts are far from a rounding tie: then rounding the scaled binary value gives the

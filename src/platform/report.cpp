@@ -109,7 +109,8 @@ QString TextOf(const QVariant& v) {
   if (v.typeId() == QMetaType::QDate) return v.toDate().toString("dd/MM/yyyy");
   if (v.typeId() == QMetaType::Double) {
     double d = v.toDouble();
-    return d == static_cast<long long>(d) ? QString::number(static_cast<long long>(d)) : QString::number(d, 'f', 2);
+    return d == static_cast<long long>(d) ? QString::number(static_cast<long long>(d))
+                                          : DecimalText(d, 2, Rounding::HalfAwayFromZero);
   }
   if (v.typeId() == QMetaType::Bool) return v.toBool() ? "Y" : "N";
   return v.toString().trimmed();
@@ -181,7 +182,7 @@ struct ReportRenderer::Impl {
     if (filter == "amount") return FormatAmount(NumberOf(v));
     if (filter.startsWith("number")) {
       int places = filter.section(':', 1).toInt();
-      return QString::number(NumberOf(v), 'f', places);
+      return DecimalText(NumberOf(v), places, Rounding::HalfAwayFromZero);
     }
     if (filter == "words") return AmountInWords(NumberOf(v));
     if (filter == "upper") return TextOf(v).toUpper();

@@ -107,35 +107,47 @@ QString incrementDigits(QString digits) {
   return QLatin1Char('1') + digits;
 }
 
-enum class Tie { ToEven, AwayFromZero };
-
-struct Cents {
-  QString whole;
-  int cents = 0;
-};
-
-// Rounds the decimal text to two places, working on the digits themselves so
-// that 0.995 and 1.005 round as written rather than as their binary neighbours.
-Cents roundToCents(const Decimal& d, Tie tie) {
+// Rounds the decimal digits to `places` decimals, working on the digits themselves
+// so that 0.995 and 1.005 round as written rather than as their binary neighbours.
+// The result's fraction has exactly `places` digits.
+Decimal roundDigits(const Decimal& d, int places, Rounding rule) {
   QString frac = d.frac;
-  if (frac.size() < 2) frac += QString(2 - frac.size(), QLatin1Char('0'));
-  Cents c{d.whole, frac.mid(0, 2).toInt()};
-  const QString rest = frac.mid(2);
+  if (frac.size() < places) frac += QString(places - frac.size(), QLatin1Char('0'));
+  Decimal r{d.whole, frac.left(places)};
+  const QString rest = frac.mid(places);
   bool up = false;
   if (!rest.isEmpty()) {
     if (rest[0] > QLatin1Char('5')) {
       up = true;
     } else if (rest[0] == QLatin1Char('5')) {
       const bool beyondHalf = !allZeros(rest.mid(1));
-      up = beyondHalf || tie == Tie::AwayFromZero || c.cents % 2 == 1;
+      const QChar last = places > 0 ? r.frac.back() : r.whole.back();
+      up = beyondHalf || rule == Rounding::HalfAwayFromZero || last.digitValue() % 2 == 1;
     }
   }
-  if (up && ++c.cents == 100) {
-    c.cents = 0;
-    c.whole = incrementDigits(c.whole);
+  if (up) {
+    const QString digits = incrementDigits(r.whole + r.frac);
+    r.whole = digits.left(digits.size() - places);
+    r.frac = digits.right(places);
   }
-  return c;
+  return r;
 }
+
+constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A magnitude rounded to `places` decimals, as a count of the last place's units,
+// when the binary value lies clearly away from a half: its 15 significant digits
+// are within 5e-15 of it (relative), so a value more than 1e-13 (relative) from
+// the half rounds the same either way, without writing the digits out. Nothing
+// when the digits must decide.
+std::optional<long long> unitsAwayFromHalf(double magnitude, int places) {
+  const double scaled = magnitude * kPow10[places];
+  if (!(scaled < 1e13)) return std::nullopt;
+  if (std::fabs(scaled - std::floor(scaled) - 0.5) <= scaled * 1e-13) return std::nullopt;
+  return std::llround(scaled);
+}
+
+bool validPlaces(int places) { return places >= 0 && places < int(std::size(kPow10)); }
 
 }  // namespace
 
@@ -149,10 +161,12 @@ QString NumberInWords(int n) {
 
 QString AmountInWords(double amount) {
   if (!std::isfinite(amount)) amount = 0.0;
-  const Cents c = roundToCents(toDecimal15(std::fabs(amount)), Tie::ToEven);
-  QString result = QStringLiteral("Rupees ") + integerWords(c.whole);
-  if (c.cents != 0)
-    result += QStringLiteral("And ") + NumberInWords(c.cents) + QStringLiteral("Paise Only");
+  const QString text = DecimalText(std::fabs(amount), 2, Rounding::HalfEven);
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  const int paise = text.mid(point + 1).toInt();
+  QString result = QStringLiteral("Rupees ") + integerWords(text.left(point));
+  if (paise != 0)
+    result += QStringLiteral("And ") + NumberInWords(paise) + QStringLiteral("Paise Only");
   else
     result += QStringLiteral("Only");
   return result;
@@ -265,16 +279,43 @@ QString FormatDmy(const QDate& date) {
   return QString::asprintf("%02d/%02d/%04d", date.day(), date.month(), date.year());
 }
 
+QString DecimalText(double value, int places, Rounding rule) {
+  if (!std::isfinite(value) || !validPlaces(places)) return QString();
+  const double magnitude = std::fabs(value);
+  Decimal d;
+  if (const auto units = unitsAwayFromHalf(magnitude, places)) {
+    const QString digits = QString::number(*units).rightJustified(places + 1, QLatin1Char('0'));
+    d = {digits.left(digits.size() - places), digits.right(places)};
+  } else {
+    d = roundDigits(toDecimal15(magnitude), places, rule);
+  }
+  QString text;
+  if (value < 0 && !(allZeros(d.whole) && allZeros(d.frac))) text += QLatin1Char('-');
+  text += d.whole;
+  if (places > 0) text += QLatin1Char('.') + d.frac;
+  return text;
+}
+
+double RoundDecimal(double value, int places, Rounding rule) {
+  if (!std::isfinite(value) || !validPlaces(places)) return value;
+  const double magnitude = std::fabs(value);
+  double rounded = 0.0;
+  if (const auto units = unitsAwayFromHalf(magnitude, places)) {
+    rounded = static_cast<double>(*units) / kPow10[places];  // both exact: the quotient is the nearest double
+  } else {
+    const std::string text = DecimalText(magnitude, places, rule).toStdString();
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+  }
+  if (rounded == 0.0) return 0.0;
+  return value < 0 ? -rounded : rounded;
+}
+
 QString FormatAmount(double amount) {
-  if (!std::isfinite(amount)) return QString();
-  const Cents c = roundToCents(toDecimal15(std::fabs(amount)), Tie::AwayFromZero);
-  const bool zero = c.whole == QLatin1String("0") && c.cents == 0;
-  QString result;
-  if (amount < 0 && !zero) result += QLatin1Char('-');
-  if (c.whole != QLatin1String("0")) result += c.whole;
-  result += QLatin1Char('.');
-  result += QString::number(c.cents).rightJustified(2, QLatin1Char('0'));
-  return result;
+  QString text = DecimalText(amount, 2, Rounding::HalfAwayFromZero);
+  // no leading zero below one: "0.50" -> ".50", "-0.50" -> "-.50"
+  const qsizetype zero = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+  if (text.mid(zero, 2) == QLatin1String("0.")) text.remove(zero, 1);
+  return text;
 }
 
 }  // namespace kv::platform

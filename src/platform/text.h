@@ -44,9 +44,26 @@ bool DateInFinYear(const QString& dateText, const QString& finYear, const QStrin
 // point and an optional exponent (E or D). No number gives 0.
 double VbVal(const QString& text);
 
-// Nearest whole number, halves to the even neighbour; clamped to int's range,
-// not-a-number gives 0.
+// Nearest whole number, halves to the even neighbour, decided on the binary value
+// as a count is converted (a port number); clamped to int's range, not-a-number
+// gives 0. Amounts round with DecimalText / RoundDecimal, or core/money.h.
 int RoundHalfEven(double value);
+
+// How a rounding settles an exact half: away from zero (2.5 -> 3, -2.5 -> -3), or
+// to the even neighbour (2.5 -> 2, 3.5 -> 4; banker's rounding).
+enum class Rounding { HalfAwayFromZero, HalfEven };
+
+// A number rounded to `places` decimals (0 to 15), decided on its decimal value:
+// the number as written with 15 significant digits, so that 2.675 and 1.005, which
+// a double holds a hair below the half, round as written (2.68 and 1.01 away from
+// zero) while 2.6749999 stays below it. The text is "-12.34", "0.50", "7" (no
+// point for 0 places); a result of zero carries no sign. Not-a-number, infinity
+// or places outside 0..15 give "".
+QString DecimalText(double value, int places, Rounding rule);
+
+// The same rounding as a number: the double nearest to the rounded decimal, never
+// -0. Not-a-number and infinity come back unchanged, as do places outside 0..15.
+double RoundDecimal(double value, int places, Rounding rule);
 
 // Exactly "dd/mm/yyyy" (two-digit day and month, four-digit year) naming a real
 // calendar date; anything else gives nothing.
@@ -56,9 +73,8 @@ std::optional<QDate> ParseDmy(const QString& text);
 QString FormatDmy(const QDate& date);
 
 // The amount format "###########.#0": no grouping, two decimals, no leading
-// zero below one (0.5 -> ".50", 0 -> ".00", -3.5 -> "-3.50"). Rounds halves
-// away from zero on the amount's 15 significant digits; a result of zero
-// carries no sign.
+// zero below one (0.5 -> ".50", 0 -> ".00", -3.5 -> "-3.50"). Rounds as
+// DecimalText with halves away from zero; a result of zero carries no sign.
 QString FormatAmount(double amount);
 
 }  // namespace kv::platform

@@ -108,7 +108,7 @@ TEST(SettingsReconnect, TheOtherYearsRowAfterAReconnection) {
   s.db().open(s.connectionFor(app.db->name("20192020")));
   s.reloadYearData();
   EXPECT_EQ(s.settings.firmCode(), "ZYX");
-  EXPECT_EQ(s.login.firm_code, "ZYX");
+  EXPECT_EQ(s.login.edition.code(), "ZYX");
   EXPECT_TRUE(s.settings.agent());
   EXPECT_FALSE(s.settings.commAgency());
   EXPECT_DOUBLE_EQ(s.rates.mtax_rate, 2.0);

@@ -26,7 +26,7 @@ class SetupScreenTest : public test::SharedAppTest<&admin::RegisterSettingsScree
   void SetUp() override {
     app_->dialogs.shown.clear();
     app_->session->login.is_admin = true;
-    app_->session->login.firm_code.clear();
+    app_->session->login.edition = core::Edition();
   }
   void TearDown() override {
     if (QWidget* w = app_->screens.find("setup")) w->close();
@@ -74,7 +74,7 @@ TEST_F(SetupScreenTest, TheTulaiCaptionOfTwoEditions) {
     // the screen takes the edition code from the row as it loads
     c().exec("UPDATE `setup` SET `firm_code` = ?", {platform::P(code)});
     setup* w = open();
-    EXPECT_EQ(s().login.firm_code, code);
+    EXPECT_EQ(s().login.edition.code(), code);
     EXPECT_EQ(w->lbl_tulai->text(), caption) << code;
     w->close();
     ASSERT_TRUE(closed());

@@ -319,7 +319,7 @@ TEST(Login, ChosenYearIsOpenedAndAFailedReconnectKeepsTheOldConnection) {
 
   ASSERT_EQ(d.login("admin", test::TestDb::kAdminPassword, "20172018"), LoginOutcome::Accepted);
   EXPECT_EQ(d.currentDb(), d.fx.db->name("20172018"));
-  EXPECT_EQ(d.s().login.firm_code, "WQZ");
+  EXPECT_EQ(d.s().login.edition.code(), "WQZ");
   EXPECT_DOUBLE_EQ(d.s().rates.comm_rate, 7);
   EXPECT_EQ(d.s().login.fin_year, "20172018");
   EXPECT_EQ(d.s().login.start_year, 2017);
@@ -369,7 +369,7 @@ TEST(Login, FirmWithItsOwnDatabaseMovesTheConnectionThere) {
   d.db().exec("UPDATE company SET list_no = ?", {P(stem)});
   ASSERT_EQ(d.login("admin", test::TestDb::kAdminPassword), LoginOutcome::Accepted);
   EXPECT_EQ(d.currentDb(), stem + "_20182019");
-  EXPECT_EQ(d.s().login.firm_code, "OWN");
+  EXPECT_EQ(d.s().login.edition.code(), "OWN");
 
   // a firm database that does not exist: the year's connection stays
   Desk e;
@@ -389,7 +389,7 @@ TEST(Login, TwoFirmEditionOpensTheSisterDatabase) {
     Desk d(TwoFirms(c.digit));
     ASSERT_EQ(d.login("admin", test::TestDb::kAdminPassword), LoginOutcome::Accepted);
     const core::LoginState& L = d.s().login;
-    EXPECT_TRUE(L.xw_edition);
+    EXPECT_TRUE(L.edition.twoFirmLayout());
     EXPECT_EQ(L.other_db_name, d.sisterDb);
     EXPECT_EQ(L.first_of_two_firms, c.first);
     EXPECT_EQ(L.sister_firm_digit, 3 - c.digit);

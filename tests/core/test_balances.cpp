@@ -284,7 +284,7 @@ class Balances : public ::testing::Test {
   double scalar(const std::string& sql, const std::vector<Param>& params = {}) {
     return c().scalar(sql, params).value_or("0").toDouble();
   }
-  core::BalanceRules rules() { return core::BalanceRulesOf(s().settings, s().login.firm_code); }
+  core::BalanceRules rules() { return core::BalanceRulesOf(s().settings, s().login.edition); }
   void rebuild(const char* group) {
     request.group = group;
     request.firm = s().firm.firm_no;

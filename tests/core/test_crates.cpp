@@ -75,7 +75,7 @@ class Crates : public ::testing::Test {
     return {};
   }
   void rebuild(const char* asOn, const char* type = "", const char* edition = "") {
-    core::RebuildCrateBalances(c(), {asOn, type, edition});
+    core::RebuildCrateBalances(c(), {asOn, type, core::Edition(edition)});
   }
 
   // Accounts and crate books over firms 1, 2, 3 and 9; as-on 30/06/2018:
@@ -353,7 +353,7 @@ TEST_F(Crates, PositionCountsIssuedAndReceivedOverTheFirmRange) {
   for (const auto& cs : cases) {
     SCOPED_TRACE(QString("%1 %2 %3").arg(cs.caretInd).arg(cs.edition).arg(cs.firm).toStdString());
     request.ownFirmOnly = cs.caretInd;
-    request.edition = cs.edition;
+    request.edition = core::Edition(cs.edition);
     request.firm = cs.firm;
     c().exec("DELETE FROM packing_caret");
     core::BuildCratePosition(c(), request);

@@ -72,7 +72,7 @@ class BillWise : public ::testing::Test {
     voucher(2, "CR", "03/04/2018", "CASH", "RAM 01", 900);
   }
   double run(const char* party, const char* asOn) {
-    core::BillWiseRequest request = core::BillWiseRequestOf(session->settings, session->login.firm_code);
+    core::BillWiseRequest request = core::BillWiseRequestOf(session->settings, session->login.edition);
     request.party = party;
     request.asOn = asOn;
     request.firm = session->firm.firm_no;
@@ -164,7 +164,7 @@ TEST_F(BillWise, SettingsChangeTheBills) {
   };
   for (const auto& cs : cases) {
     SCOPED_TRACE(cs.why);
-    session->login.firm_code = cs.edition;
+    session->login.edition = core::Edition(cs.edition);
     session->settings.setLiveFlag("round_off", cs.roundOff);
     session->settings.setLive("round_paise", cs.roundPaise);
     session->settings.setLiveFlag("cash_sale_manual", cs.manual);

@@ -242,11 +242,42 @@ TEST(FormatAmount, TwoDecimalsNoGroupingNoLeadingZero) {
       {2.675, "2.68"},  // as written, not as its binary neighbour 2.67499...
       {99.995, "100.00"},
       {-0.001, ".00"},
+      {-0.0, ".00"},
+      {-0.005, "-.01"},
+      {-0.995, "-1.00"},
       {kNaN, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.amount);
     EXPECT_EQ(FormatAmount(c.amount), QString::fromLatin1(c.text));
+  }
+}
+
+TEST(DecimalText, AnyNumberOfPlacesByEitherRule) {
+  using kv::platform::DecimalText;
+  using kv::platform::Rounding;
+  struct Case {
+    double value;
+    int places;
+    const char *away, *even;
+  } const cases[] = {
+      {2.5, 0, "3", "2"},
+      {-3.5, 0, "-4", "-4"},
+      {-0.4, 0, "0", "0"},
+      {1.0005, 3, "1.001", "1.000"},  // a hair below the tie as a double
+      {12.3456, 3, "12.346", "12.346"},
+      {0.05, 1, "0.1", "0.0"},
+      {7, 2, "7.00", "7.00"},
+      {1e20, 2, "100000000000000000000.00", "100000000000000000000.00"},
+      {0.1, 15, "0.100000000000000", "0.100000000000000"},
+      {1.5, -1, "", ""},
+      {1.5, 16, "", ""},
+      {kNaN, 2, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value << " to " << c.places);
+    EXPECT_EQ(DecimalText(c.value, c.places, Rounding::HalfAwayFromZero), QString::fromLatin1(c.away));
+    EXPECT_EQ(DecimalText(c.value, c.places, Rounding::HalfEven), QString::fromLatin1(c.even));
   }
 }
 

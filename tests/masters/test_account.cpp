@@ -269,7 +269,7 @@ TEST_F(AccountTest, TheSisterCopyIsMadeOnlyForCreditCustomersOfTheTwoFirmEdition
   };
   for (const Case& k : {Case{"J61", "XW", "abc", true}, Case{"J61", "XW", "  ", false}, Case{"J62", "XW", "abc", false},
                         Case{"J61", "WQZ", "abc", false}, Case{"J61", "xw", "abc", false}})
-    EXPECT_EQ(masters::CopiesToSister(k.group, k.edition, k.prefix), k.copies)
+    EXPECT_EQ(masters::CopiesToSister(k.group, core::Edition(k.edition), k.prefix), k.copies)
         << k.group.toStdString() << " " << k.edition.toStdString() << " '" << k.prefix.toStdString() << "'";
 }
 
@@ -350,10 +350,10 @@ TEST_F(AccountTest, AutomaticCodesNumberOnFromTheAccountCount) {
   EXPECT_EQ(masters::MakeAccountCode(c(), {"XW", "NEW PARTY", false, 0}), "XWN126");
   EXPECT_EQ(masters::MakeAccountCode(c(), {"XW", "NEW PARTY", true, 1}), "XWN124-c2");
 
-  EXPECT_TRUE(masters::NeedsSisterSuffix("J61", "XW"));
-  EXPECT_FALSE(masters::NeedsSisterSuffix("J61", "WQZ"));
-  EXPECT_FALSE(masters::NeedsSisterSuffix("J62", "XW"));
-  EXPECT_FALSE(masters::NeedsSisterSuffix("", "XW"));
+  EXPECT_TRUE(masters::NeedsSisterSuffix("J61", core::Edition("XW")));
+  EXPECT_FALSE(masters::NeedsSisterSuffix("J61", core::Edition("WQZ")));
+  EXPECT_FALSE(masters::NeedsSisterSuffix("J62", core::Edition("XW")));
+  EXPECT_FALSE(masters::NeedsSisterSuffix("", core::Edition("XW")));
 }
 
 TEST_F(AccountTest, AnAccountIsFoundByItsNameInAnyCaseAndBlanks) {

@@ -320,7 +320,7 @@ TEST_F(FrmClientTest, TheNameBoxMakesACodeOrLoadsTheAccountOfThatName) {
 }
 
 TEST_F(FrmClientTest, CreditCustomersOfTheTwoFirmEditionGetTheSisterSuffixWhenTheGroupIsLeft) {
-  app->session->login.firm_code = "XW";
+  app->session->login.edition = core::Edition("XW");
   app->session->settings.setLive("firm_code", "XW");
   app->session->login.sister_firm_digit = 1;
   frm_client* w = Open();

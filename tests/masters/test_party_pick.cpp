@@ -95,12 +95,12 @@ TEST_F(PartyPickTest, ColumnsFollowTheSearchAndMode) {
 }
 
 TEST_F(PartyPickTest, AutomaticCode) {
-  EXPECT_EQ(AutomaticCode(db(), "  green Traders", "J61", "", 0), "g5");
-  EXPECT_EQ(AutomaticCode(db(), "Green", "J61", "XW", 1), "G5-c2");
-  EXPECT_EQ(AutomaticCode(db(), "Green", "J61", "XW", 2), "G5-c1");
-  EXPECT_EQ(AutomaticCode(db(), "Green", "C54", "XW", 1), "G5");
-  EXPECT_FALSE(AutomaticCode(db(), "9 Star", "J61", "", 0));
-  EXPECT_FALSE(AutomaticCode(db(), "   ", "J61", "", 0));
+  EXPECT_EQ(AutomaticCode(db(), "  green Traders", "J61", core::Edition(), 0), "g5");
+  EXPECT_EQ(AutomaticCode(db(), "Green", "J61", core::Edition("XW"), 1), "G5-c2");
+  EXPECT_EQ(AutomaticCode(db(), "Green", "J61", core::Edition("XW"), 2), "G5-c1");
+  EXPECT_EQ(AutomaticCode(db(), "Green", "C54", core::Edition("XW"), 1), "G5");
+  EXPECT_FALSE(AutomaticCode(db(), "9 Star", "J61", core::Edition(), 0));
+  EXPECT_FALSE(AutomaticCode(db(), "   ", "J61", core::Edition(), 0));
 }
 
 TEST_F(PartyPickTest, AddStoresTheRowAndANewCity) {

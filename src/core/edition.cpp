@@ -1,0 +1,31 @@
+#include "core/edition.h"
+
+namespace kv::core {
+
+bool Edition::twoFirmLayout() const { return is("XW"); }
+bool Edition::twoFirmLedger() const { return is("XW"); }
+bool Edition::vxLandsOnMultiFirmOutstanding() const { return is("XW"); }
+bool Edition::purchaseArrivalAnalysis() const { return is("XW"); }
+bool Edition::loginAsksPeriod() const { return is("XW"); }
+bool Edition::bikriLotExpenses() const { return is("XW"); }
+
+bool Edition::arrivalStampsBikriTotal() const {
+  const QString code = code_.trimmed().toUpper();
+  return code == QLatin1String("XW") || code == QLatin1String("XJV");
+}
+
+bool Edition::tulaiBoxIsVoucherNo() const { return is("XW") || is("WQZ"); }
+
+bool Edition::billWiseLedgerPicture() const { return is("WQZ"); }
+bool Edition::editionLedger() const { return is("WQZ"); }
+bool Edition::singleFirmOutstanding() const { return is("WQZ"); }
+bool Edition::expensesOfCompletedLots() const { return is("WQZ"); }
+bool Edition::crateLastSaleDate() const { return is("WQZ"); }
+
+bool Edition::agentCashBook() const { return is("XVW"); }
+bool Edition::hindiMailCaption() const { return is("ZJQ"); }
+bool Edition::firmsBeyondSeven() const { return is("ZYX"); }
+bool Edition::commissionAgencyForRun() const { return is("dddQJ"); }
+bool Edition::roundedDayBills() const { return is("L-WQZ") || is("QJ"); }
+
+}  // namespace kv::core
