@@ -27,6 +27,9 @@ QVariantMap FirmHeaderColumns(const Session& s, FirmHeader header) {
 }
 
 bool PrintStaged(Session& s, platform::PrintJob& job, const StagedPrint& print) {
+  // the template first: a print that cannot run leaves the staging table as it was
+  if (!print.report.isEmpty()) job.setReportFileName(print.report);
+  if (!job.templateAvailable()) return false;
   try {
     platform::DbfTable table = s.staging().table(print.table);
     table.zap();
@@ -40,7 +43,6 @@ bool PrintStaged(Session& s, platform::PrintJob& job, const StagedPrint& print) 
                       platform::Icon::Critical);
     return false;
   }
-  if (!print.report.isEmpty()) job.setReportFileName(print.report);
   if (!print.formulas.isEmpty()) {
     job.clearFormulas();
     for (int i = 0; i < print.formulas.size(); ++i) job.setFormula(i, print.formulas[i]);

@@ -43,8 +43,9 @@ struct StagedPrint {
   std::optional<int> windowState;   // 2: maximised preview
 };
 
-// Stages and prints; true when the document was shown or printed. A failure (the staging
-// file, the template, the printer) is told in one message and nothing else happens.
+// Stages and prints; true when the document was shown or printed. The template is looked up
+// before anything is written. A failure (the template, the staging file, the printer) is told
+// in one message and nothing else happens.
 bool PrintStaged(Session& s, platform::PrintJob& job, const StagedPrint& print);
 
 // The header columns of a family for the logged-in firm.

@@ -560,6 +560,13 @@ ReportData PrintJob::loadData(QString* error) const {
   return data;
 }
 
+bool PrintJob::templateAvailable() {
+  QString error;
+  if (library_.find(reportFileName_, &error)) return true;
+  dialogs_.message(error, "Cannot Print", Icon::Critical);
+  return false;
+}
+
 bool PrintJob::run() {
   QString error;
   auto tmpl = library_.find(reportFileName_, &error);

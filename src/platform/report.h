@@ -110,6 +110,9 @@ class PrintJob {
   int destination() const { return destination_; }
   void setWindowState(int state) { windowState_ = state; }
 
+  // Whether the report's template can be had; when not, says so ("Cannot Print") and returns
+  // false, so a screen checks before it writes anything for the print.
+  bool templateAvailable();
   // Runs the print (the old "action 1"). Shows its own message and returns false when
   // the template or the data cannot be had or the print fails; the screen goes on.
   bool run();

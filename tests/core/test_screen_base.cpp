@@ -16,6 +16,7 @@
 #include "platform/db.h"
 #include "platform/errors.h"
 #include "platform/report.h"
+#include "platform/staging.h"
 #include "support/app_fixture.h"
 #include "support/qt_print.h"
 
@@ -139,12 +140,14 @@ TEST_F(ScreenBaseTest, OneCallStagesStampsAndPrints) {
   EXPECT_EQ(printed.rows[1].value("cust_name").toString(), "SITA RAM");
   EXPECT_EQ(printed.formulas.at("mdate"), "As on 15/10/2018");
 
-  // a template that is not there: one message, no preview
+  // a template that is not there: one message, no preview, the staged rows untouched
   p.report = "no_such_report";
+  p.rows.pop_back();
   EXPECT_FALSE(core::PrintStaged(s, crep, p));
   EXPECT_EQ(app_->desktop.previews.size(), 1u);
   ASSERT_EQ(app_->dialogs.shown.size(), 1u);
   EXPECT_EQ(app_->dialogs.shown[0].title, "Cannot Print");
+  EXPECT_EQ(s.staging().table("dbill").rows().size(), 2u);
 }
 
 }  // namespace
