@@ -205,6 +205,10 @@ EntryFlow* EntryFlow::install(QWidget* form) {
   return flow;
 }
 
+void EntryFlow::watchAll() {
+  if (form_) watchTree(form_);
+}
+
 void EntryFlow::watchTree(QWidget* root) {
   for (QWidget* w : root->findChildren<QWidget*>())
     if (IsField(w) && !IsPartOfControl(w)) watch(w);
@@ -218,8 +222,7 @@ void EntryFlow::watch(QWidget* field) {
     combo->setInsertPolicy(QComboBox::NoInsert);  // typed text never joins the list
     combo->view()->installEventFilter(this);
   }
-  // every date box takes real dates only, unless its screen says otherwise
-  if (qobject_cast<DateBox*>(field) && !rules_.count(field)) on(field).kind(FieldKind::Date);
+  if (qobject_cast<DateBox*>(field)) on(field);  // its kind: real dates
 }
 
 EntryFlow::Field& EntryFlow::on(QWidget* field) {
@@ -227,6 +230,8 @@ EntryFlow::Field& EntryFlow::on(QWidget* field) {
   if (made) {
     it->second.widget_ = field;
     connect(field, &QObject::destroyed, this, [this, field] { rules_.erase(field); });
+    // a date box takes real dates only, unless its screen says otherwise
+    if (qobject_cast<DateBox*>(field)) it->second.kind(FieldKind::Date);
   }
   watch(field);
   return it->second;

@@ -103,6 +103,7 @@ class EntryFlow : public QObject {
   // Call once the form's fields exist; calling again takes in fields made since.
   static EntryFlow* install(QWidget* form);
   void watch(QWidget* field);  // a field made later
+  void watchAll();             // every field of the form made since
 
   // The rules of a field (made on first use; the field is watched from then on).
   Field& on(QWidget* field);

@@ -106,6 +106,11 @@ void Screen::activateFromRegistry() {
   activated();
 }
 
+void Screen::showEvent(QShowEvent* event) {
+  flow().watchAll();  // the fields the screen made after its flow
+  QWidget::showEvent(event);
+}
+
 void Screen::closeEvent(QCloseEvent* event) {
   closing_ = true;
   if (!queryClose()) {

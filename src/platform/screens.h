@@ -35,7 +35,8 @@ class Screen : public QWidget {
   // From the moment a close is asked until it is refused or done: no leave rule runs meanwhile.
   bool closing() const { return closing_; }
 
-  // The screen's keyboard flow: Enter chains, field rules, kinds, the focus colour.
+  // The screen's keyboard flow: Enter chains, field rules, kinds, the focus colour. It takes in
+  // every field of the screen when the screen is shown (fields made later: flow().watch()).
   EntryFlow& flow();
   // A key of the whole window, whichever field has the focus: the handler runs and the key
   // goes no further.
@@ -54,6 +55,7 @@ class Screen : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -9,6 +9,7 @@
 
 #include "platform/application.h"
 #include "platform/datebox.h"
+#include "platform/geometry.h"
 #include "platform/report.h"
 #include "platform/screens.h"
 
@@ -193,6 +194,47 @@ TEST_F(ScreenTest, WindowKeysRunBeforeTheFieldAndGoNoFurther) {
   QTest::keyClicks(a->name, "ok");
   EXPECT_EQ(f2, 11);
   EXPECT_EQ(a->name->text(), "ok");
+}
+
+// A screen that asks for its flow before it makes its fields, as core::Screen does.
+class LateFieldsScreen : public Screen {
+ public:
+  LateFieldsScreen() {
+    flow();
+    resize(300, 200);
+    first = new QLineEdit(this);
+    date = new platform::DateBox(this);
+    date->move(0, 40);
+    last = new QLineEdit(this);
+    last->move(0, 80);
+    flow().on(date).onLeave([this] { ++dateLeaves; });
+  }
+  QLineEdit* first;
+  platform::DateBox* date;
+  QLineEdit* last;
+  int dateLeaves = 0;
+};
+
+TEST(ScreenFlow, FieldsMadeAfterTheFlowAreTakenInAndDateBoxesKeepTheirCheck) {
+  LateFieldsScreen w;
+  w.date->setCalendarEnabled(false);
+  w.show();
+  ASSERT_TRUE(Activate(&w));
+  w.first->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.first->hasFocus(); }));
+  EXPECT_EQ(w.first->palette().color(QPalette::Base), platform::FromVbColor(platform::kVbYellow));
+  QTest::keyClick(w.first, Qt::Key_Return);
+  ASSERT_TRUE(w.date->hasFocus());
+
+  // a date box with rules of its own still refuses an impossible date
+  QTest::keyClicks(w.date, "31022018");
+  QTest::keyClick(w.date, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.date->hasFocus(); }));
+  EXPECT_EQ(w.dateLeaves, 0);
+  w.date->setText("28/02/2018");
+  QTest::keyClick(w.date, Qt::Key_Return);
+  EXPECT_TRUE(w.last->hasFocus());
+  EXPECT_EQ(w.dateLeaves, 1);
 }
 
 TEST(LastResort, AnExceptionAHandlerLetsEscapeIsToldAndTheProgramGoesOn) {
