@@ -17,7 +17,6 @@ using platform::Buttons;
 using platform::FieldKind;
 using platform::Icon;
 using platform::MakeAt;
-using platform::SetGeometryTwips;
 
 namespace {
 
@@ -84,8 +83,7 @@ void frm_parameter::BuildControls() {
   int top = 360;
   for (const Folder& fo : folders) {
     const bool report = QString(fo.drive) == "cmb_rpt";
-    auto* frame = new QGroupBox(fo.caption, paths);
-    SetGeometryTwips(frame, 120, top, 8880, report ? 1500 : 1080);
+    auto* frame = MakeAt<QGroupBox>(paths, "", 120, top, 8880, report ? 1500 : 1080, fo.caption);
     MakeAt<QLabel>(frame, "", 120, 300, 1000, 285, "Drive");
     MakeAt<QLabel>(frame, "", 1320, 300, 2000, 285, "Root Folder");
     auto* drive = MakeAt<QComboBox>(frame, fo.drive, 120, 600, 1000, 315);
