@@ -74,8 +74,8 @@ int ArrivalTotalsCheck::labourCorrection() const {
   auto rows = db_.query("SELECT stk_no, exp1 FROM `pfce` ORDER BY stk_no");
   platform::Transaction t(db_);
   for (const auto& row : rows)
-    db_.exec("UPDATE `" + lots + "` SET transport = 0, post = 0, majuri = ? WHERE s_no = ?",
-             {P(row.decimal("exp1")), P(row.integer("stk_no"))});
+    platform::UpdateRows(db_, lots, {{"transport", P(0)}, {"post", P(0)}, {"majuri", P(row.decimal("exp1"))}},
+                         "s_no = ?", {P(row.integer("stk_no"))});
   t.commit();
   return static_cast<int>(rows.size());
 }

@@ -261,17 +261,17 @@ Outcome RepairArrivalsWithoutLots(core::Session& s, QStringList& found) {
     }
     for (const QString& number : found) {
       const qlonglong v = number.toLongLong();
-      c.exec("INSERT INTO " + lots + " (s_no, sub_code) VALUES (?, 'NO-SUB')", {P(v)});
-      const QString id = c.scalar("SELECT LAST_INSERT_ID()").value_or("0");
+      platform::InsertRow(c, T("stock2", f), {{"s_no", P(v)}, {"sub_code", P("NO-SUB")}});
+      const long long id = c.lastInsertId();
       c.exec("UPDATE " + lots + " l JOIN `" + T("sale", f) +
                  "` x ON x.stk_no = l.s_no SET l.item = x.item_code, l.lot_no = x.lot_id, l.packing = x.pkg_code, "
                  "l.quality = 'good' WHERE l.id = ?",
-             {P(id.toLongLong())});
+             {P(id)});
       c.exec("UPDATE " + lots + " l JOIN `" + T("stk_exp", f) +
                  "` e ON e.stk_no = l.s_no SET l.party = e.party, l.truck_no = e.truck_no, l.`date` = e.`date`, "
                  "l.f_date = e.date_comp" +
                  heads + ", l.comm_ret = 1 WHERE l.id = ?",
-             {P(id.toLongLong())});
+             {P(id)});
     }
   });
   if (r != Outcome::Done) {

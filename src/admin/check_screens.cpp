@@ -17,98 +17,77 @@ namespace {
 // the grids hold this many rows when they are filled, more when the rows need them
 constexpr int kGridRows = 5000;
 
-void ResetGrid(FlexGrid* g, int rows, int cols) {
-  g->setRows(0);
-  g->setRows(rows);
-  g->setCols(cols);
-  g->clear();
+// The report's frame: the grid, Show and Exit below it, centred on the screen.
+FlexGrid* BuildReport(core::Screen* w, int width, QPushButton*& show, QPushButton*& exit) {
+  w->resize(platform::Twips(width + 300), platform::Twips(7200));
+  auto* grid = MakeAt<FlexGrid>(w, "mgrid", 120, 120, width, 6000);
+  show = MakeAt<QPushButton>(w, "Command1", 120, 6300, 1200, 420, "&Show");
+  exit = MakeAt<QPushButton>(w, "Command2", 1440, 6300, 1200, 420, "&Exit");
+  w->setExitButton(exit);
+  platform::CentreOnScreen(w);
+  return grid;
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- data corruption
 
-data_corrupt::data_corrupt(core::Session& s) : s_(s) {
-  setWindowTitle("Data Corruption Checkig");
-  resize(platform::Twips(9000), platform::Twips(7200));
-  mgrid = MakeAt<FlexGrid>(this, "mgrid", 120, 120, 8700, 6000);
-  Command1 = MakeAt<QPushButton>(this, "Command1", 120, 6300, 1200, 420, "&Show");
-  Command2 = MakeAt<QPushButton>(this, "Command2", 1440, 6300, 1200, 420, "&Exit");
+data_corrupt::data_corrupt(core::Session& s) : core::Screen(s, "Data Corruption Checkig") {
+  mgrid = BuildReport(this, 8700, Command1, Command2);
   connect(Command1, &QPushButton::clicked, this, &data_corrupt::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &data_corrupt::Command2_Click);
-  platform::CentreOnScreen(this);
+  platform::EntryFlow::install(this);
 }
 
 void data_corrupt::Command1_Click() {
   std::vector<ArrivalGap> gaps;
-  try {
-    gaps = ArrivalNumberGaps(s_.db(), s_.firm.firm_no);
-  } catch (const std::exception& e) {
-    ShowError(s_, e);
-    return;
-  }
-  const int n = static_cast<int>(gaps.size());
-  ResetGrid(mgrid, std::max(kGridRows, n + 4), 4);
-  mgrid->setTextMatrix(0, 0, "Sno");
-  mgrid->setTextMatrix(0, 1, "Stk No");
-  if (gaps.empty()) {
-    s_.dialogs.message("No Data Corruption Found", "");
-    return;
-  }
-  for (int k = 0; k < n; ++k) {
-    mgrid->setTextMatrix(k + 1, 0, QString::number(k + 1));
-    mgrid->setTextMatrix(k + 1, 1, QString::number(gaps[k].stk_no));
-    mgrid->setTextMatrix(k + 1, 2, gaps[k].missing);
-  }
-  mgrid->setRows(n + 4);
+  if (!guard([&] { gaps = ArrivalNumberGaps(s_.db(), s_.firm.firm_no); })) return;
+  mgrid->setColumns({{"Sno"}, {"Stk No"}, {""}, {""}});
+  std::vector<QStringList> rows;
+  for (size_t k = 0; k < gaps.size(); ++k)
+    rows.push_back({QString::number(k + 1), QString::number(gaps[k].stk_no), gaps[k].missing});
+  // three empty rows after the gaps; the full height while there are none
+  mgrid->fillRows(rows, gaps.empty() ? kGridRows - 1 : static_cast<int>(rows.size()) + 3);
+  if (gaps.empty()) s_.dialogs.message("No Data Corruption Found", "");
 }
 
 // ---------------------------------------------------------------- account names
 
-error::error(core::Session& s) : s_(s) {
-  setWindowTitle("Data Error");
-  resize(platform::Twips(13500), platform::Twips(7200));
-  mgrid = MakeAt<FlexGrid>(this, "mgrid", 120, 120, 13200, 6000);
-  Command1 = MakeAt<QPushButton>(this, "Command1", 120, 6300, 1200, 420, "&Show");
-  Command2 = MakeAt<QPushButton>(this, "Command2", 1440, 6300, 1200, 420, "&Exit");
+error::error(core::Session& s) : core::Screen(s, "Data Error") {
+  mgrid = BuildReport(this, 13200, Command1, Command2);
   Command3 = MakeAt<QPushButton>(this, "Command3", 2760, 6300, 1200, 420, "Repair");
   connect(Command1, &QPushButton::clicked, this, &error::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &error::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &error::Command3_Click);
-  platform::CentreOnScreen(this);
+  platform::EntryFlow::install(this);
 }
 
 void error::Command1_Click() {
   NameMismatches found;
-  try {
-    found = AccountNameMismatches(s_.db(), s_.firm.firm_no);
-  } catch (const std::exception& e) {
-    ShowError(s_, e);
-    return;
-  }
-  const int needed = static_cast<int>(found.debit.size() + found.credit.size()) + 6;
-  ResetGrid(mgrid, std::max(kGridRows, needed), 10);
-  const char* headings[] = {"Sno", "code", "Name", "", "Voc no ", "Acc code", "Acc name", "debit_amt"};
-  for (int c = 0; c < 8; ++c) mgrid->setTextMatrix(0, c, headings[c]);
+  if (!guard([&] { found = AccountNameMismatches(s_.db(), s_.firm.firm_no); })) return;
+  mgrid->setColumns({{"Sno", 500},
+                     {"code", 1000},
+                     {"Name", 4500},
+                     {"", 500},
+                     {"Voc no "},
+                     {"Acc code", 1000},
+                     {"Acc name", 4500},
+                     {"debit_amt"},
+                     {""},
+                     {""}});
   if (found.debit.empty() && found.credit.empty()) {
+    mgrid->fillRows({}, kGridRows - 1);
     s_.dialogs.message("No Data Corruption Found", "");
     return;
   }
-  int row = 1, number = 0;
-  auto write = [&](const std::vector<NameMismatch>& rows) {
-    for (const NameMismatch& m : rows) {
-      const QString cells[] = {QString::number(++number), m.code,     m.name,     m.type,
-                               m.voc_no,                  m.acc_code, m.acc_name, m.amount};
-      for (int c = 0; c < 8; ++c) mgrid->setTextMatrix(row, c, cells[c]);
-      ++row;
-    }
+  std::vector<QStringList> rows;
+  int number = 0;
+  auto write = [&](const std::vector<NameMismatch>& side) {
+    for (const NameMismatch& m : side)
+      rows.push_back({QString::number(++number), m.code, m.name, m.type, m.voc_no, m.acc_code, m.acc_name, m.amount});
   };
   write(found.debit);
-  row += 2;  // two empty rows between the debit and the credit sides
+  rows.resize(rows.size() + 2);  // two empty rows between the debit and the credit sides
   write(found.credit);
-  mgrid->setRows(row + 3);
-  const int widths[] = {500, 1000, 4500, 500, -1, 1000, 4500, -1};
-  for (int c = 0; c < 8; ++c) mgrid->setColWidthTwips(c, widths[c]);
+  mgrid->fillRows(rows, static_cast<int>(rows.size()) + 3);  // three empty rows after them
 }
 
 void error::Command3_Click() { RepairVoucherAccountCodes(s_); }

@@ -4,14 +4,12 @@
 
 #include <QPushButton>
 
+#include "core/screen.h"
 #include "platform/grid.h"
-#include "platform/screens.h"
-
-namespace kv::core { class Session; }
 
 namespace kv::admin {
 
-class data_corrupt : public platform::Screen {
+class data_corrupt : public core::Screen {
   Q_OBJECT
  public:
   explicit data_corrupt(core::Session& s);
@@ -19,13 +17,9 @@ class data_corrupt : public platform::Screen {
   QPushButton* Command1 = nullptr;  // "&Show"
   QPushButton* Command2 = nullptr;  // "&Exit"
   void Command1_Click();
-  void Command2_Click() { close(); }
-
- private:
-  core::Session& s_;
 };
 
-class error : public platform::Screen {
+class error : public core::Screen {
   Q_OBJECT
  public:
   explicit error(core::Session& s);
@@ -34,11 +28,7 @@ class error : public platform::Screen {
   QPushButton* Command2 = nullptr;  // "&Exit"
   QPushButton* Command3 = nullptr;  // "Repair"
   void Command1_Click();
-  void Command2_Click() { close(); }
   void Command3_Click();
-
- private:
-  core::Session& s_;
 };
 
 // Registers "data_corrupt" and "error".

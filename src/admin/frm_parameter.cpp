@@ -1,12 +1,9 @@
 #include "admin/frm_parameter.h"
 
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QStyle>
-#include <QTimer>
 
 #include "admin/parameters.h"
-#include "core/guarded.h"
 #include "core/session.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
@@ -17,9 +14,9 @@ namespace kv::admin {
 
 using platform::Answer;
 using platform::Buttons;
+using platform::FieldKind;
 using platform::Icon;
 using platform::MakeAt;
-using platform::SetGeometryTwips;
 
 namespace {
 
@@ -28,8 +25,7 @@ const QStringList kDrives{"D:", "E:", "F:", "G:", "H:", "I:"};
 
 }  // namespace
 
-frm_parameter::frm_parameter(core::Session& s) : s_(s) {
-  setWindowTitle("System Parameters Settings");
+frm_parameter::frm_parameter(core::Session& s) : core::Screen(s, "System Parameters Settings") {
   BuildControls();
   Form_Load();
 }
@@ -87,8 +83,7 @@ void frm_parameter::BuildControls() {
   int top = 360;
   for (const Folder& fo : folders) {
     const bool report = QString(fo.drive) == "cmb_rpt";
-    auto* frame = new QGroupBox(fo.caption, paths);
-    SetGeometryTwips(frame, 120, top, 8880, report ? 1500 : 1080);
+    auto* frame = MakeAt<QGroupBox>(paths, "", 120, top, 8880, report ? 1500 : 1080, fo.caption);
     MakeAt<QLabel>(frame, "", 120, 300, 1000, 285, "Drive");
     MakeAt<QLabel>(frame, "", 1320, 300, 2000, 285, "Root Folder");
     auto* drive = MakeAt<QComboBox>(frame, fo.drive, 120, 600, 1000, 315);
@@ -110,24 +105,25 @@ void frm_parameter::BuildControls() {
   Command2 = MakeAt<QPushButton>(loc, "Command2", 1440, 5985, 1215, 375, "E&xit");
   tabs->addTab(loc, "Data Locations");
 
-  setTabOrder(txt_cd, txt_particlr_f);
-  setTabOrder(txt_particlr_f, txt_particlr_val);
-  setTabOrder(txt_particlr_val, txt_dt);
-  setTabOrder(txt_dt, cmd_save);
+  platform::SetTabOrder({txt_cd, txt_particlr_f, txt_particlr_val, txt_dt, cmd_save});
   platform::EntryFlow::install(this);
-  txt_cd->installEventFilter(this);
+  // leaving the code checks it against the other rows, once the focus has arrived (the check
+  // may take it back)
+  flow().on(txt_cd).afterLeave([this] { txt_cd_LostFocus(); });
+  flow().on(txt_particlr_val).kind(FieldKind::Amount);
+  flow().on(txt_dt).kind(FieldKind::Date);
 
   connect(grid_parametr, &platform::FlexGrid::cellClicked, this, &frm_parameter::grid_parametr_Click);
   connect(cmd_save, &QPushButton::clicked, this, &frm_parameter::cmd_save_Click);
   connect(cmd_del, &QPushButton::clicked, this, &frm_parameter::cmd_del_Click);
   connect(cmd_ref, &QPushButton::clicked, this, &frm_parameter::cmd_ref_Click);
   connect(cmd_save_foldr, &QPushButton::clicked, this, &frm_parameter::cmd_save_foldr_Click);
-  connect(Command1, &QPushButton::clicked, this, &frm_parameter::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &frm_parameter::Command2_Click);
-  connect(Image5, &QToolButton::clicked, this, &frm_parameter::Image5_Click);
+  for (QAbstractButton* exit : std::initializer_list<QAbstractButton*>{Command1, Command2, Image5}) setExitButton(exit);
 }
 
 void frm_parameter::Form_Load() {
+  // the id column is hidden; the text columns widen at the first pick
+  grid_parametr->setColumns({{"sno"}, {"Id", 0}, {"Code"}, {"Name"}, {"Value"}, {"Eff Date"}});
   FillParameterGrid();
   cmd_save->setText("Add Parameters");
   cmb_type->addItems({"Client Wise", "Date Wise"});
@@ -143,25 +139,13 @@ void frm_parameter::Form_Load() {
 
 // ------------------------------------------------------------------ the parameter grid
 
-void frm_parameter::SetParameterGridHeadings(int rows) {
-  grid_parametr->setRows(std::max(kGridRows, rows + 1));
-  grid_parametr->setCols(6);
-  const char* headings[] = {"sno", "Id", "Code", "Name", "Value", "Eff Date"};
-  for (int c = 0; c < 6; ++c) grid_parametr->setTextMatrix(0, c, headings[c]);
-  grid_parametr->setColWidthTwips(1, 0);
-}
-
 void frm_parameter::FillParameterGrid() {
   std::vector<ParameterRow> rows;
-  Guard([&] { rows = ParameterTable(s_.db()).all(); });
-  grid_parametr->clear();
-  SetParameterGridHeadings(static_cast<int>(rows.size()));
-  int r = 1;
-  for (const ParameterRow& p : rows) {
-    const QString cells[] = {QString::number(r), QString::number(p.id), p.code, p.name, p.value, p.effDate};
-    for (int c = 0; c < 6; ++c) grid_parametr->setTextMatrix(r, c, cells[c]);
-    ++r;
-  }
+  guard([&] { rows = ParameterTable(s_.db()).all(); });
+  std::vector<QStringList> cells;
+  for (const ParameterRow& p : rows)
+    cells.push_back({QString::number(cells.size() + 1), QString::number(p.id), p.code, p.name, p.value, p.effDate});
+  grid_parametr->fillRows(cells, kGridRows - 1);
 }
 
 void frm_parameter::grid_parametr_Click() {
@@ -199,7 +183,7 @@ void frm_parameter::ClearParameterEntry() {
 
 bool frm_parameter::DuplicateCode() {
   bool taken = false;
-  if (!Guard([&] { taken = ParameterTable(s_.db()).codeTaken(txt_cd->text(), picked_id); })) return false;
+  if (!guard([&] { taken = ParameterTable(s_.db()).codeTaken(txt_cd->text(), picked_id); })) return false;
   if (!taken) return false;
   s_.dialogs.message("duplicate Code");
   txt_cd->clear();
@@ -209,18 +193,6 @@ bool frm_parameter::DuplicateCode() {
 
 void frm_parameter::txt_cd_LostFocus() {
   if (txt_cd->isVisible() && !txt_cd->text().isEmpty()) DuplicateCode();
-}
-
-bool frm_parameter::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txt_cd && event->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-      // after the focus has arrived where it was going: the check may take it back
-      QTimer::singleShot(0, this, [this] {
-        if (isVisible()) txt_cd_LostFocus();
-      });
-  }
-  return platform::Screen::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------------ actions
@@ -233,8 +205,9 @@ void frm_parameter::cmd_save_Click() {
     txt_cd->setFocus(Qt::OtherFocusReason);
     return;
   }
+  if (!flow().fieldsAcceptable()) return;  // a value or date that is no amount or no real date
   const ParameterRow entry{0, txt_cd->text(), txt_particlr_f->text(), txt_particlr_val->text(), txt_dt->text()};
-  if (!Guard([&] { ParameterTable(s_.db()).save(picked_id, entry); })) return;
+  if (!guard([&] { ParameterTable(s_.db()).save(picked_id, entry); })) return;
   s_.dialogs.message("Saved");
   ClearParameterEntry();
   FillParameterGrid();
@@ -249,7 +222,7 @@ void frm_parameter::cmd_del_Click() {
   if (s_.dialogs.message("Are you sure you want to remove this record", "Confrim Record Delete", Icon::None,
                          Buttons::YesNo) != Answer::Yes)
     return;
-  if (!Guard([&] { ParameterTable(s_.db()).remove(*picked_id); })) return;
+  if (!guard([&] { ParameterTable(s_.db()).remove(*picked_id); })) return;
   FillParameterGrid();
   ClearParameterEntry();
   txt_cd->setFocus(Qt::OtherFocusReason);
@@ -284,18 +257,9 @@ void frm_parameter::cmd_save_foldr_Click() {
     f.values[i * 3 + 1] = roots[i * 2]->text();
     f.values[i * 3 + 2] = roots[i * 2 + 1]->text();
   }
-  if (!Guard([&] { ParameterTable(s_.db()).saveFolders(f); })) return;
+  if (!guard([&] { ParameterTable(s_.db()).saveFolders(f); })) return;
   s_.dialogs.message("Updated");
   ClearFolderFields();
-}
-
-void frm_parameter::Command1_Click() { close(); }
-void frm_parameter::Command2_Click() { close(); }
-void frm_parameter::Image5_Click() { close(); }
-
-template <typename F>
-bool frm_parameter::Guard(F&& step) {
-  return core::Guarded(s_.dialogs, "Database", std::forward<F>(step));
 }
 
 }  // namespace kv::admin

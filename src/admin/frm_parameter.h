@@ -12,14 +12,13 @@
 #include <array>
 #include <optional>
 
-#include "platform/screens.h"
+#include "core/screen.h"
 
-namespace kv::core { class Session; }
 namespace kv::platform { class FlexGrid; }
 
 namespace kv::admin {
 
-class frm_parameter : public platform::Screen {
+class frm_parameter : public core::Screen {
   Q_OBJECT
  public:
   explicit frm_parameter(core::Session& s);
@@ -30,8 +29,8 @@ class frm_parameter : public platform::Screen {
   // "System Parameters"
   QLineEdit* txt_cd = nullptr;            // "Code"
   QLineEdit* txt_particlr_f = nullptr;    // "Name"
-  QLineEdit* txt_particlr_val = nullptr;  // "Value"
-  QLineEdit* txt_dt = nullptr;            // "Effective Date"
+  QLineEdit* txt_particlr_val = nullptr;  // "Value": an amount (a rate or a charge)
+  QLineEdit* txt_dt = nullptr;            // "Effective Date": a date, or empty
   QPushButton* cmd_save = nullptr;        // "Add Parameters" / "Update"
   QPushButton* cmd_del = nullptr;         // "Delete"
   QPushButton* cmd_ref = nullptr;         // "Refresh"
@@ -62,16 +61,9 @@ class frm_parameter : public platform::Screen {
   void cmd_del_Click();
   void cmd_ref_Click();
   void cmd_save_foldr_Click();
-  void Command1_Click();
-  void Command2_Click();
-  void Image5_Click();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
-  void SetParameterGridHeadings(int rows);
   void FillParameterGrid();
   void LoadParameterRow();
   void ClearParameterEntry();
@@ -81,10 +73,6 @@ class frm_parameter : public platform::Screen {
   std::array<QLineEdit*, 8> RootBoxes() const {
     return {txt_exg1, txt_exg2, txt_rpt1, txt_rpt2, txt_sms1, txt_sms2, txt_data1, txt_data2};
   }
-  template <typename F>
-  bool Guard(F&& step);
-
-  core::Session& s_;
   bool clicked_once_ = false;  // the text columns widen at the first pick
 };
 

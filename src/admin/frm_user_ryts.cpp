@@ -1,9 +1,7 @@
 #include "admin/frm_user_ryts.h"
 
-#include <QFocusEvent>
 #include <QTimer>
 
-#include "core/guarded.h"
 #include "core/session.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
@@ -28,8 +26,7 @@ QFrame* BoxFrame(QWidget* parent, const char* name, int left, int top, int width
 
 }  // namespace
 
-frm_user_ryts::frm_user_ryts(core::Session& s) : s_(s) {
-  setWindowTitle("User Rights");
+frm_user_ryts::frm_user_ryts(core::Session& s) : core::Screen(s, "User Rights") {
   BuildControls();
   Form_Load();
 }
@@ -82,19 +79,17 @@ void frm_user_ryts::BuildControls() {
   cmd_update = MakeAt<QPushButton>(this, "cmd_update", 5760, 4560, 1215, 375, "Update");  // in the place of Save
   cmd_exit = MakeAt<QPushButton>(this, "cmd_exit", 7080, 4560, 1215, 375, "E&xit");
 
-  setTabOrder(txt_name, txt_pwd);
-  setTabOrder(txt_pwd, txt_cpwd);
-  setTabOrder(txt_cpwd, cmd_save);
-  setTabOrder(cmd_save, cmd_update);
-  setTabOrder(cmd_update, cmd_exit);
+  platform::SetTabOrder({txt_name, txt_pwd, txt_cpwd, cmd_save, cmd_update, cmd_exit});
   platform::EntryFlow::install(this);
-  txt_name->installEventFilter(this);
-  txt_cpwd->installEventFilter(this);
+  // leaving the name checks it against the other users, leaving the confirmation compares it
+  // with the password: once the focus has arrived, as each may show a message and take it back
+  flow().on(txt_name).afterLeave([this] { txt_name_LostFocus(); });
+  flow().on(txt_cpwd).afterLeave([this] { txt_cpwd_LostFocus(); });
 
   connect(cmd_add, &QPushButton::clicked, this, &frm_user_ryts::cmd_add_Click);
   connect(cmd_save, &QPushButton::clicked, this, &frm_user_ryts::cmd_save_Click);
   connect(cmd_update, &QPushButton::clicked, this, &frm_user_ryts::cmd_update_Click);
-  connect(cmd_exit, &QPushButton::clicked, this, &frm_user_ryts::cmd_exit_Click);
+  setExitButton(cmd_exit);
   connect(Check1, &QCheckBox::clicked, this, &frm_user_ryts::Check1_Click);
   connect(grid_show, &platform::FlexGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
     grid_show_KeyDown(key == Qt::Key_Enter ? int(Qt::Key_Return) : key);
@@ -153,33 +148,16 @@ void frm_user_ryts::Check1_Click() {
   mframe->setEnabled(on);
 }
 
-void frm_user_ryts::cmd_exit_Click() { close(); }
-
 // ------------------------------------------------------------------ grid
-
-void frm_user_ryts::SetUserGridHeadings(int users) {
-  grid_show->setRows(std::max(kGridRows, users + 2));
-  grid_show->setCols(3);
-  grid_show->setTextMatrix(0, 0, "S.No.");
-  grid_show->setTextMatrix(0, 1, "User Name");
-  grid_show->setTextMatrix(0, 2, "ID");
-  grid_show->setColWidthTwips(0, 500);
-  grid_show->setColWidthTwips(1, 2500);
-  grid_show->setColWidthTwips(2, -1);
-}
 
 void frm_user_ryts::FillUserGrid() {
   std::vector<UserRow> users;
-  Guard([&] { users = UserAccounts(s_.db()).all(); });
-  grid_show->clear();
-  SetUserGridHeadings(static_cast<int>(users.size()));
-  int r = 2;
-  for (const UserRow& u : users) {
-    grid_show->setTextMatrix(r, 0, QString::number(r - 1));
-    grid_show->setTextMatrix(r, 1, u.name);
-    grid_show->setTextMatrix(r, 2, QString::number(u.id));
-    ++r;
-  }
+  guard([&] { users = UserAccounts(s_.db()).all(); });
+  grid_show->setColumns({{"S.No.", 500}, {"User Name", 2500}, {"ID"}});
+  // a blank row under the headings, then the users
+  std::vector<QStringList> rows(1);
+  for (const UserRow& u : users) rows.push_back({QString::number(rows.size()), u.name, QString::number(u.id)});
+  grid_show->fillRows(rows, kGridRows - 1);
 }
 
 void frm_user_ryts::grid_show_KeyDown(int key) {
@@ -196,7 +174,7 @@ void frm_user_ryts::grid_show_KeyDown(int key) {
   ShowUserEntryFields();
   for (QCheckBox* b : RightBoxes()) b->setChecked(false);
   Rights rights{};
-  if (!Guard([&] { rights = UserAccounts(s_.db()).rightsOf(picked_name); })) return;
+  if (!guard([&] { rights = UserAccounts(s_.db()).rightsOf(picked_name); })) return;
   const auto boxes = RightBoxes();
   for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->setChecked(rights[i]);
 }
@@ -206,7 +184,7 @@ void frm_user_ryts::grid_show_KeyDown(int key) {
 void frm_user_ryts::txt_name_LostFocus() {
   if (!txt_name->isVisible()) return;
   bool taken = false;
-  if (!Guard([&] { taken = UserAccounts(s_.db()).nameTaken(txt_name->text(), picked_id); })) return;
+  if (!guard([&] { taken = UserAccounts(s_.db()).nameTaken(txt_name->text(), picked_id); })) return;
   if (!taken) return;
   s_.dialogs.message("User Name Already Exists", "Duplicate Name", Icon::Critical);
   txt_name->clear();
@@ -221,21 +199,6 @@ void frm_user_ryts::txt_cpwd_LostFocus() {
   txt_pwd->setFocus(Qt::OtherFocusReason);
 }
 
-bool frm_user_ryts::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == txt_name || watched == txt_cpwd) && event->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-      // after the focus has arrived where it was going: the check may show a message and take it back
-      QTimer::singleShot(0, this, [this, name = watched == txt_name] {
-        if (!isVisible()) return;
-        if (name) txt_name_LostFocus();
-        else txt_cpwd_LostFocus();
-      });
-    }
-  }
-  return platform::Screen::eventFilter(watched, event);
-}
-
 // ------------------------------------------------------------------ saving
 
 void frm_user_ryts::SaveSequence() {
@@ -248,7 +211,7 @@ void frm_user_ryts::SaveSequence() {
   const auto boxes = RightBoxes();
   for (size_t i = 0; i < boxes.size(); ++i) e.rights[i] = boxes[i]->isChecked();
   UserSave r = UserSave::Saved;
-  if (!Guard([&] { r = UserAccounts(s_.db()).save(e); })) return;
+  if (!guard([&] { r = UserAccounts(s_.db()).save(e); })) return;
   switch (r) {
     case UserSave::EmptyName:
       s_.dialogs.message("Please enter the User Name", "User Name", Icon::Exclamation);
@@ -285,11 +248,6 @@ void frm_user_ryts::cmd_update_Click() {
     add_frame->show();
     cmd_add->show();
   }
-}
-
-template <typename F>
-bool frm_user_ryts::Guard(F&& step) {
-  return core::Guarded(s_.dialogs, "Database", std::forward<F>(step));
 }
 
 }  // namespace kv::admin

@@ -12,18 +12,18 @@
 #include <optional>
 
 #include "admin/user_accounts.h"
-#include "platform/screens.h"
+#include "core/screen.h"
 
-namespace kv::core { class Session; }
 namespace kv::platform { class FlexGrid; }
 
 namespace kv::admin {
 
-class frm_user_ryts : public platform::Screen {
+class frm_user_ryts : public core::Screen {
   Q_OBJECT
  public:
   explicit frm_user_ryts(core::Session& s);
 
+  // refuses (and closes) when the administrator is no longer the one logged in
   void activated() override;
 
   // the group headers; only "Master Entries" acts
@@ -64,26 +64,17 @@ class frm_user_ryts : public platform::Screen {
   void grid_show_KeyDown(int key);
   void cmd_update_Click();
   void Check1_Click();
-  void cmd_exit_Click();
 
   // the twelve flag boxes in the order of kRightColumns
   std::array<QCheckBox*, 12> RightBoxes() const;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
   void ClearUserEntry();
   void ShowUserEntryFields();
-  void SetUserGridHeadings(int users);
   void FillUserGrid();
   void SaveSequence();
   bool Refuse();  // true (and the screen closes) when no administrator is logged in
-  template <typename F>
-  bool Guard(F&& step);
-
-  core::Session& s_;
 };
 
 // The administrator-only refusal that the main window's "&Users" item also shows.

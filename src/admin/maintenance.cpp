@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/edit_lock.h"
+#include "core/guarded.h"
 #include "core/session.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -33,9 +34,7 @@ bool ColumnExists(Connection& c, const std::string& table, const std::string& co
 
 }  // namespace
 
-void ShowError(core::Session& s, const std::exception& e) {
-  s.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
-}
+void ShowError(core::Session& s, const std::exception& e) { core::TellFailure(s.dialogs, "Maintenance", e); }
 
 Outcome InTransaction(core::Session& s, const std::function<void(Connection&)>& body) {
   try {
@@ -129,16 +128,15 @@ Outcome MergeAccounts(core::Session& s, const QString& retained_code, const QStr
                                     {"cash", "debit_acc"},   {"cash", "credit_acc"},    {"stock1", "g_ldgr"},
                                     {"stock2", "sub_code"}};
   const Outcome outcome = InTransaction(s, [&](Connection& c) {
-    std::vector<Param> params{P(retained_code)};
-    for (const QString& code : codes) params.push_back(P(code));
-    const std::string in = "(" + Placeholders(codes.size()) + ")";
+    std::vector<Param> merged;
+    for (const QString& code : codes) merged.push_back(P(code));
+    const QString in = QString::fromStdString(" IN (" + Placeholders(codes.size()) + ")");
     for (int n = kFirstFirm; n <= kLastFirm; ++n)
-      for (const Column& col : kColumns) {
-        const std::string table = FirmTable(col.table, n);
-        c.exec("UPDATE `" + table + "` SET `" + col.column + "` = ? WHERE `" + col.column + "` IN " + in, params);
-      }
+      for (const Column& col : kColumns)
+        platform::UpdateRows(c, FirmTable(col.table, n), {{col.column, P(retained_code)}},
+                             platform::QuotedName(col.column) + in, merged);
     for (const QString& code : codes)
-      if (code != retained_code) c.exec("UPDATE tbl_client SET catg = 'H' WHERE code = ?", {P(code)});
+      if (code != retained_code) platform::UpdateRows(c, "tbl_client", {{"catg", P("H")}}, "code = ?", {P(code)});
   });
   if (outcome == Outcome::Done) s.dialogs.message("Merged ", "Merge Account", Icon::Information);
   return outcome;

@@ -2,7 +2,7 @@
 // Maintenance commands of the settings screen: clearing the books, merging accounts,
 // repairing sale lines and the account master, and the administrator's free query.
 // Each takes the session (and what the screen passes), shows its messages through
-// s.dialogs and never throws: a refused statement is shown and the command ends.
+// s.dialogs and never throws: a refused statement is told and the command ends.
 // Commands that change data are for the administrator only and run in one
 // transaction, so a failure leaves the books as they were.
 
@@ -33,9 +33,9 @@ constexpr int kFirstFirm = 1;
 constexpr int kLastFirm = 10;
 
 // Runs body in one transaction on the session's connection; a failure rolls it
-// back, is shown (title "Database") and gives Failed.
+// back, is told (ShowError) and gives Failed.
 Outcome InTransaction(core::Session& s, const std::function<void(platform::Connection&)>& body);
-// shows a failed statement's error (title "Database")
+// tells a failure in plain words (core::TellFailure); the driver's text goes to the log
 void ShowError(core::Session& s, const std::exception& e);
 bool TableExists(platform::Connection& c, const std::string& table);
 

@@ -11,8 +11,21 @@ namespace kv::admin {
 
 using platform::MakeAt;
 
-merge::merge(core::Session& s) : s_(s) {
-  setWindowTitle("Merge Account");
+namespace {
+
+constexpr int kCodeRole = Qt::UserRole;
+
+// a row showing the account's name and carrying its code
+void AddAccount(QListWidget* list, const QString& name, const QString& code) {
+  auto* item = new QListWidgetItem(name, list);
+  item->setData(kCodeRole, code);
+}
+
+QString CodeOf(const QListWidgetItem* item) { return item ? item->data(kCodeRole).toString() : QString(); }
+
+}  // namespace
+
+merge::merge(core::Session& s) : core::Screen(s, "Merge Account") {
   resize(platform::Twips(10200), platform::Twips(7800));
   MakeAt<QLabel>(this, "Label1", 120, 60, 4800, 255, "Acc List");
   List1 = MakeAt<QListWidget>(this, "List1", 120, 360, 4800, 7200);
@@ -36,49 +49,45 @@ merge::merge(core::Session& s) : s_(s) {
   connect(Command2, &QPushButton::clicked, this, &merge::Command2_Click);
   connect(Check1, &QCheckBox::clicked, this, &merge::Check1_Click);
   connect(Command3, &QPushButton::clicked, this, &merge::Command3_Click);
-  connect(Command4, &QPushButton::clicked, this, &merge::Command4_Click);
+  setExitButton(Command4);
+  platform::EntryFlow::install(this);
   Form_Load();
   platform::CentreOnScreen(this);
 }
 
 void merge::Form_Load() {
   List1->clear();
-  account_codes.clear();
-  for (const AccountEntry& a : MergeAccountList(s_)) {
-    List1->addItem(a.name);
-    account_codes << a.code;
-  }
+  for (const AccountEntry& a : MergeAccountList(s_)) AddAccount(List1, a.name, a.code);
+}
+
+QString merge::RetainedCode() const { return CodeOf(List2->item(0)); }
+
+QStringList merge::MergeCodes() const {
+  QStringList codes;
+  for (int i = 0; i < List3->count(); ++i) codes << CodeOf(List3->item(i));
+  return codes;
 }
 
 void merge::Command1_Click() {
-  const int row = List1->currentRow();
-  if (List2->count() > 0 || row < 0) return;
-  List2->addItem(List1->item(row)->text());
+  const QListWidgetItem* picked = List1->currentItem();
+  if (List2->count() > 0 || !picked) return;
+  AddAccount(List2, picked->text(), CodeOf(picked));
   List2->setCurrentRow(0);
-  retained_code = account_codes.value(row);
 }
 
 void merge::Command2_Click() {
   if (!List2->currentItem()) return;
   delete List2->takeItem(List2->currentRow());
-  retained_code.clear();
 }
 
 void merge::Check1_Click() {
   List3->clear();
-  merge_codes.clear();
   if (!Check1->isChecked()) return;
   for (int i = 0; i < List1->count(); ++i)
-    if (List1->item(i)->isSelected()) {
-      List3->addItem(List1->item(i)->text());
-      merge_codes << account_codes.value(i);
-    }
+    if (List1->item(i)->isSelected()) AddAccount(List3, List1->item(i)->text(), CodeOf(List1->item(i)));
 }
 
-void merge::Command3_Click() {
-  if (List2->count() == 0) retained_code.clear();
-  MergeAccounts(s_, retained_code, merge_codes);
-}
+void merge::Command3_Click() { MergeAccounts(s_, RetainedCode(), MergeCodes()); }
 
 void RegisterMergeScreen(core::Session& s) {
   core::Session* sp = &s;

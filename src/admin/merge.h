@@ -1,19 +1,18 @@
 #pragma once
 // The account merge screen: pick the account to retain, tick to move the selected
-// accounts into the merge list, and start the merge (see MergeAccounts).
+// accounts into the merge list, and start the merge (see MergeAccounts). Each row of
+// the lists carries its account's code.
 
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 
-#include "platform/screens.h"
-
-namespace kv::core { class Session; }
+#include "core/screen.h"
 
 namespace kv::admin {
 
-class merge : public platform::Screen {
+class merge : public core::Screen {
   Q_OBJECT
  public:
   explicit merge(core::Session& s);
@@ -27,19 +26,15 @@ class merge : public platform::Screen {
   QPushButton* Command3 = nullptr;  // "Start MergeProcess"
   QPushButton* Command4 = nullptr;  // "Exit"
 
-  QStringList account_codes;  // the code of each row of List1
-  QStringList merge_codes;    // the code of each row of List3
-  QString retained_code;
+  // the code of the account to retain (empty while none is chosen) and of the accounts to merge
+  QString RetainedCode() const;
+  QStringList MergeCodes() const;
 
   void Form_Load();
   void Command1_Click();
   void Command2_Click();
   void Check1_Click();
   void Command3_Click();
-  void Command4_Click() { close(); }
-
- private:
-  core::Session& s_;
 };
 
 // Registers "merge".

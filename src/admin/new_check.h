@@ -4,14 +4,13 @@
 
 #include <QPushButton>
 
-#include "platform/screens.h"
+#include "core/screen.h"
 
-namespace kv::core { class Session; }
 namespace kv::platform { class FlexGrid; }
 
 namespace kv::admin {
 
-class new_check : public platform::Screen {
+class new_check : public core::Screen {
   Q_OBJECT
  public:
   explicit new_check(core::Session& s);
@@ -27,11 +26,6 @@ class new_check : public platform::Screen {
 
   // the file "Export to Excel" writes (in the data folder)
   QString ExportPath() const;
-
- private:
-  template <typename F>
-  bool Guard(F&& step);
-  core::Session& s_;
 };
 
 }  // namespace kv::admin

@@ -26,26 +26,27 @@ bool ParameterTable::codeTaken(const QString& code, std::optional<int> except) c
 void ParameterTable::save(std::optional<int> picked, const ParameterRow& e) const {
   platform::Transaction t(db_);
   if (picked) db_.exec("DELETE FROM `parameter` WHERE id = ?", {P(*picked)});
-  db_.exec("INSERT INTO `parameter` (code, field_name, field_value, eff_date) VALUES (?, ?, ?, ?)",
-           {P(e.code), P(e.name), P(e.value), P(e.effDate)});
+  platform::InsertRow(
+      db_, "parameter",
+      {{"code", P(e.code)}, {"field_name", P(e.name)}, {"field_value", P(e.value)}, {"eff_date", P(e.effDate)}});
   t.commit();
 }
 
 void ParameterTable::remove(int id) const { db_.exec("DELETE FROM `parameter` WHERE id = ?", {P(id)}); }
 
 void ParameterTable::saveFolders(const FolderSettings& f) const {
-  std::string cols = "id";
-  std::string marks = "1";
-  std::string updates;
+  // the one row is written whole, whether it is there yet or not
+  QStringList cols{"`id`"}, marks{"1"}, updates;
   std::vector<platform::Param> params;
   for (size_t i = 0; i < f.values.size(); ++i) {
-    const std::string c = FolderSettings::kColumns[i];
-    cols += ", `" + c + "`";
-    marks += ", ?";
-    updates += (i ? ", `" : "`") + c + "` = VALUES(`" + c + "`)";
+    const QString c = platform::QuotedName(FolderSettings::kColumns[i]);
+    cols << c;
+    marks << "?";
+    updates << c + " = VALUES(" + c + ")";
     params.push_back(P(f.values[i]));
   }
-  db_.exec("INSERT INTO `data_folders` (" + cols + ") VALUES (" + marks + ") ON DUPLICATE KEY UPDATE " + updates,
+  db_.exec("INSERT INTO `data_folders` (" + cols.join(", ") + ") VALUES (" + marks.join(", ") +
+               ") ON DUPLICATE KEY UPDATE " + updates.join(", "),
            params);
 }
 

@@ -1,9 +1,5 @@
 #include "admin/setup.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "admin/arrival_recount.h"
 #include "admin/check_screens.h"
 #include "admin/merge.h"
@@ -14,9 +10,11 @@
 #include "platform/db.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
+#include "platform/window.h"
 
 namespace kv::admin {
 
+using platform::FieldKind;
 using platform::Icon;
 
 namespace {
@@ -118,16 +116,12 @@ const std::vector<MaintenanceCommand>& MaintenanceCommands() {
 
 }  // namespace
 
-setup::setup(core::Session& s) : s_(s) {
-  setWindowTitle("Setup Module");
+setup::setup(core::Session& s) : core::Screen(s, "Setup Module") {
   BuildControls();
   // a screen opened after it was closed starts from the stored row
   LoadSettings();
   ShowValues();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  platform::CentreOnScreen(this);
 }
 
 void setup::BuildControls() {
@@ -182,7 +176,7 @@ void setup::BuildControls() {
   Command46 = MakeAt<QPushButton>(this, "Command46", 3000, 5640, 1320, 420, "Parameter");
   Command6 = MakeAt<QPushButton>(this, "Command6", 4440, 5640, 1320, 420, "Error Report");
   connect(Command1, &QPushButton::clicked, this, &setup::Command1_Click);
-  connect(Command4, &QPushButton::clicked, this, &setup::Command4_Click);
+  setExitButton(Command4);
   connect(Command46, &QPushButton::clicked, this, &setup::Command46_Click);
   connect(Command6, &QPushButton::clicked, this, &setup::Command6_Click);
 
@@ -220,24 +214,29 @@ void setup::BuildControls() {
   }
   Text1 = MakeAt<QLineEdit>(op_frame, "Text1", 240, 840 + ((inFrame + 3) / 4) * 420 + 60, 7080, 315);
   xwlist = MakeAt<QListWidget>(this, "xwlist", 9240, 6240, 1680, 2400);
+
+  platform::EntryFlow::install(this);
+  // the charges and the round-off are amounts, the number of firms a whole number; the tulai
+  // box's kind follows the edition (activated)
+  flow().on(load).kind(FieldKind::Amount);
+  flow().on(round_paise).kind(FieldKind::Amount);
+  flow().on(tot_firms).kind(FieldKind::Whole);
 }
 
 bool setup::LoadSettings() {
-  try {
+  return guard([&] {
     s_.settings.load(s_.db());
     s_.login.edition = s_.settings.edition();
     s_.rates.mtax_rate = core::VbVal(s_.settings.mtaxText());
-    return true;
-  } catch (const std::exception& e) {
-    ShowError(e);
-    return false;
-  }
+  });
 }
 
 void setup::ShowValues() {
   filling_ = true;
   for (const auto& [column, box] : checks_) box->setChecked(s_.settings.flag(column));
-  for (const auto& [column, box] : texts_) box->setText(s_.settings.value(column));
+  // a box that already shows its value is left alone: the caret stays where the user left it
+  for (const auto& [column, box] : texts_)
+    if (box->text() != s_.settings.value(column)) box->setText(s_.settings.value(column));
   const int style = s_.settings.entryStyle();
   ent_style->setCurrentIndex(style >= 0 && style < ent_style->count() ? style : 0);
   txt_mtax->setText(QString::number(core::VbVal(s_.settings.mtaxText())));
@@ -248,37 +247,28 @@ void setup::activated() {
   // other screens may have changed a setting for this run meanwhile
   ShowValues();
   op_frame->setVisible(s_.login.is_admin);
-  lbl_tulai->setText(s_.login.edition.tulaiBoxIsVoucherNo() ? "voc No" : "tulai");
-}
-
-void setup::ShowError(const std::exception& e) {
-  s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
+  const bool voucherNo = s_.login.edition.tulaiBoxIsVoucherNo();
+  lbl_tulai->setText(voucherNo ? "voc No" : "tulai");
+  const FieldKind tulaiKind = voucherNo ? FieldKind::Whole : FieldKind::Amount;
+  if (tulaiKind != tulai_kind_) flow().on(tulai).kind(tulai_kind_ = tulaiKind);
 }
 
 void setup::Command1_Click() {
-  try {
-    s_.settings.save(s_.db());
-  } catch (const std::exception& e) {
-    ShowError(e);
-    return;
-  }
+  if (!flow().fieldsAcceptable()) return;
+  if (!guard([&] { s_.settings.save(s_.db()); })) return;
   s_.dialogs.message("Applied", "System Parameters", Icon::Information);
   close();
 }
-
-void setup::Command4_Click() { close(); }
 
 void setup::Command46_Click() { s_.screens.open("frm_parameter"); }
 
 void setup::Command6_Click() { s_.screens.open("error"); }
 
 void setup::Upgrade_Click(const QString& control) {
-  UpgradeContext ctx{s_.db(), s_.dialogs, s_.settings, s_.firm.firm_no};
-  try {
+  guard([&] {
+    UpgradeContext ctx{s_.db(), s_.dialogs, s_.settings, s_.firm.firm_no};
     RunUpgrade(control, ctx);
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  });
 }
 
 void setup::Command_Click(const QString& control) {
@@ -289,10 +279,9 @@ void setup::Command_Click(const QString& control) {
     }
 }
 
-void setup::closeEvent(QCloseEvent* e) {
-  // closed, saved or not: the settings are the stored row again
+bool setup::queryClose() {
   if (!s_.ending) LoadSettings();
-  e->accept();
+  return true;
 }
 
 void RegisterSettingsScreen(core::Session& s) {

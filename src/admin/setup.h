@@ -4,6 +4,8 @@
 // closing the window) closes and reloads the settings from the table, so unsaved
 // changes end there. The operations frame, with the edition code, the number of
 // firms and the administrator's upgrade commands, is shown to the administrator only.
+// The screen reads the stored row once, as it is made; coming back to it shows the
+// live settings again (what was typed here stays, what another screen changed shows).
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,18 +16,18 @@
 #include <QPushButton>
 #include <map>
 
-#include "platform/screens.h"
-
-namespace kv::core { class Session; }
+#include "core/screen.h"
 
 namespace kv::admin {
 
-class setup : public platform::Screen {
+class setup : public core::Screen {
   Q_OBJECT
  public:
   explicit setup(core::Session& s);
 
   void activated() override;
+  // closed, saved or not: the settings are the stored row again
+  bool queryClose() override;
 
   // the settings
   QCheckBox *iscode = nullptr, *netwt = nullptr, *agent = nullptr, *cold = nullptr, *sender = nullptr;
@@ -64,14 +66,10 @@ class setup : public platform::Screen {
   QListWidget* xwlist = nullptr;   // the arrivals "Xw Error" repaired
 
   void Command1_Click();
-  void Command4_Click();
   void Command46_Click();
   void Command6_Click();
   void Upgrade_Click(const QString& control);
   void Command_Click(const QString& control);
-
- protected:
-  void closeEvent(QCloseEvent* e) override;
 
  private:
   void BuildControls();
@@ -79,10 +77,10 @@ class setup : public platform::Screen {
   // when it failed
   bool LoadSettings();
   void ShowValues();
-  void ShowError(const std::exception& e);
 
-  core::Session& s_;
   bool filling_ = false;
+  // the tulai box takes a voucher number or an amount, by edition
+  platform::FieldKind tulai_kind_ = platform::FieldKind::Text;
   std::map<QString, QCheckBox*> checks_;  // column -> box
   std::map<QString, QLineEdit*> texts_;   // column -> box
 };

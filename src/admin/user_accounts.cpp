@@ -39,27 +39,21 @@ UserSave UserAccounts::save(const UserEntry& e) const {
   if (nameTaken(e.name, e.id)) return UserSave::DuplicateName;
 
   platform::Transaction t(db_);
+  // an update with both password entries empty keeps the stored hashes
   const bool keepPassword = e.id && e.password.isEmpty() && e.confirm.isEmpty();
-  if (!e.id) {
-    db_.exec("INSERT INTO `user` (name, password, l_login) VALUES (?, ?, ?)",
-             {P(e.name), P(core::HashPassword(e.password)), P(core::HashPassword(e.confirm))});
-  } else if (keepPassword) {
-    db_.exec("UPDATE `user` SET name = ? WHERE id = ?", {P(e.name), P(*e.id)});
-  } else {
-    db_.exec("UPDATE `user` SET name = ?, password = ?, l_login = ? WHERE id = ?",
-             {P(e.name), P(core::HashPassword(e.password)), P(core::HashPassword(e.confirm)), P(*e.id)});
+  platform::ColumnValues user{{"name", P(e.name)}};
+  if (!keepPassword) {
+    user.push_back({"password", P(core::HashPassword(e.password))});
+    user.push_back({"l_login", P(core::HashPassword(e.confirm))});
   }
+  if (e.id) platform::UpdateRows(db_, "user", user, "id = ?", {P(*e.id)});
+  else platform::InsertRow(db_, "user", user);
+
   const QString key = RightsKey(e.name);
   db_.exec("DELETE FROM `user_rights` WHERE UPPER(TRIM(name)) = ?", {P(key)});
-  std::string cols = "name";
-  std::string marks = "?";
-  std::vector<platform::Param> params{P(key)};
-  for (size_t i = 0; i < kRightColumns.size(); ++i) {
-    cols += std::string(", `") + kRightColumns[i] + "`";
-    marks += ", ?";
-    params.push_back(P(e.rights[i] ? 1 : 0));
-  }
-  db_.exec("INSERT INTO `user_rights` (" + cols + ") VALUES (" + marks + ")", params);
+  platform::ColumnValues rights{{"name", P(key)}};
+  for (size_t i = 0; i < kRightColumns.size(); ++i) rights.push_back({kRightColumns[i], P(e.rights[i] ? 1 : 0)});
+  platform::InsertRow(db_, "user_rights", rights);
   t.commit();
   return UserSave::Saved;
 }

@@ -1,7 +1,6 @@
 #include "app/consoles.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QProgressBar>
@@ -10,6 +9,7 @@
 
 #include "app/menu_widgets.h"
 #include "core/session.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/window.h"
 
@@ -17,22 +17,17 @@ namespace kv::app {
 
 Console::Console(core::Session& s, const QString& name, const QString& caption, std::vector<MenuItem> items,
                  std::function<bool()> mainHidden)
-    : s_(s), mainHidden_(std::move(mainHidden)) {
+    : core::Screen(s, caption), mainHidden_(std::move(mainHidden)) {
   setObjectName(name);
-  setWindowTitle(caption);
   auto* lay = new QHBoxLayout(this);
   for (const MenuItem& i : items) lay->addWidget(MakeMenuItemWidget(i, s_.screens, this));
   setStyleSheet("kv--app--Console { background-color: rgb(100,149,237); } QLabel { color: white; font-weight: bold; }");
+  platform::EntryFlow::install(this);
 }
 
-void Console::closeEvent(QCloseEvent* e) {
-  if (mainHidden_ && mainHidden_() && !s_.ended && !s_.ending) {
-    // no window would be left: closing the console ends the program
-    e->ignore();
-    if (s_.endProgram()) e->accept();
-    return;
-  }
-  e->accept();
+bool Console::queryClose() {
+  if (mainHidden_ && mainHidden_() && !s_.ended && !s_.ending) return s_.endProgram();
+  return true;
 }
 
 namespace {
@@ -64,6 +59,8 @@ QString ShopCaption(core::Session& s) {
 
 void RegisterConsoles(core::Session& s, std::function<bool()> mainHidden) {
   core::Session* sp = &s;
+  // the consoles' items that are the main menu's items too; they need nothing of a window
+  auto menu = std::make_shared<MenuActions>(s, MenuHost{});
   auto open = [sp](const QString& n) { return [sp, n] { sp->screens.open(n); }; };
   auto trd = [sp](const QString& table) {
     return [sp, table] {
@@ -72,14 +69,8 @@ void RegisterConsoles(core::Session& s, std::function<bool()> mainHidden) {
       sp->screens.open("trd_open");
     };
   };
-  auto cashBook = [sp] {
-    sp->handover.cashbook_kind = 1;
-    sp->screens.open(sp->settings.agent() || sp->settings.edition().agentCashBook() ? "aNEWCASHBK" : "gNEWCASHBK");
-  };
-  auto account = [sp] {
-    sp->handover.party_form_caller = 1;
-    sp->screens.open("frm_client");
-  };
+  auto cashBook = [menu] { menu->CashBook(1); };
+  auto account = [menu] { menu->AccountMaster(); };
   auto balance = [sp](const QString& m) {
     return [sp, m] {
       sp->handover.balance_mode = m;
@@ -94,10 +85,10 @@ void RegisterConsoles(core::Session& s, std::function<bool()> mainHidden) {
                                 Pic("Image39", "Trading A/C", balance("R"), {"trial_balance_2"}),
                                 Pic("Image40", "B&alacne Sheet", {})};
     auto* c = new Console(*sp, "trial", "Trial Balance Management System", items, mainHidden);
-    auto* exit = new QPushButton("E&xit", c);
-    exit->setObjectName("Command3");
+    auto* exit = platform::Make<QPushButton>(c, "Command3", "E&xit");
     QObject::connect(exit, &QPushButton::clicked, c, [sp] { sp->endProgram(); });
     c->layout()->addWidget(exit);
+    c->flow().watch(exit);
     return c;
   });
   s.screens.add("dukan", [sp, mainHidden, open, trd, cashBook, account] {
@@ -119,14 +110,8 @@ void RegisterConsoles(core::Session& s, std::function<bool()> mainHidden) {
                                 Pic("Image51", "&New Acc", account, {"frm_client"})};
     return new Console(*sp, "e1l", ShopCaption(*sp), items, mainHidden);
   });
-  s.screens.add("bikri_only", [sp, mainHidden, open] {
-    auto bikri = [sp] {
-      sp->settings.setLiveFlag("multi_farmer", true);
-      sp->handover.party_picked = false;
-      sp->handover.bulk_print_mode = true;
-      sp->handover.entry_table = "bikri";
-      sp->screens.open("multi_bikri_module");
-    };
+  s.screens.add("bikri_only", [sp, mainHidden, open, menu] {
+    auto bikri = [menu] { menu->BikriMult(); };
     std::vector<MenuItem> items{Cap("Label3", "Bikri", bikri, {"multi_bikri_module"}),
                                 Cap("Label4", "Analysis", open("arrival"), {"arrival"})};
     return new Console(*sp, "bikri_only", ShopCaption(*sp), items, mainHidden);

@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "app/menu.h"
-#include "platform/screens.h"
-
-namespace kv::core { class Session; }
+#include "core/screen.h"
 
 namespace kv::app {
 
-class Console : public platform::Screen {
+class Console : public core::Screen {
   Q_OBJECT
  public:
   // mainHidden tells whether the main window is hidden: closing the console then
@@ -22,11 +20,10 @@ class Console : public platform::Screen {
   Console(core::Session& s, const QString& name, const QString& caption, std::vector<MenuItem> items,
           std::function<bool()> mainHidden);
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
+  // the only window left: closing it ends the program (every screen with its questions)
+  bool queryClose() override;
 
  private:
-  core::Session& s_;
   std::function<bool()> mainHidden_;
 };
 

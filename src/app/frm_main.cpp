@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,7 +15,8 @@
 #include "app/all_balance.h"
 #include "core/dbnames.h"
 #include "core/firm_data.h"
-#include "platform/staging.h"
+#include "core/guarded.h"
+#include "core/print.h"
 #include "core/session.h"
 #include "core/text.h"
 #include "platform/datebox.h"
@@ -64,8 +64,6 @@ std::vector<Header> HeadersOf(const QString& frame) {
   return {{"", ""}};  // the cold store frame's header is an item of its own
 }
 
-QString Shown(QString caption) { return caption.replace("&&", "\x01").remove('&').replace("\x01", "&"); }
-
 QPixmap Backdrop(int w, int h) {
   QPixmap pm(w, h);
   QPainter p(&pm);
@@ -84,29 +82,25 @@ QPixmap Backdrop(int w, int h) {
 
 }  // namespace
 
-frm_main::frm_main(core::Session& s) : QWidget(nullptr), s_(s), login_(s) {
+frm_main::frm_main(core::Session& s) : platform::Screen(nullptr), s_(s), login_(s) {
   setObjectName("frm_main");
+  setAttribute(Qt::WA_DeleteOnClose, false);
   crep_ = std::make_unique<platform::PrintJob>(s_.newPrintJob());
   MenuHost host;
   host.showMenuFrame = [this](const QString& f) { ShowMenuFrame(f); };
   host.login = [this] { Command2_Click(); };
   host.closeWindow = [this] { close(); };
-  host.quitNow = [this] {
-    quitting_ = true;
-    if (!s_.endProgram()) quitting_ = false;
-  };
+  host.quitNow = [this] { s_.endProgram(); };
   host.showLoginFace = [this] { ShowLoginFace(); };
-  host.isChecked = [this](const QString& name) {
-    auto* c = findChild<QCheckBox*>(name);
-    return c && c->isChecked();
-  };
+  host.isChecked = [this](const QString& name) { return ticked(name); };
   host.allBalance = [this] { all_bal_Click(); };
   actions_ = std::make_unique<MenuActions>(s_, host);
 
   resize(platform::Twips(20400), platform::Twips(11040));
   BuildLoginFace();
   BuildMenuFace();
-  platform::KeyPreview::install(this, [this](QKeyEvent* e) { return KeyDown(e); });
+  platform::EntryFlow::install(this);
+  setKeyPreview([this](QKeyEvent* e) { return KeyDown(e); });
 
   Timer1 = Make<QTimer>(this, "Timer1");
   Timer1->setInterval(5000);
@@ -119,6 +113,11 @@ frm_main::frm_main(core::Session& s) : QWidget(nullptr), s_(s), login_(s) {
 frm_main::~frm_main() = default;
 
 QWidget* frm_main::control(const QString& name) const { return findChild<QWidget*>(name); }
+
+bool frm_main::ticked(const QString& name) const {
+  auto* c = findChild<QCheckBox*>(name);
+  return c && c->isChecked();
+}
 
 // ------------------------------------------------------------------ building
 
@@ -206,43 +205,25 @@ void frm_main::BuildLoginFace() {
   g->addWidget(Make<QLabel>(login_frame, "Label26", "Best Viewed at screen Resolution 1366 x 768"), r++, 0, 1, 2);
 
   connect(Command2, &QPushButton::clicked, this, &frm_main::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, [this] { close(); });
+  setExitButton(Command3);
   connect(Command1, &QPushButton::clicked, this, [this] { actions_->host().quitNow(); });
   connect(cmb_company, qOverload<int>(&QComboBox::activated), this, &frm_main::cmb_company_Click);
   connect(cmb_fin, &QComboBox::currentTextChanged, this, [this](const QString& t) { s_.login.fin_year = t; });
 
-  // keyboard flow of the login panel
-  for (QWidget* w : std::initializer_list<QWidget*>{cmb_company, tuname, tpass, cmb_fin, gdate1, gdate2})
-    w->setProperty("kvOwnEnter", true);
-  platform::EntryFlow::install(login_frame);
-  auto onKey = [this](QObject* obj, QKeyEvent* e) -> bool {
-    const int k = e->key();
-    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
-    if (obj == cmb_company && enter) { tuname->setFocus(); return true; }
-    if (obj == tuname && enter) { tpass->setFocus(); return true; }
-    if (obj == tuname && k == Qt::Key_Up) { cmb_company->setFocus(); return true; }
-    if (obj == tpass && enter) { cmb_fin->setFocus(); return true; }
-    if (obj == tpass && k == Qt::Key_Up) { tuname->setFocus(); return true; }
-    if (obj == cmb_fin && enter) {
-      if (s_.settings.edition().loginAsksPeriod()) gdate1->setFocus();
-      else Command2_Click();
-      return true;
-    }
-    if (obj == gdate1 && enter) { gdate2->setFocus(); return true; }
-    if (obj == gdate2 && enter) { Command2_Click(); return true; }
-    return false;
-  };
-  struct Filter : QObject {
-    std::function<bool(QObject*, QKeyEvent*)> f;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      return e->type() == QEvent::KeyPress && f(o, static_cast<QKeyEvent*>(e));
-    }
-  };
-  auto* filter = new Filter;
-  filter->setParent(this);
-  filter->f = onKey;
-  for (QWidget* w : std::initializer_list<QWidget*>{cmb_company, tuname, tpass, cmb_fin, gdate1, gdate2})
-    w->installEventFilter(filter);
+  // keyboard flow of the login panel: Enter runs down to the login, Up goes back a box
+  flow().on(cmb_company).next(tuname);
+  flow().on(tuname).next(tpass).onKey(Qt::Key_Up, [this] { cmb_company->setFocus(); });
+  flow().on(tpass).next(cmb_fin).onKey(Qt::Key_Up, [this] { tuname->setFocus(); });
+  flow().on(cmb_fin).onEnter([this] {
+    if (s_.settings.edition().loginAsksPeriod()) gdate1->setFocus();
+    else Command2_Click();
+    return true;
+  });
+  flow().on(gdate1).kind(platform::FieldKind::Date).next(gdate2);
+  flow().on(gdate2).kind(platform::FieldKind::Date).onEnter([this] {
+    Command2_Click();
+    return true;
+  });
 }
 
 void frm_main::BuildMenuFace() {
@@ -257,7 +238,7 @@ void frm_main::BuildMenuFace() {
 
   cap1 = MakeAt<QLabel>(this, "cap1", 2520, 3000, 12735, 495, "Kelvora");
   cap2 = MakeAt<QLabel>(this, "cap2", 2400, 2520, 13335, 375,
-                        Shown("A Complete Software for Commision Agents && Traders "));
+                        ShownCaption("A Complete Software for Commision Agents && Traders "));
   for (QLabel* c : {cap1, cap2}) {
     QFont f = c->font();
     f.setBold(true);
@@ -282,7 +263,7 @@ void frm_main::BuildMenuFace() {
       auto* gl = new QVBoxLayout(group);
       gl->setContentsMargins(2, 0, 2, 0);
       if (!h.name.isEmpty()) {
-        auto* hl = new ClickLabel(Shown(h.text), group);
+        auto* hl = new ClickLabel(ShownCaption(h.text), group);
         hl->setObjectName(h.name);
         QFont hf = hl->font();
         hf.setBold(true);
@@ -337,11 +318,7 @@ void frm_main::Form_Load() {
   gdate2->setDate(today);
   s_.login.exchange_segment = 0;
 
-  try {
-    login_.LoadCompanyList();
-  } catch (const platform::DbError& e) {
-    s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
-  }
+  core::Guarded(s_.dialogs, "frm_main (firm list)", [&] { login_.LoadCompanyList(); });
   if (login_.companies().empty()) {
     s_.dialogs.message("Please Contact Software Vendor", "No Active Company Defined", Icon::Critical);
     s_.endProgram();
@@ -511,23 +488,12 @@ bool frm_main::KeyDown(QKeyEvent* e) { return actions_->KeyDown(e->key(), e->mod
 
 // ------------------------------------------------------------------ ending
 
-void frm_main::closeEvent(QCloseEvent* e) {
-  if (quitting_ || s_.ended) {
-    e->accept();
-    return;
-  }
+bool frm_main::queryClose() {
+  if (s_.ended || s_.ending) return true;
   if (s_.dialogs.message("Are you sure you want to quit?", "Kelvora ", Icon::Question, platform::Buttons::YesNo) !=
-      platform::Answer::Yes) {
-    e->ignore();
-    return;
-  }
-  quitting_ = true;
-  if (s_.endProgram()) {
-    e->accept();
-  } else {
-    quitting_ = false;
-    e->ignore();
-  }
+      platform::Answer::Yes)
+    return false;
+  return s_.endProgram();
 }
 
 // ------------------------------------------------------------------ all balance
@@ -535,24 +501,17 @@ void frm_main::closeEvent(QCloseEvent* e) {
 void frm_main::all_bal_Click() {
   const QString city = s_.dialogs.input("Please Enter City Name");
   s_.dialogs.message(city);
-  try {
-    const std::vector<CrateBalanceLine> lines = ComputeAllBalance(s_, city);
-    platform::DbfTable dbill = s_.staging().table("dbill");
-    dbill.zap();
-    int n = 0;
-    for (const auto& l : lines) {
-      dbill.insert({{"cust_name", l.name}, {"packing", l.packing}, {"qty", l.qty()}, {"rate1", 0}, {"rate2", 0},
-                    {"rate3", 0}});
-      setWindowTitle(QString("%1 / %2").arg(++n).arg(lines.size()));
-    }
-    core::SetBillHeader(s_);
-    const bool newFormat = findChild<QCheckBox*>("Newf") && findChild<QCheckBox*>("Newf")->isChecked();
-    crep_->setDataFile(0, s_.staging().path("dbill"));
-    crep_->setReportFileName(QDir(s_.config.reportDir()).filePath(newFormat ? "crbalnew.rpt" : "cr_bal.rpt"));
-    crep_->run();
-  } catch (const std::exception& e) {
-    s_.dialogs.message(QString::fromStdString(e.what()), "Print Error", Icon::Critical);
-  }
+  std::vector<CrateBalanceLine> lines;
+  if (!core::Guarded(s_.dialogs, "frm_main (All Balance)", [&] { lines = ComputeAllBalance(s_, city); })) return;
+  core::StagedPrint p;
+  p.table = "dbill";
+  for (const CrateBalanceLine& l : lines)
+    p.rows.push_back(
+        {{"cust_name", l.name}, {"packing", l.packing}, {"qty", l.qty()}, {"rate1", 0}, {"rate2", 0}, {"rate3", 0}});
+  if (!lines.empty()) setWindowTitle(QString("%1 / %1").arg(lines.size()));  // the rows staged, of all
+  p.header = core::FirmHeader::BillContacts;
+  p.report = QDir(s_.config.reportDir()).filePath(ticked("Newf") ? "crbalnew.rpt" : "cr_bal.rpt");
+  core::PrintStaged(s_, *crep_, p);
 }
 
 }  // namespace kv::app

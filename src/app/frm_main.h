@@ -18,13 +18,17 @@
 #include "app/menu.h"
 #include "app/menu_widgets.h"
 #include "platform/report.h"
+#include "platform/screens.h"
 
 namespace kv::core { class Session; }
 namespace kv::platform { class DateBox; }
 
 namespace kv::app {
 
-class frm_main : public QWidget {
+// The program's main window: not a screen of the registry (nothing opens it by name and it
+// outlives every screen), but it keeps its keys, its keyboard flow and its quit question on
+// the screen base. It is owned by whoever made it: closing it does not delete it.
+class frm_main : public platform::Screen {
   Q_OBJECT
  public:
   explicit frm_main(core::Session& s);
@@ -75,8 +79,12 @@ class frm_main : public QWidget {
   // the window's print control (the all-balance report)
   platform::PrintJob& crep() { return *crep_; }
 
+  // "Are you sure you want to quit?"; Yes ends the program (every screen with its questions).
+  // No question while the program is already ending.
+  bool queryClose() override;
+
  protected:
-  void closeEvent(QCloseEvent* e) override;
+  // Form_Activate runs on every activation of the window, its own message boxes included
   void changeEvent(QEvent* e) override;
 
  private:
@@ -88,12 +96,13 @@ class frm_main : public QWidget {
   void ShowMenuFace();
   bool KeyDown(QKeyEvent* e);
   QWidget* control(const QString& name) const;
+  // whether the check box of that name beside a menu item is ticked
+  bool ticked(const QString& name) const;
 
   core::Session& s_;
   LoginService login_;
   std::unique_ptr<MenuActions> actions_;
   std::unique_ptr<platform::PrintJob> crep_;
-  bool quitting_ = false;
 };
 
 

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include "core/firm_data.h"
+#include "core/guarded.h"
+#include "core/handovers.h"
 #include "core/session.h"
 #include "core/text.h"
 
@@ -28,12 +30,16 @@ void MenuActions::ArrivalHandover(bool multiFarmer) {
 
 void MenuActions::Open(const QString& screen) { s_.screens.open(screen); }
 
-void MenuActions::OpenFixed(const QString& screen) {
+void MenuActions::FixSize(const QString& screen) {
   if (QWidget* w = s_.screens.create(screen)) {
     // a fixed single border: the screen cannot be resized
     if (w->layout()) w->layout()->setSizeConstraint(QLayout::SetFixedSize);
     else w->setFixedSize(w->size());
   }
+}
+
+void MenuActions::OpenFixed(const QString& screen) {
+  FixSize(screen);
   Open(screen);
 }
 
@@ -106,11 +112,7 @@ void MenuActions::PurSaleAnalysis(bool writeLog) {
   entry.moduleId = "37";
   entry.moduleName = "Purchase Sale analysis";
   entry.remark = "No Remark";
-  try {
-    core::WriteActivityLog(s_.db(), entry);
-  } catch (const platform::DbError& e) {
-    s_.dialogs.error(QString::fromStdString(e.what()));
-  }
+  core::Guarded(s_.dialogs, "menu (Pur-Sale Analysis)", [&] { core::WriteActivityLog(s_.db(), entry); });
 }
 
 void MenuActions::Bills() {
@@ -150,16 +152,14 @@ void MenuActions::CrateEntry(const QString& mode) { EntryHandover(mode); OpenFix
 
 void MenuActions::TransferOutward() {
   s_.handover.entry_table = "trans";
-  if (QWidget* w = s_.screens.create("frm_daily"))
-    if (auto* grid = w->findChild<QWidget*>("stk_grid")) grid->hide();
   s_.handover.sell_from_arrival = false;
   s_.handover.sell_packing.clear();
-  OpenFixed("frm_daily");
+  FixSize("frm_daily");
+  s_.screens.open("frm_daily", core::DailyEntryOpening{.hideStockGrid = true, .caption = {}});
 }
 
 void MenuActions::TransferInward() {
-  if (QWidget* w = s_.screens.create("frm_daily")) w->setWindowTitle("Stock Transfer Inward From cold");
-  Open("frm_daily");
+  s_.screens.open("frm_daily", core::DailyEntryOpening{.hideStockGrid = false, .caption = "Stock Transfer Inward From cold"});
 }
 
 void MenuActions::LoadingReceive() {
@@ -219,9 +219,7 @@ void MenuActions::Corrections() { EntryHandover("sale"); Open("correction"); }
 
 void MenuActions::ColdStockArrival() {
   ArrivalHandover(false);
-  if (QWidget* w = s_.screens.create("stk_arrival"))
-    if (auto* l = w->findChild<QLabel*>("lbl_qlty")) l->setText("Chamber");
-  Open("stk_arrival");
+  s_.screens.open("stk_arrival", core::ArrivalOpening{.qualityCaption = "Chamber"});
 }
 
 void MenuActions::ColdSale() { EntryHandover("sale"); Open("sale_cold"); }

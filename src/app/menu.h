@@ -35,6 +35,8 @@ class MenuActions {
   void EntryHandover(const QString& table);
   void ArrivalHandover(bool multiFarmer);
   void Open(const QString& screen);
+  // a fixed single border: the screen (made now when it is not open) cannot be resized
+  void FixSize(const QString& screen);
   void OpenFixed(const QString& screen);
   void ListMaster(const QString& kind, const QString& windowCaption, const QString& nameCaption,
                   const QString& frameCaption);

@@ -25,6 +25,10 @@ void ClickLabel::enterEvent(QEnterEvent* e) {
   QLabel::enterEvent(e);
 }
 
+QString ShownCaption(const QString& stored) {
+  return QString(stored).replace("&&", "\x01").remove('&').replace("\x01", "&");
+}
+
 QPixmap TilePicture(const QString& caption, int size, const QColor& colour) {
   QPixmap pm(size, size);
   pm.fill(Qt::transparent);
@@ -62,17 +66,14 @@ QWidget* MakeMenuItemWidget(const MenuItem& item, const platform::ScreenRegistry
     pic->setPixmap(TilePicture(item.caption.isEmpty() ? item.picture : item.caption, 56, colour));
     pic->setAlignment(Qt::AlignCenter);
     pic->setCursor(item.onPicture ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    pic->setToolTip(QString(item.caption).replace("&&", "\x01").remove('&').replace("\x01", "&"));
+    pic->setToolTip(ShownCaption(item.caption));
     if (item.onPicture) QObject::connect(pic, &ClickLabel::clicked, pic, item.onPicture);
     lay->addWidget(pic, 0, Qt::AlignHCenter);
   }
   if (!item.captionControl.isEmpty()) {
     auto* cap = new ClickLabel(box);
     cap->setObjectName(item.captionControl);
-    // captions are stored with "&" for the access key and "&&" for one ampersand
-    QString shown = item.caption;
-    shown.replace("&&", "\x01").remove('&').replace("\x01", "&");
-    cap->setText(shown);
+    cap->setText(ShownCaption(item.caption));
     cap->setAlignment(Qt::AlignCenter);
     cap->setWordWrap(true);
     if (item.onCaption) {

@@ -29,6 +29,9 @@ class ClickLabel : public QLabel {
   void enterEvent(QEnterEvent* e) override;
 };
 
+// A caption as stored ("&" marks the access key, "&&" is one ampersand) as it is shown.
+QString ShownCaption(const QString& stored);
+
 // a tile picture drawn from the caption (no image files ship with the program)
 QPixmap TilePicture(const QString& caption, int size, const QColor& colour);
 

@@ -7,11 +7,13 @@
 #include <QPushButton>
 
 #include "core/session.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 
 namespace kv::sms {
 
 using platform::Icon;
+using platform::MakeAt;
 using platform::SetGeometryTwips;
 
 namespace {
@@ -33,33 +35,19 @@ SmsPanel::~SmsPanel() {
 
 void SmsPanel::BuildControls(QWidget* host) {
   SetGeometryTwips(this, 0, 0, 4800, 2280);
-  lblNumber = new QLabel("Mobile No", this);
-  lblNumber->setObjectName("lblNumber");
-  SetGeometryTwips(lblNumber, 120, 240, 1200, 255);
-  txtNumber = new QLineEdit(this);
-  txtNumber->setObjectName("txtNumber");
-  SetGeometryTwips(txtNumber, 1440, 200, 3120, 315);
-  lblMessage = new QLabel("Message:", this);
-  lblMessage->setObjectName("lblMessage");
-  SetGeometryTwips(lblMessage, 120, 640, 1200, 255);
-  txtMessage = new QPlainTextEdit(this);
-  txtMessage->setObjectName("txtMessage");
-  SetGeometryTwips(txtMessage, 1440, 600, 3120, 1080);
-  btnSend = new QPushButton("Send", this);
-  btnSend->setObjectName("btnSend");
-  SetGeometryTwips(btnSend, 1440, 1800, 1200, 375);
-  btnQuit = new QPushButton("Quit", this);
-  btnQuit->setObjectName("btnQuit");
-  SetGeometryTwips(btnQuit, 3360, 1800, 1200, 375);
+  lblNumber = MakeAt<QLabel>(this, "lblNumber", 120, 240, 1200, 255, "Mobile No");
+  txtNumber = MakeAt<QLineEdit>(this, "txtNumber", 1440, 200, 3120, 315);
+  lblMessage = MakeAt<QLabel>(this, "lblMessage", 120, 640, 1200, 255, "Message:");
+  txtMessage = MakeAt<QPlainTextEdit>(this, "txtMessage", 1440, 600, 3120, 1080);
+  btnSend = MakeAt<QPushButton>(this, "btnSend", 1440, 1800, 1200, 375, "Send");
+  btnQuit = MakeAt<QPushButton>(this, "btnQuit", 3360, 1800, 1200, 375, "Quit");
 
-  txtLog = new QPlainTextEdit(host);
-  txtLog->setObjectName("txtLog");
+  txtLog = platform::Make<QPlainTextEdit>(host, "txtLog");
   txtLog->setReadOnly(true);
   txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtLog->setMaximumBlockCount(kLogLines);
 
-  MSComm1 = new ModemPort(this);
-  MSComm1->setObjectName("MSComm1");
+  MSComm1 = platform::Make<ModemPort>(this, "MSComm1");
   connect(MSComm1, &ModemPort::written, this, [this](const QString& text) { ModemLog("<< " + text); });
   connect(btnSend, &QPushButton::clicked, this, [this] { btnSend_Click(); });
 }

@@ -90,13 +90,13 @@ TEST_F(ParameterScreenTest, AddUpdateAndDeleteAndWhatTheLoaderThenReads) {
   EXPECT_EQ(w->grid_parametr->rows(), 200);
   EXPECT_EQ(w->grid_parametr->colWidthTwips(1), 0);
 
-  Enter(w, "MTAX", "Mandi Tax", "2.5%", "");
+  Enter(w, "MTAX", "Mandi Tax", "2.5", "");
   Save(w);
   EXPECT_EQ(app_->dialogs.texts(), QStringList{"Saved"});
   EXPECT_TRUE(w->txt_cd->text().isEmpty());
   EXPECT_EQ(Column(w, 2, 3), (QStringList{"LBRL", "MTAX", ""}));
-  EXPECT_EQ(Column(w, 4, 2), (QStringList{"3", "2.5%"}));
-  EXPECT_EQ(db().scalar("SELECT field_value FROM `parameter` WHERE code = 'MTAX'"), "2.5%");
+  EXPECT_EQ(Column(w, 4, 2), (QStringList{"3", "2.5"}));
+  EXPECT_EQ(db().scalar("SELECT field_value FROM `parameter` WHERE code = 'MTAX'"), "2.5");
   core::Rates r = Loaded();
   EXPECT_EQ(r.mtax_rate, 2.5);
   EXPECT_EQ(r.lbrl_rate, 3);
@@ -109,7 +109,7 @@ TEST_F(ParameterScreenTest, AddUpdateAndDeleteAndWhatTheLoaderThenReads) {
   EXPECT_TRUE(w->cmd_del->isVisible());
   EXPECT_EQ(w->txt_particlr_f->text(), "Mandi Tax");
   EXPECT_EQ(w->grid_parametr->colWidthTwips(3), 1500);
-  Enter(w, "AMTAX", "Mandi Tax", "abc", "01/04/2018");
+  Enter(w, "AMTAX", "Mandi Tax", "4", "01/04/2018");
   app_->dialogs.shown.clear();
   Save(w);
   EXPECT_EQ(app_->dialogs.texts(), QStringList{"Saved"});
@@ -193,6 +193,32 @@ TEST_F(ParameterScreenTest, TheEditorsRefusalsAndItsWayBackToAdding) {
   EXPECT_FALSE(w->picked_id);
   EXPECT_TRUE(w->txt_cd->text().isEmpty());
   EXPECT_FALSE(w->cmd_del->isVisible());
+}
+
+TEST_F(ParameterScreenTest, TheValueIsAnAmountAndTheDateARealDate) {
+  Row("COMM", "Commission", "6 %", "01/04/2018");  // stored before, with a value that is no amount
+  frm_parameter* w = Open();
+  ASSERT_TRUE(w);
+  // typed: what can never be an amount does not go in
+  Type(w->txt_particlr_val, "2.5%x");
+  EXPECT_EQ(w->txt_particlr_val->text(), "2.5");
+  // an impossible date is refused on leaving the box, and the focus goes back to it
+  w->txt_dt->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->txt_dt->hasFocus(); }));
+  Type(w->txt_dt, "31/02/2018");
+  QTest::keyClick(w->txt_dt, Qt::Key_Tab);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !app_->dialogs.shown.empty(); }));
+  EXPECT_EQ(app_->dialogs.texts(), QStringList{platform::PlainKindMessage(platform::FieldKind::Date)});
+  EXPECT_TRUE(QTest::qWaitFor([w] { return w->txt_dt->hasFocus(); }));
+
+  // the stored row picked: Update does not write its value back as it is
+  Click(w, 1);
+  app_->dialogs.shown.clear();
+  Save(w);
+  ASSERT_FALSE(app_->dialogs.shown.empty());
+  EXPECT_EQ(app_->dialogs.shown[0].text, platform::PlainKindMessage(platform::FieldKind::Amount));
+  EXPECT_TRUE(QTest::qWaitFor([w] { return w->txt_particlr_val->hasFocus(); }));
+  EXPECT_EQ(db().scalar("SELECT field_value FROM `parameter` WHERE code = 'COMM'"), "6 %");
 }
 
 TEST_F(ParameterScreenTest, AnUpdateThatFailsKeepsTheRowItWasToReplace) {

@@ -111,19 +111,82 @@ TEST_F(SetupScreenTest, ChangesAreLiveAtOnceAndApplySavesThem) {
   EXPECT_EQ(cell("SELECT `agent` FROM `setup`"), "0");
 }
 
-TEST_F(SetupScreenTest, ExitDropsTheChanges) {
+TEST_F(SetupScreenTest, ExitAndEscDropTheChanges) {
+  for (bool esc : {false, true}) {
+    SCOPED_TRACE(esc ? "Esc" : "Exit");
+    setup* w = open();
+    tick(w->netwt);
+    w->firm_code->setText("XW");
+    EXPECT_TRUE(s().settings.flag("nwt"));
+    EXPECT_EQ(s().settings.firmCode(), "XW");
+    if (esc) QTest::keyClick(w, Qt::Key_Escape);
+    else QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_TRUE(closed());
+    EXPECT_FALSE(s().settings.flag("nwt"));
+    EXPECT_EQ(s().settings.firmCode(), "");
+    EXPECT_TRUE(app_->dialogs.shown.empty());
+    w = open();
+    EXPECT_FALSE(w->netwt->isChecked());
+    w->close();
+    ASSERT_TRUE(closed());
+  }
+}
+
+TEST_F(SetupScreenTest, ComingBackKeepsWhatWasTypedAndShowsWhatOtherScreensChanged) {
   setup* w = open();
-  tick(w->netwt);
-  w->firm_code->setText("XW");
-  EXPECT_TRUE(s().settings.flag("nwt"));
-  EXPECT_EQ(s().settings.firmCode(), "XW");
-  QTest::mouseClick(w->Command4, Qt::LeftButton);
-  EXPECT_TRUE(closed());
-  EXPECT_FALSE(s().settings.flag("nwt"));
-  EXPECT_EQ(s().settings.firmCode(), "");
-  EXPECT_TRUE(app_->dialogs.shown.empty());
-  w = open();
-  EXPECT_FALSE(w->netwt->isChecked());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  tick(w->agent);
+  w->load->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->load->hasFocus(); }));
+  w->load->clear();
+  QTest::keyClicks(w->load, "7.5");
+  w->ent_style->setCurrentIndex(1);
+  // another window of the program; a screen there ticks the multi-farmer box for this run
+  platform::Screen other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  s().settings.setLiveFlag("multi_farmer", true);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  EXPECT_TRUE(w->agent->isChecked());
+  EXPECT_EQ(w->load->text(), "7.5");
+  EXPECT_EQ(w->ent_style->currentIndex(), 1);
+  EXPECT_TRUE(w->multi_farmer->isChecked());
+  EXPECT_TRUE(s().settings.agent());
+  w->close();  // nothing was saved
+  ASSERT_TRUE(closed());
+  EXPECT_FALSE(s().settings.agent());
+  EXPECT_FALSE(s().settings.multiFarmer());
+}
+
+TEST_F(SetupScreenTest, NumberBoxesTakeOnlyTheirKindOfValue) {
+  setup* w = open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  struct Case {
+    QLineEdit* box;
+    const char* typed;
+    const char* kept;
+  } const cases[] = {{w->load, "12a.505", "12.50"}, {w->round_paise, "0.5%", "0.5"}, {w->tot_firms, "2.5", "25"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box->objectName().toStdString());
+    c.box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&c] { return c.box->hasFocus(); }));
+    c.box->clear();
+    QTest::keyClicks(c.box, c.typed);
+    EXPECT_EQ(c.box->text(), c.kept);
+  }
+  // a half-typed amount: Apply refuses it, saves nothing and gives the box back
+  const QString stored = cell("SELECT `lab_chg` FROM `setup`");
+  w->load->setText(".");
+  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  ASSERT_EQ(app_->dialogs.shown.size(), 1u);
+  EXPECT_EQ(app_->dialogs.shown[0].text, platform::PlainKindMessage(platform::FieldKind::Amount));
+  EXPECT_FALSE(closed());
+  EXPECT_TRUE(QTest::qWaitFor([w] { return w->load->hasFocus(); }));
+  EXPECT_EQ(cell("SELECT `lab_chg` FROM `setup`"), stored);
+  w->close();
+  ASSERT_TRUE(closed());
 }
 
 TEST_F(SetupScreenTest, AFailingUpgradeIsShownAndTheScreenStaysOpen) {
@@ -133,7 +196,8 @@ TEST_F(SetupScreenTest, AFailingUpgradeIsShownAndTheScreenStaysOpen) {
   c().exec("RENAME TABLE `stock11_away` TO `stock11`");
   ASSERT_EQ(app_->dialogs.shown.size(), 1u);
   EXPECT_EQ(app_->dialogs.shown[0].icon, Icon::Critical);
-  EXPECT_TRUE(app_->dialogs.shown[0].text.contains("stock11")) << app_->dialogs.shown[0].text.toStdString();
+  // told in plain words with the server's error number (a missing table); the statement goes to the log
+  EXPECT_TRUE(app_->dialogs.shown[0].text.contains("1146")) << app_->dialogs.shown[0].text.toStdString();
   EXPECT_FALSE(closed());
   // and one that runs: nothing to say
   c().exec("ALTER TABLE `caret_dddd` DROP COLUMN `mark`");
@@ -262,12 +326,12 @@ TEST_F(SetupScreenTest, MergeGateClosesTheSettingsAndTheScreenMerges) {
   m->List1->setCurrentRow(1);
   QTest::mouseClick(m->Command1, Qt::LeftButton);
   ASSERT_EQ(m->List2->count(), 1);
-  EXPECT_EQ(m->retained_code, "A");
+  EXPECT_EQ(m->RetainedCode(), "A");
   // tick with BETA selected; untick empties; tick again
   m->List1->clearSelection();
   m->List1->item(1)->setSelected(true);
   QTest::mouseClick(m->Check1, Qt::LeftButton, {}, QPoint(6, m->Check1->height() / 2));
-  EXPECT_EQ(m->merge_codes, QStringList({"B"}));
+  EXPECT_EQ(m->MergeCodes(), QStringList({"B"}));
   QTest::mouseClick(m->Check1, Qt::LeftButton, {}, QPoint(6, m->Check1->height() / 2));
   EXPECT_EQ(m->List3->count(), 0);
   QTest::mouseClick(m->Check1, Qt::LeftButton, {}, QPoint(6, m->Check1->height() / 2));

@@ -243,6 +243,23 @@ TEST_F(UserRightsTest, LeavingTheBoxesChecksTheNameAndTheConfirmation) {
   EXPECT_TRUE(QTest::qWaitFor([w] { return w->txt_pwd->hasFocus(); }));
 }
 
+TEST_F(UserRightsTest, EscAndExitCloseWithoutCheckingTheNameBeingTyped) {
+  for (bool esc : {true, false}) {
+    SCOPED_TRACE(esc ? "Esc" : "Exit");
+    QPointer<frm_user_ryts> w = Open();
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->cmd_add, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w->txt_name->hasFocus(); }));
+    QTest::keyClicks(w->txt_name, "Admin");  // a name that is taken
+    if (esc) QTest::keyClick(w->txt_name, Qt::Key_Escape);
+    else QTest::mouseClick(w->cmd_exit, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w);
+    EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join("|").toStdString();
+  }
+}
+
 TEST_F(UserRightsTest, MasterEntriesTicksAndLocksItsFourBoxesAndTheOtherHeadersDoNothing) {
   frm_user_ryts* w = Open();
   ASSERT_TRUE(w);

@@ -95,16 +95,32 @@ TEST_F(ConsoleTest, BikriDeskLeavesMultiFarmerTicked) {
 
 TEST_F(ConsoleTest, ClosingTheOnlyWindowEndsTheProgram) {
   mainHidden = true;
-  QWidget* e1l = open("e1l");
-  e1l->close();
-  EXPECT_EQ(app->endCount, 1);
+  int ends = 0;
+  for (bool esc : {false, true}) {
+    SCOPED_TRACE(esc ? "Esc" : "close");
+    QWidget* e1l = open("e1l");
+    if (esc) QTest::keyClick(e1l, Qt::Key_Escape);
+    else e1l->close();
+    EXPECT_EQ(app->endCount, ++ends);
+    EXPECT_TRUE(app->screens.openScreens().empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app->session->ended = false;  // the next round starts a running program again
+  }
 }
 
 TEST_F(ConsoleTest, ClosingAConsoleBesideTheMainWindowOnlyClosesIt) {
   mainHidden = false;
-  open("dukan")->close();
-  EXPECT_EQ(app->endCount, 0);
-  QTRY_VERIFY(app->screens.find("dukan") == nullptr);
+  for (bool esc : {false, true}) {
+    SCOPED_TRACE(esc ? "Esc" : "close");
+    QWidget* dukan = open("dukan");
+    if (esc) QTest::keyClick(dukan, Qt::Key_Escape);
+    else dukan->close();
+    EXPECT_EQ(app->endCount, 0);
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return app->screens.find("dukan") == nullptr;
+    }));
+  }
 }
 
 TEST_F(ConsoleTest, WaitPanelShowsCentredAndGoes) {
@@ -116,7 +132,7 @@ TEST_F(ConsoleTest, WaitPanelShowsCentredAndGoes) {
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->objectName(), "splash");
   }
-  QTRY_VERIFY(!panel || !panel->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&panel] { return !panel || !panel->isVisible(); }));
 }
 
 }  // namespace

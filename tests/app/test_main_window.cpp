@@ -11,6 +11,7 @@
 
 #include "app/frm_main.h"
 #include "app/program.h"
+#include "core/handovers.h"
 #include "core/passwords.h"
 #include "platform/datebox.h"
 #include "platform/staging.h"
@@ -136,6 +137,15 @@ TEST_F(MainWindowTest, EnterRunsThroughToTheLogin) {
   EXPECT_EQ(app->session->login.login_user, "ADMIN");
 }
 
+TEST_F(MainWindowTest, UpGoesBackABoxOnTheLoginPanel) {
+  w->tpass->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return w->tpass->hasFocus(); }));
+  QTest::keyClick(w->tpass, Qt::Key_Up);
+  EXPECT_TRUE(w->tuname->hasFocus());
+  QTest::keyClick(w->tuname, Qt::Key_Up);
+  EXPECT_TRUE(w->cmb_company->hasFocus());
+}
+
 TEST_F(MainWindowTest, HotKeysActOnlyAfterLogin) {
   key(Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(app->opened.empty());
@@ -240,6 +250,39 @@ TEST_F(MainWindowTest, MenuItemsHandOverAndOpen) {
   // "Sale Multi" sets the arrival hand-over: the multi-farmer box ticked, for this run only
   EXPECT_TRUE(app->session->settings.multiFarmer());
   EXPECT_EQ(app->session->db().scalar("SELECT multi_farmer FROM `setup`").value(), "0");
+}
+
+TEST_F(MainWindowTest, ItemsHandTheirScreensTypedValues) {
+  login();
+  struct Handed {
+    QString screen;
+    std::any values;
+  };
+  std::vector<Handed> handed;
+  QObject context;
+  QObject::connect(&app->screens, &platform::ScreenRegistry::opened, &context,
+                   [&](const QString& name, QWidget*) { handed.push_back({name, app->screens.lastHandover()}); });
+  clickControl("pic_Label77");
+  clickControl("Image43");  // Transfer Outward: without the arrivals grid, at a fixed size
+  clickControl("Image42");  // Transfer Inward: its own caption
+  clickControl("Label33");
+  clickControl("Image55");  // the cold store's Stock Arrival: the quality box is the chamber
+  ASSERT_EQ(handed.size(), 3u);
+  const auto* outward = std::any_cast<core::DailyEntryOpening>(&handed[0].values);
+  ASSERT_NE(outward, nullptr);
+  EXPECT_EQ(handed[0].screen, "frm_daily");
+  EXPECT_TRUE(outward->hideStockGrid);
+  EXPECT_TRUE(outward->caption.isEmpty());
+  const QWidget* daily = app->screens.find("frm_daily");
+  EXPECT_EQ(daily->minimumSize(), daily->maximumSize());
+  const auto* inward = std::any_cast<core::DailyEntryOpening>(&handed[1].values);
+  ASSERT_NE(inward, nullptr);
+  EXPECT_FALSE(inward->hideStockGrid);
+  EXPECT_EQ(inward->caption, "Stock Transfer Inward From cold");
+  const auto* arrival = std::any_cast<core::ArrivalOpening>(&handed[2].values);
+  ASSERT_NE(arrival, nullptr);
+  EXPECT_EQ(handed[2].screen, "stk_arrival");
+  EXPECT_EQ(arrival->qualityCaption, "Chamber");
 }
 
 TEST_F(MainWindowTest, AnOpenScreenIsRaisedNotMadeAgain) {
