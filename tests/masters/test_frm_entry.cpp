@@ -258,10 +258,15 @@ TEST_F(FrmEntryTest, AFailingSaveIsShownAndKeepsWhatWasTyped) {
 
 TEST_F(FrmEntryTest, AKindThatIsNoListOfThisMasterOffersNothing) {
   c().exec("INSERT INTO state (name, active, client_code) VALUES ('Punjab', 1, 'ALL')");
-  app->session->handover.master_kind = "state";
+  // opened without a list, then handed one it does not keep
   auto* w = qobject_cast<frm_entry*>(app->screens.open("frm_entry"));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "Entry Form");
+  EXPECT_EQ(w->lst_data->count(), 0);
+  for (QPushButton* b : {w->Image3, w->img_Edit, w->img_del}) EXPECT_FALSE(b->isEnabled());
+  ASSERT_EQ(openFor("state", "", "State", "States"), w);
+  EXPECT_EQ(w->windowTitle(), "Entry Form");  // an empty caption leaves the window's own
+  EXPECT_FALSE(w->kind());
   EXPECT_EQ(w->lst_data->count(), 0);
   for (QPushButton* b : {w->Image3, w->img_Edit, w->img_del}) EXPECT_FALSE(b->isEnabled());
   // the menu's kinds work again in the same window
