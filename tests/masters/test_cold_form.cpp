@@ -222,6 +222,44 @@ TEST_F(ColdFormTest, BroughtForwardForAnotherArrivalItShowsThatArrival) {
   EXPECT_EQ(app->screens.find("cold_form"), nullptr);
 }
 
+TEST_F(ColdFormTest, ComingBackOrTheSameArrivalAgainKeepsWhatIsTyped) {
+  seedMasters();
+  c().exec("INSERT INTO load1 (stk_no, lot_id, name, bag, date) VALUES (5, 'A', 'ALPHA COLD', 7, '01/10/2018')");
+  cold_form* w = open("5");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  QTest::mouseClick(w->Option1, Qt::LeftButton);
+  w->cmb_client_name->setCurrentIndex(1);
+  type(w->txt_lotno, "B");
+  type(w->txt_qty, "3");
+  auto kept = [&] {
+    EXPECT_EQ(w->arrival(), 5);
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_TRUE(shown(w->Frame1));
+    EXPECT_EQ(w->cmb_client_name->currentText(), "ZETA COLD");
+    EXPECT_EQ(w->txt_lotno->text(), "B");
+    EXPECT_EQ(w->txt_qty->text(), "3");
+    EXPECT_EQ(w->grid_show->textMatrix(1, 3), "A");
+  };
+
+  // another window of the program, then back to this one
+  app->standIn("other");
+  QWidget* other = app->screens.open("other");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(other));
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  kept();
+  // the same arrival's "Cold" button again
+  ASSERT_EQ(open("5"), w);
+  kept();
+  // the movement is recorded for that arrival and the grid shows it
+  QTest::mouseClick(w->Command2, Qt::LeftButton);
+  EXPECT_EQ(cell("SELECT CONCAT_WS('/', stk_no, lot_id, client_code, bag) FROM load1 WHERE lot_id = 'B'"),
+            "5/B/CS2/3.00000");
+  EXPECT_EQ(w->grid_show->textMatrix(3, 3), "B");
+  EXPECT_TRUE(app->dialogs.shown.empty());
+}
+
 TEST_F(ColdFormTest, WithoutColdStoresOrPackingsTheListsStayEmpty) {
   c().exec("INSERT INTO load1 (stk_no, lot_id, bag, date) VALUES (5, 'A', 7, '01/10/2018')");
   cold_form* w = open("5");
