@@ -9,6 +9,7 @@
 
 #include "core/text.h"
 #include "support/app_fixture.h"
+#include "support/come_back.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -243,11 +244,7 @@ TEST_F(ColdFormTest, ComingBackOrTheSameArrivalAgainKeepsWhatIsTyped) {
   };
 
   // another window of the program, then back to this one
-  app->standIn("other");
-  QWidget* other = app->screens.open("other");
-  ASSERT_TRUE(QTest::qWaitForWindowActive(other));
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ASSERT_TRUE(test::ComeBackFromAnotherScreen(app->screens, w));
   kept();
   // the same arrival's "Cold" button again
   ASSERT_EQ(open("5"), w);

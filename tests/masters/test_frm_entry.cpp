@@ -10,6 +10,7 @@
 
 #include "app/menu.h"
 #include "support/app_fixture.h"
+#include "support/come_back.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -291,11 +292,7 @@ TEST_F(FrmEntryTest, ComingBackOrTheSameListAgainKeepsWhatIsTypedAnotherListStar
   };
 
   // another window of the program, then back to this one
-  app->standIn("other");
-  QWidget* other = app->screens.open("other");
-  ASSERT_TRUE(QTest::qWaitForWindowActive(other));
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ASSERT_TRUE(test::ComeBackFromAnotherScreen(app->screens, w));
   kept();
   // the menu's item for the same list brings it to the front as it is
   ASSERT_EQ(openFor("item", "Item Module", "Item Module", "Items"), w);
