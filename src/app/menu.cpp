@@ -45,13 +45,8 @@ void MenuActions::OpenFixed(const QString& screen) {
 
 void MenuActions::ListMaster(const QString& kind, const QString& windowCaption, const QString& nameCaption,
                              const QString& frameCaption) {
-  s_.handover.master_kind = kind;
-  if (QWidget* w = s_.screens.create("frm_entry")) {
-    if (!windowCaption.isEmpty()) w->setWindowTitle(windowCaption);
-    if (auto* l = w->findChild<QLabel*>("lbl_name")) l->setText(nameCaption);
-    if (auto* f = w->findChild<QGroupBox*>("common_frame")) f->setTitle(frameCaption);
-  }
-  Open("frm_entry");
+  s_.screens.open("frm_entry",
+                  core::ListMasterOpen{core::ListKindFrom(kind), windowCaption, nameCaption, frameCaption});
 }
 
 void MenuActions::BalanceReport(const QString& mode) {

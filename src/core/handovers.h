@@ -1,9 +1,11 @@
 #pragma once
 // Typed values one screen hands to another as it opens it (ScreenRegistry::open(name, args)).
 // The receiving screen declares platform::Accepts<T> and gets the values through handOver
-// before it shows; an opener never reaches into the other screen's controls.
+// before it shows; an opener never reaches into the other screen's controls. They are kept
+// here so that an opener needs no header of the receiving screen's area.
 
 #include <QString>
+#include <optional>
 
 namespace kv::core {
 
@@ -16,6 +18,24 @@ struct DailyEntryOpening {
 // The stock arrival screen (stk_arrival), as a menu item opens it.
 struct ArrivalOpening {
   QString qualityCaption;  // the caption of the quality box; empty: the screen's own ("Chamber" for cold stores)
+};
+
+// The small name lists the list master keeps.
+enum class ListKind { Item, Packing, Quality, Region, Crate };
+
+// The list a text names ("item", "packing", "quality", "region", "crate"; trimmed, in any
+// letter case); nothing for a text that names none of them.
+std::optional<ListKind> ListKindFrom(const QString& text);
+// The table of the list (our own base name, the same word).
+const char* ListTable(ListKind kind);
+
+// The list master ("frm_entry") opened for one list, with its captions. A list master that is
+// already open keeps what is typed on it unless it is handed another list.
+struct ListMasterOpen {
+  std::optional<ListKind> kind;  // nothing: a list this master does not keep; it offers nothing
+  QString windowCaption;         // empty: the caption stays as it is
+  QString nameCaption;           // the caption of the name box
+  QString frameCaption;          // the caption of the window's frame
 };
 
 }  // namespace kv::core

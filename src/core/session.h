@@ -85,7 +85,7 @@ struct ExchangeTables {
 struct Handover {
   QString entry_table;  // compared with case: "SALE" is not "sale"
   QString new_party_code, new_party_name, new_party_group, last_party_code;
-  QString master_kind, sell_item_key, sell_packing, bikri_table, balance_mode;
+  QString sell_item_key, sell_packing, bikri_table, balance_mode;
   QString ledger_voucher_type, ledger_open_party, ledger_party_name, grid_party_code;
   QString out_party_code, out_party_name, outstanding_date, last_arrival_date;
   QString crate_party_code, crate_party_name, crate_party_filter, crate_summ_party;
@@ -93,7 +93,7 @@ struct Handover {
   int party_form_caller = 0;
   int cashbook_kind = 0;
   int ledger_voucher_no = 0;
-  double picked_stock_id = 0, cold_stk_no = 0, grid_voucher_amount = 0;
+  double picked_stock_id = 0, grid_voucher_amount = 0;
   bool party_picked = false, sell_from_arrival = false, bikri_from_multi = false;
   bool labour_charge_on = false, bill_reprint = false, bulk_print_mode = false;
   bool petty_ledger_mode = false, voucher_from_ledger = false, cash_party_mode = false;

@@ -1,5 +1,6 @@
 #include "masters/account_groups.h"
 
+#include "core/numbers.h"
 #include "platform/db.h"
 
 namespace kv::masters {
@@ -57,18 +58,24 @@ bool AccountGroups::codeTaken(const QString& code) const {
 
 QString AccountGroups::add(const QString& name, const QString& parentCode) const {
   if (name.trimmed().isEmpty() || parentCode.isEmpty()) return {};
-  // numbering and inserting as one step for every workstation
-  platform::NamedLock lock(db_, db_.database() + ".acgroup", 30);
+  // numbering and inserting as one step for every workstation. The codes of the whole table
+  // are one numbering (C + 11 is also C1 + 1), under the lock of the column's numbering rule.
+  platform::NamedLock lock(db_, core::NumberAllocator::LockName(db_, "acgroup", "ordno"), 30);
   int no = nextChildNo(parentCode);
   QString code = parentCode + QString::number(no);
   while (codeTaken(code)) code = parentCode + QString::number(++no);
-  db_.exec(
-      "INSERT INTO acgroup (parnam, ordno, grup, `primary`, ac_type, seq, disp_side, visible, type, opening, debit, "
-      "credit, balance, pay_dr, pay_cr, rec_dr, rec_cr, sal_dr, sal_cr, pur_dr, pur_cr, con, cin, cout, budget, "
-      "single, opening_d, debit_d, credit_d, balance_d, date, c_credit, c_debit, side, grp_code, last) VALUES "
-      "(?, ?, ?, 'N', 'B', '2', 'L', '0', 'Y', '168', '168', '168', '123', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', "
-      "'N', '1', '2', '3', '5', '1', '2', '3', '2', '23-11-2011', '2', '3', '5', '12', '4')",
-      {P(name.toUpper()), P(code), P(parentCode)});
+  platform::ColumnValues row{{"parnam", P(name.toUpper())}, {"ordno", P(code)}, {"grup", P(parentCode)}};
+  // the fixed values every group added here carries
+  const std::pair<const char*, const char*> fixed[] = {
+      {"primary", "N"},  {"ac_type", "B"},   {"seq", "2"},           {"disp_side", "L"}, {"visible", "0"},
+      {"type", "Y"},     {"opening", "168"}, {"debit", "168"},       {"credit", "168"},  {"balance", "123"},
+      {"pay_dr", "N"},   {"pay_cr", "N"},    {"rec_dr", "N"},        {"rec_cr", "N"},    {"sal_dr", "N"},
+      {"sal_cr", "N"},   {"pur_dr", "N"},    {"pur_cr", "N"},        {"con", "N"},       {"cin", "1"},
+      {"cout", "2"},     {"budget", "3"},    {"single", "5"},        {"opening_d", "1"}, {"debit_d", "2"},
+      {"credit_d", "3"}, {"balance_d", "2"}, {"date", "23-11-2011"}, {"c_credit", "2"},  {"c_debit", "3"},
+      {"side", "5"},     {"grp_code", "12"}, {"last", "4"}};
+  for (const auto& [column, value] : fixed) row.push_back({column, P(value)});
+  platform::InsertRow(db_, "acgroup", row);
   return code;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The cold-store screen ("Cold Module"): for the arrival handed over in cold_stk_no,
+// The cold-store screen ("Cold Module"): for the arrival handed over (ColdFormOpen),
 // records quantities of its lots sent to a cold store and received back, and lists
 // the arrival's movements with a running balance per lot. The Delete key on a
 // movement row of the grid deletes that movement after a question.
@@ -10,28 +10,29 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringList>
 #include <optional>
 
+#include "core/screen.h"
 #include "masters/cold_store.h"
 #include "platform/grid.h"
-#include "platform/screens.h"
 
 namespace kv::masters {
 
-class cold_form : public platform::Screen {
+class cold_form : public core::Screen, public platform::Accepts<ColdFormOpen> {
   Q_OBJECT
  public:
   explicit cold_form(core::Session& s);
 
-  // brought to the front by another "Cold" button: shows that arrival's movements
-  void activated() override;
+  // the arrival; opened again by another "Cold" button, the screen shows that arrival's movements
+  void handOver(const ColdFormOpen& args) override;
+  // the arrival whose movements the screen records and shows
+  long long arrival() const { return arrival_; }
 
   QRadioButton* Option1 = nullptr;  // "Send"
   QRadioButton* Option2 = nullptr;  // "Receive"
   QRadioButton* Option3 = nullptr;  // "View"
   QFrame* Frame1 = nullptr;
-  QComboBox* cmb_client_name = nullptr;
+  QComboBox* cmb_client_name = nullptr;  // the cold stores, each with its code
   QLineEdit* txt_date = nullptr;
   QLineEdit* txt_lotno = nullptr;
   QComboBox* cmb_lot = nullptr;
@@ -41,10 +42,8 @@ class cold_form : public platform::Screen {
   QPushButton* Command2 = nullptr;  // "Save"
   platform::FlexGrid* grid_show = nullptr;
   QPushButton* cmd_delete = nullptr;  // hidden; run from the grid's Delete key
-  QPushButton* Command1 = nullptr;    // "E&xit"
+  QPushButton* Command1 = nullptr;    // "E&xit", closes the screen
 
-  // the code of each entry of cmb_client_name, in the same order
-  QStringList cold_store_codes;
   double selected_movement_id = 0;
   bool movement_deleted = false;
 
@@ -56,18 +55,16 @@ class cold_form : public platform::Screen {
   void Command2_Click();
   void grid_show_KeyDown(int key);
   void cmd_delete_Click();
-  void Command1_Click();
   void FillColdMovementGrid();
 
  private:
   void BuildControls();
   // the list position of the cold store named in the box; -1 when it names none
   int ChosenColdStore() const;
-  long long Arrival() const;
-  void ShowDbError(const std::exception& e);
 
-  core::Session& s_;
   ColdStoreBook book_;
+  long long arrival_ = 0;
+  bool lists_loaded_ = false;               // cold stores and packings are there to record with
   std::optional<long long> shown_arrival_;  // the arrival the grid was last filled for
 };
 

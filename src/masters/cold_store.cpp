@@ -92,11 +92,17 @@ QStringList ColdStoreBook::lotsOf(long long stkNo) {
 }
 
 long long ColdStoreBook::record(const ColdMovement& m) {
-  db_.exec("INSERT INTO `" + table_ +
-               "` (client_code, name, date, lot_id, pkg_code, marka, bag, gwt, stk_no) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-           {P(m.client_code), P(m.name), P(m.date), P(m.lot_id), P(m.pkg_code), P(m.marka), P(m.send ? m.qty : 0.0),
-            P(m.send ? 0.0 : m.qty), P(m.stk_no)});
-  return db_.scalar("SELECT LAST_INSERT_ID()").value_or("0").toLongLong();
+  platform::InsertRow(db_, table_,
+                      {{"client_code", P(m.client_code)},
+                       {"name", P(m.name)},
+                       {"date", P(m.date)},
+                       {"lot_id", P(m.lot_id)},
+                       {"pkg_code", P(m.pkg_code)},
+                       {"marka", P(m.marka)},
+                       {"bag", P(m.send ? m.qty : 0.0)},
+                       {"gwt", P(m.send ? 0.0 : m.qty)},
+                       {"stk_no", P(m.stk_no)}});
+  return db_.lastInsertId();
 }
 
 bool ColdStoreBook::remove(long long id) {
@@ -109,9 +115,9 @@ platform::Recordset ColdStoreBook::movements(long long stkNo) {
 }
 
 bool ShowColdForm(core::Session& s, const QString& arrivalText) {
-  s.handover.cold_stk_no = core::VbVal(arrivalText);
-  if (s.handover.cold_stk_no <= 0) return false;
-  return s.screens.open("cold_form") != nullptr;
+  const double arrival = core::VbVal(arrivalText);
+  if (arrival <= 0) return false;
+  return s.screens.open("cold_form", ColdFormOpen{std::llround(arrival)}) != nullptr;
 }
 
 }  // namespace kv::masters

@@ -69,9 +69,13 @@ class ColdStoreBook {
   std::string table_;
 };
 
-// What an opener's "Cold" button does: hands the leading number of its arrival box
-// over in cold_stk_no and, when that is above 0, opens the cold-store screen.
-// Returns whether the screen was opened.
+// The cold-store screen ("cold_form") opened for one arrival.
+struct ColdFormOpen {
+  long long stk_no = 0;
+};
+
+// What an opener's "Cold" button does: when the leading number of its arrival box is above 0,
+// opens the cold-store screen for that arrival. Returns whether the screen was opened.
 bool ShowColdForm(core::Session& s, const QString& arrivalText);
 
 }  // namespace kv::masters

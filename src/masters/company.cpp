@@ -1,41 +1,21 @@
 #include "masters/company.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QFocusEvent>
-#include <QIntValidator>
-#include <QKeyEvent>
 #include <QStyle>
 #include <QTimer>
 
 #include "core/session.h"
 #include "masters/firms.h"
-#include "platform/db.h"
 #include "platform/controls.h"
+#include "platform/db.h"
 #include "platform/geometry.h"
-#include "platform/keyflow.h"
-#include "core/guarded.h"
 
 namespace kv::masters {
 
-using platform::FromVbColor;
+using platform::FieldKind;
 using platform::Icon;
 using platform::MakeAt;
 
-namespace {
-
-constexpr long kHighlight = 0xE0E0E0;  // light grey of the box being typed in
-constexpr long kWhite = 0xFFFFFF;
-
-bool IsEnter(const QKeyEvent* e) {
-  return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-         (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-}  // namespace
-
-company::company(core::Session& s) : s_(s) {
-  setWindowTitle("company");
+company::company(core::Session& s) : core::Screen(s, "company") {
   BuildControls();
   Form_Load();
 }
@@ -92,8 +72,6 @@ void company::BuildControls() {
 
   cmd_submit = MakeAt<QPushButton>(this, "cmd_submit", 9480, 240, 1560, 495, "&Save");
   Command2 = MakeAt<QPushButton>(this, "Command2", 9480, 840, 1560, 495, "E&xit");
-  // a click on Exit must not take the focus: the code box, left, would load its code first
-  Command2->setFocusPolicy(Qt::TabFocus);
 
   // what the login reads; only the administrator changes it
   fra_login = MakeAt<QGroupBox>(this, "fra_login", 9480, 1560, 1560, 4920, "Login");
@@ -102,7 +80,6 @@ void company::BuildControls() {
   chk_active = MakeAt<QCheckBox>(fra_login, "chk_active", 120, 1020, 1320, 285, "Active");
   MakeAt<QLabel>(fra_login, "lbl_catg", 120, 1440, 1320, 285, "Category");
   txt_catg = MakeAt<QLineEdit>(fra_login, "txt_catg", 120, 1725, 1320, 315);
-  txt_catg->setValidator(new QIntValidator(0, 99, txt_catg));
   MakeAt<QLabel>(fra_login, "lbl_list_no", 120, 2160, 1320, 285, "Own Database");
   txt_list_no = MakeAt<QLineEdit>(fra_login, "txt_list_no", 120, 2445, 1320, 315);
   chk_allow = MakeAt<QCheckBox>(fra_login, "chk_allow", 120, 2880, 1320, 285, "Own Bills");
@@ -110,32 +87,67 @@ void company::BuildControls() {
   txt_branch_code = MakeAt<QLineEdit>(fra_login, "txt_branch_code", 120, 3585, 1320, 315);
   fra_login->setEnabled(s_.login.is_admin);
 
-  const std::vector<QWidget*> order{txt_code,  txt_name,      cmb_type,   txt_address, txt_address1,   txt_address2,
-                                    txt_address3, cmb_state,  txt_ref,    txt_cntc_prsn, txt_phone,    txt_email,
-                                    txt_tin,   txt_pan,       txt_ser_tax, iname1,     iname2,         iname3,
-                                    cmd_submit, Command2,     txt_priority, chk_active, txt_catg,      txt_list_no,
-                                    chk_allow, txt_branch_code};
-  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-
-  // the screen paints its own highlight and keeps Enter in the chain's boxes
-  for (QWidget* w : findChildren<QWidget*>()) w->setProperty(platform::kNoFocusColour, true);
-  for (QWidget* w : {static_cast<QWidget*>(txt_code), static_cast<QWidget*>(txt_name), static_cast<QWidget*>(cmb_type),
-                     static_cast<QWidget*>(txt_address), static_cast<QWidget*>(txt_address1),
-                     static_cast<QWidget*>(txt_address2), static_cast<QWidget*>(txt_address3),
-                     static_cast<QWidget*>(cmb_state), static_cast<QWidget*>(txt_ref),
-                     static_cast<QWidget*>(txt_cntc_prsn), static_cast<QWidget*>(txt_phone),
-                     static_cast<QWidget*>(txt_email), static_cast<QWidget*>(txt_tin), static_cast<QWidget*>(txt_pan),
-                     static_cast<QWidget*>(txt_ser_tax)}) {
-    w->setProperty(platform::kOwnEnter, true);
-    w->installEventFilter(this);
-  }
-  cmb_type->setProperty(platform::kNoDrop, true);
+  platform::SetTabOrder({txt_code,    txt_name, cmb_type,      txt_address, txt_address1,   txt_address2, txt_address3,
+                         cmb_state,   txt_ref,  txt_cntc_prsn, txt_phone,   txt_email,      txt_tin,      txt_pan,
+                         txt_ser_tax, iname1,   iname2,        iname3,      cmd_submit,     Command2,     txt_priority,
+                         chk_active,  txt_catg, txt_list_no,   chk_allow,   txt_branch_code});
+  // a click on Exit takes no focus: the code box, left, would load its code first
+  setExitButton(Command2);
+  DeclareKeys();
   platform::EntryFlow::install(this);
-  platform::KeyPreview::install(this, [this](QKeyEvent* e) { return Form_KeyDown(e); });
+
   connect(cmd_submit, &QPushButton::clicked, this, &company::cmd_submit_Click);
-  connect(Command2, &QPushButton::clicked, this, &company::Command2_Click);
   connect(cmb_type, qOverload<int>(&QComboBox::activated), this, [this](int) { kept_cont_type_.reset(); });
   txt_code->setFocus();
+}
+
+void company::DeclareKeys() {
+  // Enter along the chain moves on only from a box that holds a value; the address's second
+  // and third lines may stay empty, and Enter in the service tax box goes nowhere
+  auto filled = [](QLineEdit* e) { return [e] { return !e->text().isEmpty(); }; };
+  struct Step {
+    QWidget* field;
+    QWidget* next;
+    std::function<bool()> ready;
+  };
+  const Step chain[] = {
+      {txt_code, txt_name, filled(txt_code)},
+      {txt_name, cmb_type, filled(txt_name)},
+      {cmb_type, txt_address, [this] { return cmb_type->currentIndex() >= 0; }},
+      {txt_address, txt_address1, filled(txt_address)},
+      {txt_address1, txt_address2, [] { return true; }},
+      {txt_address2, txt_address3, [] { return true; }},
+      {txt_address3, cmb_state, filled(txt_address3)},
+      {cmb_state, txt_ref, [this] { return !cmb_state->currentText().isEmpty(); }},
+      {txt_ref, txt_cntc_prsn, filled(txt_ref)},
+      {txt_cntc_prsn, txt_phone, filled(txt_cntc_prsn)},
+      {txt_phone, txt_email, filled(txt_phone)},
+      {txt_email, txt_tin, filled(txt_email)},
+      {txt_tin, txt_pan, filled(txt_tin)},
+      {txt_pan, txt_ser_tax, filled(txt_pan)},
+      {txt_ser_tax, nullptr, [] { return false; }},
+  };
+  for (const Step& step : chain) {
+    auto& rule = flow().on(step.field).onEnter([ready = step.ready] { return !ready(); });
+    if (step.next) rule.next(step.next);
+  }
+  flow().on(cmb_type).noDrop();
+
+  flow()
+      .on(txt_code)
+      .onKeyUp([this] { txt_code_KeyUp(); })
+      .onLeave([this] { txt_code_LostFocus(); })
+      .afterLeave([this] {
+        // the code box cannot be left empty
+        if (txt_code->text().trimmed().isEmpty()) txt_code->setFocus(Qt::OtherFocusReason);
+      });
+  flow().on(txt_name).onFocus([this] { txt_name_GotFocus(); }).afterLeave([this] { txt_name_LostFocus(); });
+  flow().on(txt_email).onLeave([this] { txt_email->setText(txt_email->text().toLower()); });
+
+  for (QLineEdit* mobile : {iname1, iname2, iname3}) flow().on(mobile).kind(FieldKind::Mobile);
+  flow().on(txt_priority).kind(FieldKind::Whole);
+  flow().on(txt_catg).kind(FieldKind::Whole);
+  txt_catg->setMaxLength(2);  // 0 to 99
 }
 
 void company::Form_Load() {
@@ -152,7 +164,7 @@ void company::FillBusinessTypes() {
 
 void company::FillStateList() {
   QStringList names;
-  if (!Guard([&] { names = ActiveStateNames(s_.db()); })) return;
+  if (!guard([&] { names = ActiveStateNames(s_.db()); })) return;
   cmb_state->clear();
   cmb_state->addItems(names);
   cmb_state->setCurrentIndex(names.isEmpty() ? -1 : static_cast<int>(names.size()) - 1);
@@ -165,7 +177,7 @@ void company::txt_code_KeyUp() {
   hint_image->hide();
   hint->clear();
   QString text;
-  if (!Guard([&] { text = FirmSeriesHint(s_.db(), txt_code->text()); }) || text.isEmpty()) return;
+  if (!guard([&] { text = FirmSeriesHint(s_.db(), txt_code->text()); }) || text.isEmpty()) return;
   hint->setText(text);
   hint->show();
   hint_image->show();
@@ -181,13 +193,9 @@ void company::ClearFirmForm() {
 }
 
 void company::txt_code_LostFocus() {
-  if (closing_) return;
-  if (txt_code->text().trimmed().isEmpty()) {
-    FocusLater(txt_code);
-    return;
-  }
+  if (txt_code->text().trimmed().isEmpty()) return;  // taken back to the box once the focus has moved
   std::optional<Firm> found;
-  if (!Guard([&] { found = FindFirm(s_.db(), txt_code->text()); })) return;
+  if (!guard([&] { found = FindFirm(s_.db(), txt_code->text()); })) return;
   if (!found) {
     const QString kept = txt_code->text();
     ClearFirmForm();
@@ -289,7 +297,7 @@ void company::cmd_submit_Click() {
     f.login.branch_code = txt_branch_code->text();
   }
   FirmSave r = FirmSave::Refused;
-  if (refusal.isEmpty() && !Guard([&] { r = SaveFirm(s_.db(), f, firm_mode == 1, writeLogin, &refusal); })) return;
+  if (refusal.isEmpty() && !guard([&] { r = SaveFirm(s_.db(), f, firm_mode == 1, writeLogin, &refusal); })) return;
   if (!refusal.isEmpty()) {
     s_.dialogs.message(refusal, "Company Details", Icon::Exclamation);
     txt_priority->setFocus(Qt::OtherFocusReason);
@@ -304,121 +312,28 @@ void company::cmd_submit_Click() {
   txt_code->setFocus(Qt::OtherFocusReason);
 }
 
-void company::Command2_Click() {
-  closing_ = true;
-  close();
-}
-
-void company::closeEvent(QCloseEvent* event) {
-  closing_ = true;
-  platform::Screen::closeEvent(event);
-}
-
-// ------------------------------------------------------------------ keys and focus
+// ------------------------------------------------------------------ focus rules
 
 void company::FocusLater(QWidget* w) {
   QTimer::singleShot(0, this, [this, w] {
-    if (!closing_ && isVisible()) w->setFocus(Qt::OtherFocusReason);
+    if (!closing() && isVisible()) w->setFocus(Qt::OtherFocusReason);
   });
 }
 
-void company::EnterIn(QWidget* f) {
-  auto filled = [](QLineEdit* e) { return !e->text().isEmpty(); };
-  QWidget* next = nullptr;
-  if (f == txt_code && filled(txt_code)) next = txt_name;
-  else if (f == txt_name && filled(txt_name)) next = cmb_type;
-  else if (f == cmb_type && cmb_type->currentIndex() >= 0) next = txt_address;
-  else if (f == txt_address && filled(txt_address)) next = txt_address1;
-  else if (f == txt_address1) next = txt_address2;
-  else if (f == txt_address2) next = txt_address3;
-  else if (f == txt_address3 && filled(txt_address3)) next = cmb_state;
-  else if (f == cmb_state && !cmb_state->currentText().isEmpty()) next = txt_ref;
-  else if (f == txt_ref && filled(txt_ref)) next = txt_cntc_prsn;
-  else if (f == txt_cntc_prsn && filled(txt_cntc_prsn)) next = txt_phone;
-  else if (f == txt_phone && filled(txt_phone)) next = txt_email;
-  else if (f == txt_email && filled(txt_email)) next = txt_tin;
-  else if (f == txt_tin && filled(txt_tin)) next = txt_pan;
-  else if (f == txt_pan && filled(txt_pan)) next = txt_ser_tax;
-  if (next) next->setFocus(Qt::TabFocusReason);
-}
-
-bool company::Form_KeyDown(QKeyEvent* e) {
-  if (!IsEnter(e)) return false;
-  QWidget* f = QApplication::focusWidget();
-  if (f == cmb_state->lineEdit()) f = cmb_state;
-  if (!f || !f->property(platform::kOwnEnter).toBool()) return false;
-  EnterIn(f);
-  return true;
-}
-
-void company::ResetFieldColours() {
-  for (QLineEdit* e : {txt_code, txt_name, txt_address, txt_address1, txt_address2, txt_address3, txt_phone, txt_email}) {
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, FromVbColor(kWhite));
-    e->setPalette(p);
+void company::txt_name_GotFocus() {
+  if (txt_code->text().isEmpty()) {
+    FocusLater(txt_code);
+    return;
   }
+  hint->hide();
+  hint_image->hide();
 }
 
-void company::Highlight(QWidget* w) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, FromVbColor(kHighlight));
-  w->setPalette(p);
-}
-
-void company::GotFocus(QWidget* w) {
-  if (w == txt_name) {
-    if (txt_code->text().isEmpty()) {
-      FocusLater(txt_code);
-      return;
-    }
-    hint->hide();
-    hint_image->hide();
-  }
-  if (w == txt_code || w == txt_name || w == txt_address || w == txt_address1 || w == txt_address2 ||
-      w == txt_address3 || w == txt_phone || w == txt_email) {
-    ResetFieldColours();
-    Highlight(w);
-  }
-}
-
-void company::LostFocus(QWidget* w) {
-  if (w == txt_code) {
-    txt_code_LostFocus();
-  } else if (w == txt_name) {
-    if (txt_code->text().isEmpty()) FocusLater(txt_code);
-    else if (txt_name->text().isEmpty()) FocusLater(txt_name);
-  } else if (w == txt_email) {
-    txt_email->setText(txt_email->text().toLower());
-  }
-}
-
-bool company::eventFilter(QObject* watched, QEvent* event) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-      const auto reason = static_cast<QFocusEvent*>(event)->reason();
-      // switching windows and a field's own popup are no moves between fields
-      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || closing_) break;
-      if (event->type() == QEvent::FocusIn) GotFocus(w);
-      else LostFocus(w);
-      break;
-    }
-    case QEvent::KeyRelease:
-      if (w == txt_code && txt_code->hasFocus() && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) txt_code_KeyUp();
-      break;
-    case QEvent::MouseButtonRelease:
-      if (w == txt_code) Highlight(txt_code);
-      break;
-    default:
-      break;
-  }
-  return platform::Screen::eventFilter(watched, event);
-}
-
-template <typename F>
-bool company::Guard(F&& step) {
-  return core::Guarded(s_.dialogs, "Database", std::forward<F>(step));
+void company::txt_name_LostFocus() {
+  if (txt_code->text().isEmpty())
+    txt_code->setFocus(Qt::OtherFocusReason);
+  else if (txt_name->text().isEmpty())
+    txt_name->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kv::masters

@@ -13,13 +13,11 @@
 #include <QPushButton>
 #include <optional>
 
-#include "platform/screens.h"
-
-namespace kv::core { class Session; }
+#include "core/screen.h"
 
 namespace kv::masters {
 
-class company : public platform::Screen {
+class company : public core::Screen {
   Q_OBJECT
  public:
   explicit company(core::Session& s);
@@ -47,7 +45,7 @@ class company : public platform::Screen {
   QLabel* hint = nullptr;
   QLabel* hint_image = nullptr;
   QPushButton* cmd_submit = nullptr;  // "&Save"
-  QPushButton* Command2 = nullptr;    // "E&xit"
+  QPushButton* Command2 = nullptr;    // "E&xit", closes the screen
 
   // what the login reads (the administrator only)
   QGroupBox* fra_login = nullptr;  // "Login"
@@ -66,30 +64,19 @@ class company : public platform::Screen {
   void txt_code_KeyUp();
   void txt_code_LostFocus();
   void cmd_submit_Click();
-  void Command2_Click();
 
   void FillBusinessTypes();
   void FillStateList();
   void ClearFirmForm();
-  void ResetFieldColours();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
-  bool Form_KeyDown(QKeyEvent* e);
-  void EnterIn(QWidget* f);
-  void GotFocus(QWidget* w);
-  void LostFocus(QWidget* w);
-  void Highlight(QWidget* w);
+  void DeclareKeys();
+  void txt_name_GotFocus();
+  void txt_name_LostFocus();
+  // the focus goes to w once the focus change under way has finished
   void FocusLater(QWidget* w);
-  template <typename F>
-  bool Guard(F&& step);
 
-  core::Session& s_;
-  bool closing_ = false;
   // a stored cont_type outside the list is kept unless another type is picked
   std::optional<int> kept_cont_type_;
   QString kept_type_;

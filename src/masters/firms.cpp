@@ -1,5 +1,6 @@
 #include "masters/firms.h"
 
+#include "core/balance_sql.h"
 #include "core/session.h"
 #include "platform/db.h"
 
@@ -115,49 +116,49 @@ FirmSave SaveFirm(Connection& db, const Firm& f, bool isNew, bool writeLogin, QS
   // the check and the write as one step, so two saves cannot both take a firm number
   std::optional<platform::NamedLock> lock;
   if (writeLogin) {
-    lock.emplace(db, db.database() + ".company", 30);
+    lock.emplace(db, core::WorkTableLockName(db, "company"), 30);
     const QString why = CheckFirmLogin(db, code, f.login);
     if (!why.isEmpty()) {
       if (refusal) *refusal = why;
       return FirmSave::Refused;
     }
   }
-  std::vector<std::string> columns{"code", "name",    "address1",  "address2", "address3", "city",
-                                   "state", "tin",    "ser_tax_no", "phone",   "email",    "type",
-                                   "cont_type", "pan", "cntc_prsn", "reference", "intr_name1", "intr_name2",
-                                   "intr_name3"};
-  std::vector<Param> values{P(code),   P(f.name),  P(f.address1),  P(f.address2), P(f.address3),
-                            P(f.city), P(f.state), P(f.tin),       P(f.ser_tax_no), P(f.phone),
-                            P(f.email), P(f.type), P(f.cont_type.value_or(-1)), P(f.pan), P(f.cntc_prsn),
-                            P(f.reference), P(f.intr_name1), P(f.intr_name2), P(f.intr_name3)};
+  platform::ColumnValues values{{"code", P(code)},
+                                {"name", P(f.name)},
+                                {"address1", P(f.address1)},
+                                {"address2", P(f.address2)},
+                                {"address3", P(f.address3)},
+                                {"city", P(f.city)},
+                                {"state", P(f.state)},
+                                {"tin", P(f.tin)},
+                                {"ser_tax_no", P(f.ser_tax_no)},
+                                {"phone", P(f.phone)},
+                                {"email", P(f.email)},
+                                {"type", P(f.type)},
+                                {"cont_type", P(f.cont_type.value_or(-1))},
+                                {"pan", P(f.pan)},
+                                {"cntc_prsn", P(f.cntc_prsn)},
+                                {"reference", P(f.reference)},
+                                {"intr_name1", P(f.intr_name1)},
+                                {"intr_name2", P(f.intr_name2)},
+                                {"intr_name3", P(f.intr_name3)}};
   if (writeLogin) {
-    for (const char* c : {"priority", "active", "catg", "list_no", "allow", "branch_code"}) columns.push_back(c);
-    values.push_back(OptParam(f.login.priority));
-    values.push_back(P(f.login.active ? 1 : 0));
-    values.push_back(OptParam(f.login.catg));
-    values.push_back(TextOrNull(f.login.list_no));
-    values.push_back(TextOrNull(f.login.allow));
-    values.push_back(TextOrNull(f.login.branch_code));
+    values.insert(values.end(), {{"priority", OptParam(f.login.priority)},
+                                 {"active", P(f.login.active ? 1 : 0)},
+                                 {"catg", OptParam(f.login.catg)},
+                                 {"list_no", TextOrNull(f.login.list_no)},
+                                 {"allow", TextOrNull(f.login.allow)},
+                                 {"branch_code", TextOrNull(f.login.branch_code)}});
   }
-  std::string sql;
   if (isNew) {
-    for (const char* c : {"fyear_to", "from", "fmg_reg", "jurisdiction", "html_cd", "exchange"}) {
-      columns.push_back(c);
-      values.push_back(P(""));
-    }
-    std::string names, marks;
-    for (const auto& c : columns) {
-      names += (names.empty() ? "`" : ", `") + c + "`";
-      marks += marks.empty() ? "?" : ", ?";
-    }
-    db.exec("INSERT INTO company (" + names + ") VALUES (" + marks + ")", values);
+    // the brokerage details start empty
+    for (const char* c : {"fyear_to", "from", "fmg_reg", "jurisdiction", "html_cd", "exchange"})
+      values.push_back({c, P("")});
+    platform::InsertRow(db, "company", values);
     return FirmSave::Inserted;
   }
-  std::string sets;
-  for (const auto& c : columns) sets += (sets.empty() ? "`" : ", `") + c + "` = ?";
-  values.push_back(P(code));
-  return db.exec("UPDATE company SET " + sets + " WHERE code = ?", values) > 0 ? FirmSave::Updated
-                                                                                 : FirmSave::NotFound;
+  return platform::UpdateRows(db, "company", values, "code = ?", {P(code)}) > 0 ? FirmSave::Updated
+                                                                                : FirmSave::NotFound;
 }
 
 }  // namespace kv::masters

@@ -34,6 +34,7 @@ void frm_accgroup::BuildControls() {
   Command1 = MakeAt<QPushButton>(this, "Command1", 4710, 1200, 1215, 375, "&View");
   grid_show = MakeAt<platform::FlexGrid>(this, "grid_show", 120, 1740, 6960, 4800);
   platform::SetTabOrder({txt_name, cmb_name, cmd_save, cmd_del, Command1, grid_show});
+  grid_show->setColumns({{"sno"}, {"group", 500}, {"subgroup", 4500}, {""}});
 
   // Enter in the name box and in the parent list is the screen's own; leaving the list goes
   // on to Add
@@ -52,6 +53,8 @@ void frm_accgroup::BuildControls() {
            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   });
 
+  platform::EntryFlow::install(this);
+
   connect(cmb_name, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
     if (i >= 0) cmb_name_Click();
   });
@@ -63,7 +66,6 @@ void frm_accgroup::BuildControls() {
 
 void frm_accgroup::Form_Load() {
   LoadParentGroups();
-  SetGroupGridHeadings();
   FillGroupTree();
 }
 
@@ -94,33 +96,20 @@ void frm_accgroup::cmb_name_LostFocus() { cmd_save->setFocus(Qt::OtherFocusReaso
 
 // ------------------------------------------------------------------ tree
 
-void frm_accgroup::SetGroupGridHeadings() {
-  const int rows = std::max(kTreeRows, tree_rows_ + 1);
-  grid_show->setRows(rows);
-  grid_show->setCols(4);
-  grid_show->setTextMatrix(0, 0, "sno");
-  grid_show->setTextMatrix(0, 1, "group");
-  grid_show->setTextMatrix(0, 2, "subgroup");
-  grid_show->setTextMatrix(0, 3, "");
-  for (int r = 1; r < rows; ++r) grid_show->setTextMatrix(r, 0, QString::number(r));
-  grid_show->setColWidthTwips(1, 500);
-  grid_show->setColWidthTwips(2, 4500);
-}
-
 void frm_accgroup::FillGroupTree() {
   std::vector<AccountGroup> groups;
-  if (!guard([&] { groups = AccountGroups(s_.db()).byCode(); })) return;
+  guard([&] { groups = AccountGroups(s_.db()).byCode(); });
   const std::vector<GroupTreeLine> lines = GroupTreeLines(groups);
-  if (static_cast<int>(lines.size()) + 1 > grid_show->rows()) {
-    // more groups than the grid's rows: the grid grows to hold them all
-    tree_rows_ = static_cast<int>(lines.size());
-    SetGroupGridHeadings();
+  // every row numbered, at least kTreeRows - 1 of them, more when there are more groups
+  const size_t count = std::max(lines.size(), static_cast<size_t>(kTreeRows - 1));
+  std::vector<QStringList> rows;
+  rows.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    QStringList row{QString::number(i + 1)};
+    if (i < lines.size()) row << lines[i].group << lines[i].subgroup;
+    rows.push_back(row);
   }
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const int r = static_cast<int>(i) + 1;
-    if (!lines[i].group.isEmpty() || i == 0) grid_show->setTextMatrix(r, 1, lines[i].group);
-    grid_show->setTextMatrix(r, 2, lines[i].subgroup);
-  }
+  grid_show->fillRows(rows);
 }
 
 // ------------------------------------------------------------------ actions
@@ -136,17 +125,15 @@ void frm_accgroup::txt_name_KeyDown(int key) {
   cmb_name->setFocus(Qt::OtherFocusReason);
 }
 
-void frm_accgroup::SaveNewGroup() {
-  guard([&] { AccountGroups(s_.db()).add(txt_name->text(), chosen_parent_code); });
+bool frm_accgroup::SaveNewGroup() {
+  return guard([&] { AccountGroups(s_.db()).add(txt_name->text(), chosen_parent_code); });
 }
 
 void frm_accgroup::cmd_save_Click() {
   if (txt_name->text().trimmed().isEmpty() || ChosenPosition() < 0) return;
-  SaveNewGroup();
+  if (!SaveNewGroup()) return;  // the name stays for another try
   txt_name->clear();
   LoadParentGroups();
-  grid_show->clear();
-  SetGroupGridHeadings();
   FillGroupTree();
 }
 
@@ -172,16 +159,12 @@ void frm_accgroup::cmd_del_Click() {
   }
   // the deleted group leaves the parent list too, so nothing is added under it
   LoadParentGroups();
-  grid_show->clear();
-  SetGroupGridHeadings();
   FillGroupTree();
 }
 
 void frm_accgroup::Command1_Click() {
   // shows the groups as they stand now, other workstations' additions included
   LoadParentGroups();
-  grid_show->clear();
-  SetGroupGridHeadings();
   FillGroupTree();
 }
 

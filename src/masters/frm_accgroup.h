@@ -50,10 +50,9 @@ class frm_accgroup : public core::Screen {
  private:
   void BuildControls();
   void LoadParentGroups();
-  void SetGroupGridHeadings();
+  // the tree: every group under its parent, the rows numbered
   void FillGroupTree();
-  void SaveNewGroup();
-  int tree_rows_ = 0;   // groups the tree was last filled with
+  bool SaveNewGroup();
 };
 
 // Registers "frm_accgroup" and "company".

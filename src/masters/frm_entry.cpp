@@ -1,23 +1,22 @@
 #include "masters/frm_entry.h"
 
-#include <QEvent>
 #include <QStyle>
 
 #include "core/session.h"
-#include "platform/db.h"
 #include "platform/controls.h"
+#include "platform/db.h"
 #include "platform/geometry.h"
 
 namespace kv::masters {
 
 using platform::Answer;
 using platform::Buttons;
+using platform::FieldKind;
 using platform::Icon;
 using platform::MakeAt;
 using platform::SetGeometryTwips;
 
-frm_entry::frm_entry(core::Session& s) : s_(s) {
-  setWindowTitle("Entry Form");
+frm_entry::frm_entry(core::Session& s) : core::Screen(s, "Entry Form") {
   BuildControls();
   Form_Load();
 }
@@ -75,7 +74,6 @@ void frm_entry::BuildControls() {
   save_img = MakeAt<QPushButton>(center_frame, "save_img", 120, 3720, 720, 600);
   save_img->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   save_img->setToolTip("Save");
-  save_img->setAutoDefault(true);  // Enter on the button saves, as Space does
   save_caption = MakeAt<QPushButton>(center_frame, "save_caption", 900, 3840, 1440, 375, "&Save");
   save_caption->setFlat(true);
   save_caption->setFocusPolicy(Qt::NoFocus);
@@ -89,10 +87,20 @@ void frm_entry::BuildControls() {
   MakeAt<QLabel>(item_Extra, "lbl_mtax", 120, 1680, 1680, 285, "Market Tax %");
   txt_mtax = MakeAt<QLineEdit>(item_Extra, "txt_mtax", 120, 1980, 1680, 315);
 
-  QWidget* order[] = {Image3,  img_Edit, img_del,   lst_data,   txt_name, hname,   txt_brdnug, Combo1,
-                      copen,   Option1,  Option2,   Option3,    Option4,  txt_wtnug, txt_katnug, txt_brd,
-                      txt_comm, txt_mtax, save_img, Image5};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::SetTabOrder({Image3,     img_Edit, img_del,  lst_data, txt_name, hname,   txt_brdnug,
+                         Combo1,     copen,    Option1,  Option2,  Option3,  Option4, txt_wtnug,
+                         txt_katnug, txt_brd,  txt_comm, txt_mtax, save_img, Image5});
+
+  // reaching the name box or typing in it empties the status line
+  flow().on(txt_name).onFocus([this] { txt_name_GotFocus(); }).onKeyUp([this] { txt_name_KeyUp(); });
+  flow().on(txt_brdnug).kind(FieldKind::Amount, "Please enter the sequence number (numbers only, up to two decimals).");
+  flow().on(copen).kind(FieldKind::Whole);
+  flow().on(txt_wtnug).kind(FieldKind::Quantity);
+  flow().on(txt_katnug).kind(FieldKind::Quantity);
+  flow().on(txt_brd).kind(FieldKind::Amount);
+  for (QLineEdit* percent : {txt_comm, txt_mtax})
+    flow().on(percent).kind(FieldKind::Amount, "Please enter a percentage (numbers only, up to two decimals).");
+  platform::EntryFlow::install(this);
 
   connect(Image3, &QPushButton::clicked, this, &frm_entry::Image3_Click);
   connect(img_Edit, &QPushButton::clicked, this, &frm_entry::img_Edit_Click);
@@ -104,15 +112,6 @@ void frm_entry::BuildControls() {
   connect(lst_data, &QListWidget::itemSelectionChanged, this, [this] {
     if (SelectedEntry()) lst_data_Click();
   });
-  txt_name->installEventFilter(this);
-}
-
-bool frm_entry::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txt_name) {
-    if (event->type() == QEvent::FocusIn) txt_name_GotFocus();
-    else if (event->type() == QEvent::KeyRelease) txt_name_KeyUp();
-  }
-  return platform::Screen::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------------ loading
@@ -120,17 +119,20 @@ bool frm_entry::eventFilter(QObject* watched, QEvent* event) {
 void frm_entry::Form_Load() {
   Combo1->addItems(kCrateTypes);
   Combo1->setCurrentIndex(0);
-  SetUpForKind();
+  SetUpForKind(std::nullopt);  // until the opener names the list
   move(platform::Twips(2355), platform::Twips(2580));
 }
 
-void frm_entry::activated() {
-  // the opener may have written another kind while the window stayed open
-  if (ListKindFrom(s_.handover.master_kind) != kind_ || !master_) SetUpForKind();
+void frm_entry::handOver(const core::ListMasterOpen& args) {
+  if (!args.windowCaption.isEmpty()) setWindowTitle(args.windowCaption);
+  lbl_name->setText(args.nameCaption);
+  common_frame->setTitle(args.frameCaption);
+  // the same list again keeps what is typed; another one starts afresh
+  if (args.kind != kind_) SetUpForKind(args.kind);
 }
 
-void frm_entry::SetUpForKind() {
-  kind_ = ListKindFrom(s_.handover.master_kind);
+void frm_entry::SetUpForKind(std::optional<ListKind> kind) {
+  kind_ = kind;
   master_ = kind_ ? std::make_unique<ListMaster>(s_.db(), *kind_) : nullptr;
   // a kind this master does not keep has no table to work on
   for (QPushButton* b : {Image3, img_Edit, img_del}) b->setEnabled(kind_.has_value());
@@ -159,21 +161,14 @@ void frm_entry::SetUpForKind() {
 
 void frm_entry::FillMasterList() {
   if (!master_) return;
-  try {
-    lst_data->addItems(master_->names());
-  } catch (const std::exception& e) {
-    ShowDbError(e);
-  }
+  QStringList names;
+  if (guard([&] { names = master_->names(); })) lst_data->addItems(names);
 }
 
 std::optional<QString> frm_entry::SelectedEntry() const {
   const auto picked = lst_data->selectedItems();
   if (picked.isEmpty()) return std::nullopt;
   return picked.first()->text();
-}
-
-void frm_entry::ShowDbError(const std::exception& e) {
-  s_.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
 }
 
 // ------------------------------------------------------------------ actions
@@ -264,29 +259,21 @@ ListEntry frm_entry::EntryFromBoxes() const {
 }
 
 bool frm_entry::AddListEntry() {
-  try {
-    const Outcome r = master_->add(EntryFromBoxes());
-    lbl_msg->setText(StatusText(r));
-    if (r != Outcome::Added) return false;
-    copen->clear();
-    return true;
-  } catch (const std::exception& e) {
-    ShowDbError(e);
-    return false;
-  }
+  Outcome r = Outcome::Blank;
+  if (!guard([&] { r = master_->add(EntryFromBoxes()); })) return false;
+  lbl_msg->setText(StatusText(r));
+  if (r != Outcome::Added) return false;
+  copen->clear();
+  return true;
 }
 
 bool frm_entry::UpdateListEntry() {
   const auto picked = SelectedEntry();
   if (!picked) return true;
-  try {
-    const Outcome r = master_->rename(*picked, EntryFromBoxes());
-    lbl_msg->setText(StatusText(r));
-    return r == Outcome::Updated || r == Outcome::NotFound;
-  } catch (const std::exception& e) {
-    ShowDbError(e);
-    return false;
-  }
+  Outcome r = Outcome::NotFound;
+  if (!guard([&] { r = master_->rename(*picked, EntryFromBoxes()); })) return false;
+  lbl_msg->setText(StatusText(r));
+  return r == Outcome::Updated || r == Outcome::NotFound;
 }
 
 bool frm_entry::DeleteListEntry() {
@@ -294,36 +281,29 @@ bool frm_entry::DeleteListEntry() {
   if (s_.dialogs.message("Are You Confirm to Delete this Entry", "Confirmation", Icon::Critical, Buttons::YesNo) !=
       Answer::Yes)
     return true;
-  try {
-    lbl_msg->setText(StatusText(master_->remove(txt_name->text())));
-    return true;
-  } catch (const std::exception& e) {
-    ShowDbError(e);
-    return false;
-  }
+  Outcome r = Outcome::NotFound;
+  if (!guard([&] { r = master_->remove(txt_name->text()); })) return false;
+  lbl_msg->setText(StatusText(r));
+  return true;
 }
 
 void frm_entry::LoadRateFields() {
-  try {
-    const auto r = master_->load(txt_name->text());
-    if (!r) return;
-    // another rate basis leaves the options as they are
-    if (r->rate_type == 1) Option1->setChecked(true);
-    if (r->rate_type == 2) Option2->setChecked(true);
-    if (r->rate_type == 3) Option3->setChecked(true);
-    if (r->rate_type == 4) Option4->setChecked(true);
-    txt_wtnug->setText(r->wt_per_bag);
-    txt_katnug->setText(r->katt_per_bag);
-    txt_brdnug->setText(r->brd_per_bag);
-    hname->setText(r->hname);
-    copen->setText(r->opening);
-    txt_comm->setText(r->comm);
-    txt_mtax->setText(r->mtax);
-    txt_brd->setText(r->bardana);
-    Combo1->setCurrentIndex(r->crate);
-  } catch (const std::exception& e) {
-    ShowDbError(e);
-  }
+  std::optional<StoredRates> r;
+  if (!guard([&] { r = master_->load(txt_name->text()); }) || !r) return;
+  // another rate basis leaves the options as they are
+  if (r->rate_type == 1) Option1->setChecked(true);
+  if (r->rate_type == 2) Option2->setChecked(true);
+  if (r->rate_type == 3) Option3->setChecked(true);
+  if (r->rate_type == 4) Option4->setChecked(true);
+  txt_wtnug->setText(r->wt_per_bag);
+  txt_katnug->setText(r->katt_per_bag);
+  txt_brdnug->setText(r->brd_per_bag);
+  hname->setText(r->hname);
+  copen->setText(r->opening);
+  txt_comm->setText(r->comm);
+  txt_mtax->setText(r->mtax);
+  txt_brd->setText(r->bardana);
+  Combo1->setCurrentIndex(r->crate);
 }
 
 void frm_entry::Image5_Click() {

@@ -1,9 +1,8 @@
 #pragma once
 // The list master: one window that keeps the small name lists (items, packings,
-// qualities, cities, crate types). The opener writes master_kind and sets the window
-// caption, the name caption lbl_name and the frame caption common_frame before it
-// shows the window; the window reads master_kind when it loads and each time it is
-// brought to the front, and sets itself up afresh when the kind has changed.
+// qualities, cities, crate types). The opener hands it the list and its captions
+// (core::ListMasterOpen); handed another list while it is open, the window sets itself up
+// afresh for it, and handed the same list it keeps what is typed on it.
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,21 +14,20 @@
 #include <memory>
 #include <optional>
 
+#include "core/handovers.h"
+#include "core/screen.h"
 #include "masters/list_master.h"
-#include "platform/screens.h"
-
-namespace kv::core { class Session; }
 
 namespace kv::masters {
 
-class frm_entry : public platform::Screen {
+class frm_entry : public core::Screen, public platform::Accepts<core::ListMasterOpen> {
   Q_OBJECT
  public:
   explicit frm_entry(core::Session& s);
   ~frm_entry() override;
 
-  // reads master_kind again; a new kind sets the window up for it
-  void activated() override;
+  // the list and the captions; another list sets the window up for it
+  void handOver(const core::ListMasterOpen& args) override;
 
   // the list the window keeps now (nothing for a kind this master does not keep)
   std::optional<ListKind> kind() const { return kind_; }
@@ -85,14 +83,11 @@ class frm_entry : public platform::Screen {
   void txt_name_GotFocus();
   void txt_name_KeyUp();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void BuildControls();
-  // sets the window up for the kind master_kind names now: per-kind boxes, the
-  // list, empty boxes and no action chosen
-  void SetUpForKind();
+  // sets the window up for the list: per-kind boxes, the list, empty boxes and no
+  // action chosen
+  void SetUpForKind(std::optional<ListKind> kind);
   void FillMasterList();
   // the Save actions; false when a statement failed (its error was shown)
   bool AddListEntry();
@@ -105,9 +100,7 @@ class frm_entry : public platform::Screen {
   std::optional<QString> SelectedEntry() const;
   bool kindIs(ListKind k) const { return kind_ && *kind_ == k; }
   bool hasRates() const { return kind_ && HasRateColumns(*kind_); }
-  void ShowDbError(const std::exception& e);
 
-  core::Session& s_;
   std::optional<ListKind> kind_;
   std::unique_ptr<ListMaster> master_;
 };

@@ -1,5 +1,6 @@
 #include "masters/list_master.h"
 
+#include "core/balance_sql.h"
 #include "core/text.h"
 #include "platform/db.h"
 
@@ -9,54 +10,29 @@ using platform::P;
 
 namespace {
 
-struct KindInfo {
-  ListKind kind;
-  const char* table;
-};
-constexpr KindInfo kKinds[] = {{ListKind::Item, "item"},
-                               {ListKind::Packing, "packing"},
-                               {ListKind::Quality, "quality"},
-                               {ListKind::Region, "region"},
-                               {ListKind::Crate, "crate"}};
-
 // a stored number as a box shows it: no trailing zeros ("2.500" -> "2.5", "10.00" -> "10")
 QString NumberText(double v) { return QString::number(v, 'g', 15); }
 
-// the columns items and packings write, in the order of the insert
-constexpr const char* kRateColumns =
-    "name, rate_type, wt_per_bag, katt_per_bag, brd_per_bag, crate, hname, opening, comm, mtax, bardana";
-
-std::vector<platform::Param> RateValues(const ListEntry& e) {
+// What a save writes: items and packings every column of the entry, the other lists the name.
+platform::ColumnValues EntryColumns(ListKind kind, const ListEntry& e) {
+  if (!HasRateColumns(kind)) return {{"name", P(e.name)}};
   using core::VbVal;
-  return {P(e.name),
-          P(e.rate_type),
-          P(VbVal(e.wt_per_bag)),
-          P(VbVal(e.katt_per_bag)),
-          P(VbVal(e.brd_per_bag)),
-          P(e.crate),
-          P(e.hname),
-          P(VbVal(e.opening)),
-          P(VbVal(e.comm)),
-          P(VbVal(e.mtax)),
-          P(VbVal(e.bardana))};
+  return {{"name", P(e.name)},
+          {"rate_type", P(e.rate_type)},
+          {"wt_per_bag", P(VbVal(e.wt_per_bag))},
+          {"katt_per_bag", P(VbVal(e.katt_per_bag))},
+          {"brd_per_bag", P(VbVal(e.brd_per_bag))},
+          {"crate", P(e.crate)},
+          {"hname", P(e.hname)},
+          {"opening", P(VbVal(e.opening))},
+          {"comm", P(VbVal(e.comm))},
+          {"mtax", P(VbVal(e.mtax))},
+          {"bardana", P(VbVal(e.bardana))}};
 }
 
 bool Blank(const QString& name) { return name.trimmed().isEmpty(); }
 
 }  // namespace
-
-std::optional<ListKind> ListKindFrom(const QString& masterKind) {
-  const QString k = masterKind.trimmed();
-  for (const KindInfo& i : kKinds)
-    if (k.compare(QLatin1String(i.table), Qt::CaseInsensitive) == 0) return i.kind;
-  return std::nullopt;
-}
-
-const char* ListTable(ListKind kind) {
-  for (const KindInfo& i : kKinds)
-    if (i.kind == kind) return i.table;
-  return "";
-}
 
 bool HasRateColumns(ListKind kind) { return kind == ListKind::Item || kind == ListKind::Packing; }
 
@@ -98,32 +74,18 @@ bool ListMaster::nameTaken(const QString& name, const QString* except) const {
 
 Outcome ListMaster::add(const ListEntry& e) const {
   // the check and the insert under one lock, so two users cannot add the same name
-  platform::NamedLock lock(db_, db_.database() + "." + table(), 10);
+  platform::NamedLock lock(db_, core::WorkTableLockName(db_, table()), 10);
   if (nameTaken(e.name, nullptr)) return Outcome::Duplicate;
   if (Blank(e.name)) return Outcome::Blank;
-  if (HasRateColumns(kind_))
-    db_.exec("INSERT INTO " + table() + " (" + kRateColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-             RateValues(e));
-  else
-    db_.exec("INSERT INTO " + table() + " (name) VALUES (?)", {P(e.name)});
+  platform::InsertRow(db_, table(), EntryColumns(kind_, e));
   return Outcome::Added;
 }
 
 Outcome ListMaster::rename(const QString& picked, const ListEntry& e) const {
-  platform::NamedLock lock(db_, db_.database() + "." + table(), 10);
+  platform::NamedLock lock(db_, core::WorkTableLockName(db_, table()), 10);
   if (nameTaken(e.name, &picked)) return Outcome::Duplicate;
   if (Blank(e.name)) return Outcome::Blank;
-  long long matched = 0;
-  if (HasRateColumns(kind_)) {
-    std::vector<platform::Param> params = RateValues(e);
-    params.push_back(P(picked));
-    matched = db_.exec("UPDATE " + table() +
-                           " SET name = ?, rate_type = ?, wt_per_bag = ?, katt_per_bag = ?, brd_per_bag = ?, crate = ?, "
-                           "hname = ?, opening = ?, comm = ?, mtax = ?, bardana = ? WHERE name = ?",
-                       params);
-  } else {
-    matched = db_.exec("UPDATE " + table() + " SET name = ? WHERE name = ?", {P(e.name), P(picked)});
-  }
+  const long long matched = platform::UpdateRows(db_, table(), EntryColumns(kind_, e), "name = ?", {P(picked)});
   return matched > 0 ? Outcome::Updated : Outcome::NotFound;
 }
 

@@ -4,24 +4,23 @@
 // carry ten further columns (rate basis, per-bag weights, sequence, crate type, Hindi
 // name, opening count and the item charges); the other lists hold a name only.
 //
-// The list is named by the hand-over text master_kind, but only our own fixed base
-// names ever reach SQL text: a kind that is not one of them is refused.
+// The lists (core::ListKind) and their tables are our own fixed base names: no typed text
+// ever reaches SQL text.
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+#include "core/handovers.h"
+
 namespace kv::platform { class Connection; }
 
 namespace kv::masters {
 
-enum class ListKind { Item, Packing, Quality, Region, Crate };
+using core::ListKind;
+using core::ListKindFrom;
+using core::ListTable;
 
-// master_kind, trimmed and in any letter case, to the list it names; nothing for a
-// text that names none of the lists this master keeps.
-std::optional<ListKind> ListKindFrom(const QString& masterKind);
-// the table of the list (our own base name)
-const char* ListTable(ListKind kind);
 // items and packings carry the rate columns; the other lists a name only
 bool HasRateColumns(ListKind kind);
 

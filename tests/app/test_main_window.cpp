@@ -218,6 +218,13 @@ TEST_F(MainWindowTest, HiddenItemsStillAnswerTheirHotKeys) {
 TEST_F(MainWindowTest, MenuItemsHandOverAndOpen) {
   login();
   auto& h = app->session->handover;
+  // what the list master is handed
+  std::optional<core::ListMasterOpen> listMaster;
+  QObject receiver;
+  QObject::connect(&app->screens, &platform::ScreenRegistry::opened, &receiver, [&](const QString& name, QWidget*) {
+    if (auto* args = std::any_cast<core::ListMasterOpen>(&app->screens.lastHandover()); args && name == "frm_entry")
+      listMaster = *args;
+  });
   struct Case { QString frame, control, screen, entry; };
   const std::vector<Case> cases{
       {"Label73", "Image15", "stk_arrival", ""},        {"Label73", "Label16", "frm_daily", "sale"},
@@ -245,8 +252,9 @@ TEST_F(MainWindowTest, MenuItemsHandOverAndOpen) {
     EXPECT_EQ(app->opened[0].entry_table, c.entry) << c.control.toStdString();
   }
   EXPECT_EQ(h.balance_mode, "B");
-  EXPECT_EQ(h.master_kind, "item");
-  EXPECT_EQ(app->screens.find("frm_entry")->windowTitle(), "Item Module");
+  ASSERT_TRUE(listMaster);
+  EXPECT_EQ(listMaster->kind, core::ListKind::Item);
+  EXPECT_EQ(listMaster->windowCaption, "Item Module");
   // "Sale Multi" sets the arrival hand-over: the multi-farmer box ticked, for this run only
   EXPECT_TRUE(app->session->settings.multiFarmer());
   EXPECT_EQ(app->session->db().scalar("SELECT multi_farmer FROM `setup`").value(), "0");

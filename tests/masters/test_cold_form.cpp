@@ -9,6 +9,7 @@
 
 #include "core/text.h"
 #include "support/app_fixture.h"
+#include "support/come_back.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -55,6 +56,11 @@ class ColdFormTest : public ::testing::Test {
     return r;
   }
   QString cell(const std::string& sql) { return c().scalar(sql).value_or("<none>"); }
+  static QStringList codes(QComboBox* combo) {
+    QStringList r;
+    for (int i = 0; i < combo->count(); ++i) r << combo->itemData(i).toString();
+    return r;
+  }
 
   std::unique_ptr<test::AppFixture> app;
 };
@@ -63,12 +69,12 @@ TEST_F(ColdFormTest, AnArrivalBoxWithoutANumberAboveZeroOpensNothing) {
   seedMasters();
   for (const char* box : {"", "0", "abc", "-3"}) {
     EXPECT_EQ(open(box), nullptr) << box;
-    EXPECT_EQ(app->session->handover.cold_stk_no, core::VbVal(box));
+    EXPECT_EQ(app->screens.find("cold_form"), nullptr) << box;
   }
   EXPECT_TRUE(app->openedNames().isEmpty());
   cold_form* w = open("12 A");
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(app->session->handover.cold_stk_no, 12);
+  EXPECT_EQ(w->arrival(), 12);
   EXPECT_EQ(w->windowTitle(), "Cold Module");
 }
 
@@ -76,11 +82,12 @@ TEST_F(ColdFormTest, SendThenReceiveALotWithItsRunningBalanceAndDeleteByKey) {
   seedMasters();
   cold_form* w = open("12");
   ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));  // the boxes are left as a user leaves them
   EXPECT_TRUE(app->dialogs.shown.empty());
   EXPECT_EQ(w->txt_date->text(), "15/10/2018");
   EXPECT_TRUE(w->Option3->isChecked());
   EXPECT_FALSE(shown(w->Frame1));  // nothing to type until Send or Receive is chosen
-  EXPECT_EQ(w->cold_store_codes, (QStringList{"CS1", "CS2"}));
+  EXPECT_EQ(codes(w->cmb_client_name), (QStringList{"CS1", "CS2"}));
   EXPECT_EQ(w->cmb_client_name->currentText(), "ALPHA COLD");
   EXPECT_EQ(w->cmb_pkg->currentText(), "BAG 50");
   EXPECT_EQ(w->grid_show->rows(), 1);
@@ -126,12 +133,17 @@ TEST_F(ColdFormTest, SendThenReceiveALotWithItsRunningBalanceAndDeleteByKey) {
   type(w->txt_date, "31/02/2018");
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   EXPECT_EQ(w->txt_qty->text(), "5");
+  // the date that is not real is refused as the box is left, and the focus goes back to it
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !app->dialogs.shown.empty(); }));
+  EXPECT_EQ(app->dialogs.shown[0].text, "Please enter a real date as dd/mm/yyyy.");
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->txt_date->hasFocus(); }));
+  EXPECT_EQ(cell("SELECT COUNT(*) FROM load1"), "1");
   // a cold store typed that is not in the list is refused
   type(w->txt_date, "16/10/2018");
   w->cmb_client_name->setEditText("NEW COLD");
   QTest::mouseClick(w->Command2, Qt::LeftButton);
-  ASSERT_EQ(app->dialogs.shown.size(), 1u);
-  EXPECT_EQ(app->dialogs.shown[0].icon, Icon::Exclamation);
+  ASSERT_EQ(app->dialogs.shown.size(), 2u);
+  EXPECT_EQ(app->dialogs.shown[1].icon, Icon::Exclamation);
   EXPECT_EQ(cell("SELECT COUNT(*) FROM load1"), "1");
 
   // a receipt of the lot picked from the arrival's lots
@@ -158,13 +170,13 @@ TEST_F(ColdFormTest, SendThenReceiveALotWithItsRunningBalanceAndDeleteByKey) {
 
   // Delete on the heading, a blank row or the total row asks nothing
   for (int row : {0, 3, 4}) deleteKeyOn(w, row);
-  EXPECT_EQ(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(app->dialogs.shown.size(), 2u);
   // No keeps the movement; Yes deletes it
   app->dialogs.answer(Answer::No);
   deleteKeyOn(w, 1);
-  ASSERT_EQ(app->dialogs.shown.size(), 2u);
-  EXPECT_EQ(app->dialogs.shown[1].text, "Are u sure Want to delete Entry");
-  EXPECT_EQ(app->dialogs.shown[1].title, "Deletion confirmation");
+  ASSERT_EQ(app->dialogs.shown.size(), 3u);
+  EXPECT_EQ(app->dialogs.shown[2].text, "Are u sure Want to delete Entry");
+  EXPECT_EQ(app->dialogs.shown[2].title, "Deletion confirmation");
   EXPECT_EQ(cell("SELECT COUNT(*) FROM load1"), "2");
   app->dialogs.answer(Answer::Yes);
   deleteKeyOn(w, 1);
@@ -209,6 +221,40 @@ TEST_F(ColdFormTest, BroughtForwardForAnotherArrivalItShowsThatArrival) {
   QTest::mouseClick(w->Command1, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(app->screens.find("cold_form"), nullptr);
+}
+
+TEST_F(ColdFormTest, ComingBackOrTheSameArrivalAgainKeepsWhatIsTyped) {
+  seedMasters();
+  c().exec("INSERT INTO load1 (stk_no, lot_id, name, bag, date) VALUES (5, 'A', 'ALPHA COLD', 7, '01/10/2018')");
+  cold_form* w = open("5");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  QTest::mouseClick(w->Option1, Qt::LeftButton);
+  w->cmb_client_name->setCurrentIndex(1);
+  type(w->txt_lotno, "B");
+  type(w->txt_qty, "3");
+  auto kept = [&] {
+    EXPECT_EQ(w->arrival(), 5);
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_TRUE(shown(w->Frame1));
+    EXPECT_EQ(w->cmb_client_name->currentText(), "ZETA COLD");
+    EXPECT_EQ(w->txt_lotno->text(), "B");
+    EXPECT_EQ(w->txt_qty->text(), "3");
+    EXPECT_EQ(w->grid_show->textMatrix(1, 3), "A");
+  };
+
+  // another window of the program, then back to this one
+  ASSERT_TRUE(test::ComeBackFromAnotherScreen(app->screens, w));
+  kept();
+  // the same arrival's "Cold" button again
+  ASSERT_EQ(open("5"), w);
+  kept();
+  // the movement is recorded for that arrival and the grid shows it
+  QTest::mouseClick(w->Command2, Qt::LeftButton);
+  EXPECT_EQ(cell("SELECT CONCAT_WS('/', stk_no, lot_id, client_code, bag) FROM load1 WHERE lot_id = 'B'"),
+            "5/B/CS2/3.00000");
+  EXPECT_EQ(w->grid_show->textMatrix(3, 3), "B");
+  EXPECT_TRUE(app->dialogs.shown.empty());
 }
 
 TEST_F(ColdFormTest, WithoutColdStoresOrPackingsTheListsStayEmpty) {

@@ -364,7 +364,7 @@ TEST_F(CompanyScreenTest, AnEmptyCodeOrNameIsNotSaved) {
   // the code box cannot be left empty
   Focus(w->txt_code);
   w->txt_name->setFocus(Qt::TabFocusReason);
-  QTest::qWait(0);
+  QCoreApplication::processEvents();  // a refusal under way would be told now
   WaitFocus(w->txt_code);
   Retype(w->txt_code, "NEW1");
   Enter();
@@ -416,6 +416,40 @@ TEST_F(CompanyScreenTest, TheAdministratorSetsTheFirmNumberAndIsStoppedFromBreak
             "1|1|1|SF|0");
   EXPECT_EQ(w->txt_priority->text(), "");
   EXPECT_FALSE(w->chk_active->isChecked());
+}
+
+TEST_F(CompanyScreenTest, NumbersTakeOnlyTheirKindTheFieldIsYellowAndEscCloses) {
+  app->session->login.is_admin = true;
+  auto* w = Open();
+  ASSERT_NE(w, nullptr);
+  Retype(w->txt_code, "COMP9");
+  Enter();
+  WaitFocus(w->txt_name);
+  QTest::keyClicks(w->txt_name, "NINE FRUITS");
+
+  Retype(w->txt_priority, "-1a2");
+  EXPECT_EQ(w->txt_priority->text(), "12");
+  Retype(w->txt_catg, "123");
+  EXPECT_EQ(w->txt_catg->text(), "12");  // 0 to 99
+  Retype(w->iname1, "98100-12345x6");
+  EXPECT_EQ(w->iname1->text(), "9810012345");
+  // the box being typed in is yellow, as on every screen
+  EXPECT_EQ(w->iname1->palette().color(QPalette::Base), platform::FromVbColor(platform::kVbYellow));
+
+  // a mobile number short of ten digits is refused as the box is left
+  Retype(w->iname2, "98100");
+  Focus(w->iname3);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !app->dialogs.shown.empty(); }));
+  EXPECT_EQ(app->dialogs.shown[0].text, "Please enter a mobile number of 10 digits.");
+  WaitFocus(w->iname2);
+  EXPECT_EQ(w->iname3->palette().color(QPalette::Base), platform::FromVbColor(platform::kVbWhite));
+
+  // Esc closes the screen without a question and without refusing the box once more
+  QTest::keyClick(w->iname2, Qt::Key_Escape);
+  EXPECT_FALSE(w->isVisible());
+  QCoreApplication::processEvents();  // a refusal under way would be told now
+  EXPECT_EQ(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(Cell("SELECT COUNT(*) FROM company WHERE code = 'COMP9'"), "0");
 }
 
 }  // namespace

@@ -211,6 +211,22 @@ TEST_F(FrmAccgroupTest, AFailingStatementIsShownAndTheScreenStays) {
   ASSERT_FALSE(app->dialogs.shown.empty());
   EXPECT_EQ(app->dialogs.shown[0].icon, Icon::Critical);
   EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->txt_name->text(), "NEW");  // kept for another try
+}
+
+TEST_F(FrmAccgroupTest, EnterOnAddAddsTheGroup) {
+  Groups({{"C", ""}});
+  frm_accgroup* w = Open();
+  ASSERT_NE(w, nullptr);
+  Focus(w->txt_name);
+  QTest::keyClicks(w->txt_name, "traders");
+  Enter();
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->cmb_name->hasFocus(); }));
+  QTest::keyClick(w->cmb_name, Qt::Key_Tab);  // leaving the list goes on to Add
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->cmd_save->hasFocus(); }));
+  Enter();
+  EXPECT_EQ(Cell("SELECT CONCAT(parnam, '/', grup) FROM acgroup WHERE ordno = 'C1'"), "TRADERS/C");
+  EXPECT_EQ(w->txt_name->text(), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/menu.h"
 #include "support/app_fixture.h"
+#include "support/come_back.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -258,15 +259,80 @@ TEST_F(FrmEntryTest, AFailingSaveIsShownAndKeepsWhatWasTyped) {
 
 TEST_F(FrmEntryTest, AKindThatIsNoListOfThisMasterOffersNothing) {
   c().exec("INSERT INTO state (name, active, client_code) VALUES ('Punjab', 1, 'ALL')");
-  app->session->handover.master_kind = "state";
+  // opened without a list, then handed one it does not keep
   auto* w = qobject_cast<frm_entry*>(app->screens.open("frm_entry"));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "Entry Form");
   EXPECT_EQ(w->lst_data->count(), 0);
   for (QPushButton* b : {w->Image3, w->img_Edit, w->img_del}) EXPECT_FALSE(b->isEnabled());
+  ASSERT_EQ(openFor("state", "", "State", "States"), w);
+  EXPECT_EQ(w->windowTitle(), "Entry Form");  // an empty caption leaves the window's own
+  EXPECT_FALSE(w->kind());
+  EXPECT_EQ(w->lst_data->count(), 0);
+  for (QPushButton* b : {w->Image3, w->img_Edit, w->img_del}) EXPECT_FALSE(b->isEnabled());
   // the menu's kinds work again in the same window
   openFor("crate", "Crate Module", "Crates Module", "Crates");
   EXPECT_TRUE(w->Image3->isEnabled());
+}
+
+TEST_F(FrmEntryTest, ComingBackOrTheSameListAgainKeepsWhatIsTypedAnotherListStartsAfresh) {
+  frm_entry* w = openFor("item", "Item Module", "Item Module", "Items");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  click(w->Image3);
+  QTest::keyClicks(w->txt_name, "POTATO");
+  type(w->txt_wtnug, "50");
+  click(w->Option3);
+  auto kept = [&] {
+    EXPECT_EQ(w->txt_name->text(), "POTATO");
+    EXPECT_EQ(w->txt_wtnug->text(), "50");
+    EXPECT_TRUE(w->Option3->isChecked());
+    EXPECT_TRUE(shown(w->center_frame));
+    EXPECT_EQ(w->list_action, 1);
+  };
+
+  // another window of the program, then back to this one
+  ASSERT_TRUE(test::ComeBackFromAnotherScreen(app->screens, w));
+  kept();
+  // the menu's item for the same list brings it to the front as it is
+  ASSERT_EQ(openFor("item", "Item Module", "Item Module", "Items"), w);
+  kept();
+  // another list starts afresh
+  ASSERT_EQ(openFor("region", "Region Module", "Enter Region Name", "Region"), w);
+  EXPECT_EQ(w->txt_name->text(), "");
+  EXPECT_EQ(w->txt_wtnug->text(), "");
+  EXPECT_FALSE(shown(w->center_frame));
+  EXPECT_EQ(w->list_action, 0);
+  EXPECT_EQ(w->kind(), masters::ListKind::Region);
+}
+
+TEST_F(FrmEntryTest, NumberBoxesTakeOnlyTheirKindOfValueAndEscCloses) {
+  frm_entry* w = openFor("item", "Item Module", "Item Module", "Items");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  click(w->Image3);
+  struct Case {
+    QLineEdit* box;
+    const char* typed;
+    const char* taken;
+  };
+  for (const Case& k : {Case{w->txt_wtnug, "4O.5kg", "4.5"}, Case{w->txt_katnug, "1.2345", "1.234"},
+                        Case{w->txt_brd, "-2.505", "2.50"}, Case{w->txt_comm, "5%", "5"}}) {
+    type(k.box, k.typed);
+    EXPECT_EQ(k.box->text(), k.taken) << k.box->objectName().toStdString();
+  }
+  // a lone point is no percentage: refused as the box is left, and the focus goes back to it
+  type(w->txt_mtax, ".");
+  w->txt_comm->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !app->dialogs.shown.empty(); }));
+  EXPECT_EQ(app->dialogs.shown[0].text, "Please enter a percentage (numbers only, up to two decimals).");
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->txt_mtax->hasFocus(); }));
+
+  // Esc closes the window; the box's value is not refused a second time on the way
+  QTest::keyClick(w->txt_mtax, Qt::Key_Escape);
+  EXPECT_FALSE(w->isVisible());
+  QCoreApplication::processEvents();  // a refusal under way would be told now
+  EXPECT_EQ(app->dialogs.shown.size(), 1u);
 }
 
 }  // namespace
