@@ -103,6 +103,8 @@ TEST_F(ClientEditTest, EnterOnARowThenEditWritesThatAccountOnly) {
   client_edit* w = Open();
   ASSERT_NE(w, nullptr);
   // a code search, then Enter on its row
+  w->txt_code->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->txt_code->hasFocus(); }));
   QTest::keyClicks(w->txt_code, "R1");
   EXPECT_EQ(w->grid_search->textMatrix(1, 2), "RAM LAL");
   EXPECT_EQ(w->grid_search->textMatrix(2, 2), "");
