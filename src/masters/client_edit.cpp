@@ -118,23 +118,10 @@ void client_edit::DeclareFlow() {
       .next(Combo1)
       .onLeave([this] { ListParties(); })
       .afterLeave([this] { grid_search->setFocus(Qt::OtherFocusReason); });
-  // Enter on the city list takes the chosen city, or opens the city box for a new one
-  flow()
-      .on(Combo1)
-      .onEnter([this] {
-        Combo1_KeyDown();
-        return true;
-      })
-      .onKey(Qt::Key_Left,
-             [this] { (main_frame->isEnabled() ? txt_name : txt_mob)->setFocus(Qt::OtherFocusReason); })
-      .onLeave([this] { txt_city->setEnabled(Combo1->count() > 0 && Combo1->currentIndex() == 0); });
-  flow()
-      .on(txt_city)
-      .onEnter([this] {
-        if (newadd->isVisible()) newadd->setFocus(Qt::OtherFocusReason);
-        return true;
-      })
-      .onKey(Qt::Key_Up, [this] { Combo1->setFocus(Qt::OtherFocusReason); });
+  DeclareCityFields(flow(), Combo1, txt_city, newadd);
+  flow().on(Combo1).onKey(Qt::Key_Left, [this] {
+    (main_frame->isEnabled() ? txt_name : txt_mob)->setFocus(Qt::OtherFocusReason);
+  });
 
   // edit frame: Enter runs mobile, family, No, alias, then "&Edit", offered only for a row just chosen
   flow().on(txt_mob).next(txt_family);
@@ -300,17 +287,6 @@ void client_edit::link_check_Click() {
   }
   link_list->show();
   guard([&] { FillSubFarmerList(link_list, SubFarmersOf(s_.db(), s_.handover.new_party_group)); });
-}
-
-void client_edit::Combo1_KeyDown() {
-  if (Combo1->count() > 0 && Combo1->currentIndex() == 0 && Combo1->currentText() == Combo1->itemText(0)) {
-    txt_city->clear();
-    txt_city->setEnabled(true);
-    txt_city->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  txt_city->setText(Combo1->currentText());
-  newadd->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kv::masters

@@ -86,7 +86,6 @@ class client_edit : public core::Screen {
   void Form_Load();
   void SetEditGridLayout();
   void FillCityList();
-  void Combo1_KeyDown();
 };
 
 }  // namespace kv::masters

@@ -71,22 +71,8 @@ void new_code::DeclareFlow() {
       .onKey(Qt::Key_F12, [this] { s_.screens.open("client_edit"); })
       .next([this]() -> QWidget* { return cmb_acc_group->isVisible() ? cmb_acc_group : Combo1; });
   flow().on(cmb_acc_group).next(Combo1);
-  // Enter on the city list takes the chosen city, or opens the city box for a new one
-  flow()
-      .on(Combo1)
-      .onEnter([this] {
-        Combo1_Enter();
-        return true;
-      })
-      .onKey(Qt::Key_Left, [this] { txt_name->setFocus(Qt::OtherFocusReason); })
-      .onLeave([this] { Combo1_LostFocus(); });
-  flow()
-      .on(txt_city)
-      .onEnter([this] {
-        if (newadd->isVisible()) newadd->setFocus(Qt::OtherFocusReason);
-        return true;
-      })
-      .onKey(Qt::Key_Up, [this] { Combo1->setFocus(Qt::OtherFocusReason); });
+  DeclareCityFields(flow(), Combo1, txt_city, newadd);
+  flow().on(Combo1).onKey(Qt::Key_Left, [this] { txt_name->setFocus(Qt::OtherFocusReason); });
   flow().on(txt_code).onKeyUp([this] { txt_code_KeyUp(); }).next(txt_name);
   // Enter stays in the mobile box
   flow().on(txt_mob).kind(platform::FieldKind::Mobile).onKeyUp([this] { txt_mob_KeyUp(); }).onEnter([] {
@@ -130,10 +116,6 @@ void new_code::FillCityList() {
   if (!guard([&] { cities = LoadCityList(s_.db()); })) return;
   if (cities.size() < 2) cities.clear();  // no names: the list stays empty, without its first entry
   RefillKeepingChoice(Combo1, cities);
-}
-
-bool new_code::AddNewCitySelected() const {
-  return Combo1->count() > 0 && Combo1->currentIndex() == 0 && Combo1->currentText() == kAddNewCity;
 }
 
 // ------------------------------------------------------------------ searches
@@ -237,7 +219,7 @@ void new_code::newadd_Click() {
   p.city = txt_city->text();
   p.mobile = txt_mob->text();
   p.group = current_group;
-  p.newCity = AddNewCitySelected();
+  p.newCity = AddNewCityChosen(Combo1);
   if (Mode() == 2) {
     p.family_code = s_.handover.new_party_group;
     const int i = link_list->currentRow();
@@ -299,21 +281,6 @@ void new_code::AddPartyToSisterDatabase(const NewParty& party) {
       break;
   }
 }
-
-// ------------------------------------------------------------------ city
-
-void new_code::Combo1_Enter() {
-  if (AddNewCitySelected()) {
-    txt_city->clear();
-    txt_city->setEnabled(true);
-    txt_city->setFocus(Qt::OtherFocusReason);
-  } else {
-    txt_city->setText(Combo1->currentText());
-    newadd->setFocus(Qt::OtherFocusReason);
-  }
-}
-
-void new_code::Combo1_LostFocus() { txt_city->setEnabled(AddNewCitySelected()); }
 
 void RegisterPartyScreens(core::Session& s) {
   s.screens.add("new_code", [&s] { return new new_code(s); });

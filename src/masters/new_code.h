@@ -63,9 +63,6 @@ class new_code : public core::Screen {
   void MakeAutomaticCode();
   void TellAdded(const QString& code, const QString& name);
   void AddPartyToSisterDatabase(const NewParty& party);
-  bool AddNewCitySelected() const;
-  void Combo1_Enter();
-  void Combo1_LostFocus();
 };
 
 // Registers "new_code" and "lot_search".

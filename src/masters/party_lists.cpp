@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "platform/combo.h"
+#include "platform/keyflow.h"
 
 namespace kv::masters {
 
@@ -41,6 +42,32 @@ void RefillKeepingChoice(QComboBox* list, const QStringList& entries) {
   const int at = chosen.isNull() ? -1 : list->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
   list->setCurrentIndex(at < 0 ? 0 : at);
   if (list->isEditable() && (refill || !typed.isEmpty()) && typed != list->currentText()) list->setEditText(typed);
+}
+
+bool AddNewCityChosen(const QComboBox* list) {
+  return list->count() > 0 && list->currentIndex() == 0 && list->currentText() == kAddNewCity;
+}
+
+void DeclareCityFields(platform::EntryFlow& flow, QComboBox* list, QLineEdit* box, QWidget* then) {
+  flow.on(list)
+      .onEnter([list, box, then] {
+        if (AddNewCityChosen(list)) {
+          box->clear();
+          box->setEnabled(true);
+          box->setFocus(Qt::OtherFocusReason);
+        } else {
+          box->setText(list->currentText());
+          then->setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+      })
+      .onLeave([list, box] { box->setEnabled(AddNewCityChosen(list)); });
+  flow.on(box)
+      .onEnter([then] {
+        if (then->isVisible()) then->setFocus(Qt::OtherFocusReason);
+        return true;
+      })
+      .onKey(Qt::Key_Up, [list] { list->setFocus(Qt::OtherFocusReason); });
 }
 
 }  // namespace kv::masters

@@ -2,11 +2,14 @@
 // Filling the group, sub-farmer and city lists of the party screens (account master, party
 // search, finder and edit). Each entry carries its code in its item data.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStringList>
 #include <vector>
 
 #include "masters/account.h"
+
+namespace kv::platform { class EntryFlow; }
 
 namespace kv::masters {
 
@@ -26,5 +29,14 @@ QString LinkCode(const QListWidget* list, int row);
 // none was chosen), and text typed into an editable list stays as typed. An empty list of
 // entries leaves the list empty.
 void RefillKeepingChoice(QComboBox* list, const QStringList& entries);
+
+// Whether the city list's first entry, "< Add New City ->", is chosen.
+bool AddNewCityChosen(const QComboBox* list);
+// The city list and the city box of the party search and edit screens: Enter on the list
+// takes the chosen city into the box and goes on to `then`, or, on "< Add New City ->",
+// empties the box for a new name and goes into it; the box is open for typing only while
+// that entry is chosen. Enter in the box goes on to `then` (when it is shown, else it
+// stays), Up goes back to the list.
+void DeclareCityFields(platform::EntryFlow& flow, QComboBox* list, QLineEdit* box, QWidget* then);
 
 }  // namespace kv::masters

@@ -15,6 +15,7 @@
 #include "platform/geometry.h"
 #include "platform/grid.h"
 #include "support/app_fixture.h"
+#include "support/come_back.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -283,12 +284,7 @@ TEST_F(FrmClientTest, ComingBackKeepsWhatWasTypedAndEscCloses) {
   Enter();
   QTest::keyClicks(w->txt_name, "chandu");
   Retype(w->txt_font, "mangal");  // typed, not yet taken
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->txt_font->hasFocus(); }));
   EXPECT_EQ(w->txt_font->text(), "MANGAL");
   EXPECT_EQ(w->txt_name->text(), "CHANDU");

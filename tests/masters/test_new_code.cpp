@@ -14,6 +14,7 @@
 #include "masters/frm_client.h"
 #include "platform/grid.h"
 #include "support/app_fixture.h"
+#include "support/come_back.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -215,12 +216,7 @@ TEST_F(NewCodeTest, ComingBackKeepsTheChosenCityAndWhatWasTyped) {
   QTest::keyClicks(w->txt_name, "Green");
   w->Combo1->setCurrentIndex(w->Combo1->findText("AMBALA"));
   db().exec("INSERT INTO region (name) VALUES ('KARNAL')");
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->Combo1->findText("KARNAL") >= 0; }));  // the list is read again
   EXPECT_EQ(w->Combo1->currentText(), "AMBALA");
   EXPECT_EQ(w->txt_name->text(), "Green");

@@ -14,6 +14,7 @@
 #include "platform/report.h"
 #include "platform/staging.h"
 #include "support/app_fixture.h"
+#include "support/come_back.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -164,13 +165,8 @@ TEST_F(SearchTest, ComingBackRereadsTheCitiesKeepingTheChosenOneAndEscCloses) {
 
   // the same on coming back from another window of the program, with text typed into the list
   w->Combo1->setEditText("PAT");
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   db().exec("INSERT INTO region (name) VALUES ('ROPAR')");
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->Combo1->findText("ROPAR") >= 0; }));
   EXPECT_EQ(w->Combo1->currentText(), "PAT");
   EXPECT_EQ(w->Combo1->itemText(w->Combo1->currentIndex()), "AMBALA");
