@@ -11,8 +11,8 @@ using platform::P;
 QStringList LotEntries(platform::Connection& db, LotBook book, int firmNo, const QString& lotNo) {
   const QString table = platform::FirmTableSql(book == LotBook::Stock ? "stock2" : "lstock2", firmNo);
   QStringList entries;
-  for (const auto& r : db.query("SELECT s_no, party FROM " + table + " WHERE UPPER(TRIM(lot_no)) = ? ORDER BY s_no DESC",
-                                {P(lotNo.trimmed().toUpper())}))
+  const QString sql = "SELECT s_no, party FROM " + table + " WHERE UPPER(TRIM(lot_no)) = ? ORDER BY s_no DESC";
+  for (const auto& r : db.query(sql, {P(lotNo.trimmed().toUpper())}))
     entries << QString::number(r.integer("s_no")) + QString(10, ' ') + r.text("party");
   return entries;
 }

@@ -122,8 +122,8 @@ void new_code::FillCityList() {
 
 void new_code::SetSearchGridLayout() {
   grid_search->clear();
-  grid_search->setColumns({{"sno", 0}, {"Id", 0}, {"Code", 1500}, {"Name", 3500}, {"Group", 2500}, {"City", 2500},
-                           {"Mobile", -1}});
+  grid_search->setColumns(
+      {{"sno", 0}, {"Id", 0}, {"Code", 1500}, {"Name", 3500}, {"Group", 2500}, {"City", 2500}, {"Mobile", -1}});
 }
 
 void new_code::FillGrid(const std::vector<SearchRow>& rows) {

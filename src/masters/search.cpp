@@ -71,8 +71,8 @@ void search::BuildControls() {
 
   grid_search = MakeAt<platform::FlexGrid>(this, "grid_search", 120, 1200, 15120, 7920);
 
-  platform::SetTabOrder({txt_alias, txt_family, Combo1, txt_mob, txt_name, cmb_acc_group, newadd, Command1, txt_Add1,
-                         Command2});
+  platform::SetTabOrder(
+      {txt_alias, txt_family, Combo1, txt_mob, txt_name, cmb_acc_group, newadd, Command1, txt_Add1, Command2});
   DeclareFlow();
 
   connect(newadd, &QPushButton::clicked, this, &search::newadd_Click);

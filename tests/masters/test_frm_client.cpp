@@ -416,6 +416,10 @@ TEST_F(FrmClientTest, TheHindiNameBoxTakesTheFontTypedAndIsNotLeftEmptyByKey) {
   EXPECT_TRUE(w->txt_nm1->hasFocus());
   Enter();
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->txt_nm1->hasFocus(); }));
+  QTest::keyClick(w->txt_nm1, Qt::Key_Tab);
+  QTest::keyClick(w->txt_nm1, Qt::Key_Backtab, Qt::ShiftModifier);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w->txt_nm1->hasFocus());
   QTest::keyClicks(w->txt_nm1, "ram");
   Enter();
   EXPECT_TRUE(w->fam2->hasFocus());
