@@ -11,7 +11,6 @@ namespace kv::masters {
 using platform::Connection;
 using platform::DbError;
 using platform::P;
-using platform::Param;
 
 QString YesNoText(bool yes) { return yes ? QStringLiteral("yes") : QStringLiteral("no"); }
 
@@ -166,7 +165,7 @@ QStringList LoadCityList(Connection& db) {
 bool AddCity(Connection& db, const QString& name) {
   const QString n = name.trimmed();
   if (n.isEmpty()) return false;
-  db.exec("INSERT INTO region (name) VALUES (?)", {P(n)});
+  platform::InsertRow(db, "region", {{"name", P(n)}});
   return true;
 }
 
@@ -209,12 +208,12 @@ std::vector<OpeningRow> AccountOpeningsRows(Connection& db, int firmNo, const QS
 
 // ---------------------------------------------------------------- save
 
+std::string AccountTableLockName(Connection& db) { return db.database() + ".tbl_client"; }
+
 namespace {
 
-using Columns = std::vector<std::pair<const char*, Param>>;
-
 // The columns the account master writes, in the order of the record.
-Columns ColumnsOf(const Account& a, const QString& code, const QString& storedDate) {
+platform::ColumnValues ColumnsOf(const Account& a, const QString& code, const QString& storedDate) {
   return {{"code", P(code)},
           {"name", P(a.name)},
           {"address1", P(a.address1)},
@@ -248,28 +247,9 @@ Columns ColumnsOf(const Account& a, const QString& code, const QString& storedDa
           {"enbl_sms", P(YesNoText(a.enbl_sms))}};
 }
 
-void InsertRow(Connection& db, const Columns& cols) {
-  std::string names, marks;
-  std::vector<Param> params;
-  for (const auto& [name, value] : cols) {
-    if (!names.empty()) names += ", ", marks += ", ";
-    names += std::string("`") + name + "`";
-    marks += "?";
-    params.push_back(value);
-  }
-  db.exec("INSERT INTO tbl_client (" + names + ") VALUES (" + marks + ")", params);
-}
-
-long long UpdateRow(Connection& db, long long id, const Columns& cols) {
-  std::string sets;
-  std::vector<Param> params;
-  for (const auto& [name, value] : cols) {
-    if (!sets.empty()) sets += ", ";
-    sets += std::string("`") + name + "` = ?";
-    params.push_back(value);
-  }
-  params.push_back(P(id));
-  return db.exec("UPDATE tbl_client SET " + sets + " WHERE id = ?", params);
+// Rewrites the account row of that id; the rows matched (0 when it is gone).
+long long UpdateById(Connection& db, long long id, const platform::ColumnValues& cols) {
+  return platform::UpdateRows(db, "tbl_client", cols, "id = ?", {P(id)});
 }
 
 struct Holder {
@@ -300,21 +280,21 @@ SaveResult SaveAccount(Connection& db, Connection* sister, const SaveRequest& re
     throw DbError("The sister firm's database is not connected; the account was not saved.");
 
   const QString loaded = NormalCode(req.loaded_code);
-  platform::NamedLock lock(db, db.database() + ".tbl_client", 30);
+  platform::NamedLock lock(db, AccountTableLockName(db), 30);
   platform::Transaction t(db);
 
-  Columns cols = ColumnsOf(req.account, code, *date);
+  platform::ColumnValues cols = ColumnsOf(req.account, code, *date);
   if (req.mode == AccountMode::New) {
     if (auto holder = HolderOf(db, code)) return {SaveOutcome::DuplicateCode, code, holder->name};
     if (req.account.branch_code) cols.push_back({"branch_code", P(*req.account.branch_code)});
-    InsertRow(db, cols);
+    platform::InsertRow(db, "tbl_client", cols);
   } else {
     auto own = HolderOf(db, loaded);
     if (!own) return {SaveOutcome::AccountGone, code, {}};
     if (NormalCode(code) != loaded)
       if (auto holder = HolderOf(db, code)) return {SaveOutcome::DuplicateCode, code, holder->name};
     if (req.account.branch_code) cols.push_back({"branch_code", P(*req.account.branch_code)});
-    if (UpdateRow(db, own->id, cols) == 0) return {SaveOutcome::AccountGone, code, {}};
+    if (UpdateById(db, own->id, cols) == 0) return {SaveOutcome::AccountGone, code, {}};
   }
 
   if (req.copyToSister) {
@@ -324,13 +304,13 @@ SaveResult SaveAccount(Connection& db, Connection* sister, const SaveRequest& re
     Account copy = req.account;
     copy.intr_name1 = req.hindiName;
     copy.intr_name2 = req.nm2;
-    const Columns sisterCols = ColumnsOf(copy, code, *date);
+    const platform::ColumnValues sisterCols = ColumnsOf(copy, code, *date);
     auto row = HolderOf(*sister, req.mode == AccountMode::Edit ? loaded : code);
     if (!row && req.mode == AccountMode::Edit) row = HolderOf(*sister, code);
     if (row)
-      UpdateRow(*sister, row->id, sisterCols);
+      UpdateById(*sister, row->id, sisterCols);
     else
-      InsertRow(*sister, sisterCols);
+      platform::InsertRow(*sister, "tbl_client", sisterCols);
     t.commit();
     ts.commit();
   } else {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/edition.h"
@@ -149,6 +150,10 @@ struct SaveResult {
   QString code;       // the code stored
   QString otherName;  // DuplicateCode: the name of the account holding the code
 };
+
+// The named lock every writer of the account table takes, so two users never store the same
+// code or the same party twice.
+std::string AccountTableLockName(platform::Connection& db);
 
 // Whether the save also writes the sister firm's copy.
 bool CopiesToSister(const QString& groupCode, const core::Edition& edition, const QString& dbPrefix);

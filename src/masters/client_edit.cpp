@@ -1,21 +1,16 @@
 #include "masters/client_edit.h"
 
-#include <QCloseEvent>
-#include <QFocusEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
-#include <QTimer>
 
 #include "core/session.h"
 #include "core/text.h"
 #include "masters/party_edit.h"
 #include "masters/party_lists.h"
+#include "platform/combo.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
-#include "platform/keyflow.h"
-#include "core/guarded.h"
 
 namespace kv::masters {
 
@@ -23,19 +18,10 @@ using platform::Icon;
 using platform::MakeAt;
 
 namespace {
-
 constexpr int kGridRows = 10000;
-constexpr int kGridCols = 9;
-
-bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
-void Paint(QWidget* w, long vbColour) {
-  w->setStyleSheet(QString("background-color: %1;").arg(platform::FromVbColor(vbColour).name()));
-}
-
 }  // namespace
 
-client_edit::client_edit(core::Session& s) : s_(s) {
+client_edit::client_edit(core::Session& s) : core::Screen(s, "Ledger Edit Module") {
   BuildControls();
   Form_Load();
 }
@@ -78,7 +64,7 @@ void client_edit::BuildControls() {
   Command2 = MakeAt<QPushButton>(this, "Command2", 6000, 1620, 1095, 405, "Bank");
   newadd = MakeAt<QPushButton>(this, "newadd", 7200, 1620, 1215, 405, "&Referesh");
   Command1 = MakeAt<QPushButton>(this, "Command1", 8520, 1620, 1095, 405, "E&xit");
-  Paint(newadd, 0xE0E0E0);
+  setExitButton(Command1);
   link_check = MakeAt<QCheckBox>(this, "link_check", 9840, 1680, 855, 285, "Link");
   link_check->hide();
   link_list = MakeAt<QListWidget>(this, "link_list", 11400, 120, 3840, 1455);
@@ -105,24 +91,13 @@ void client_edit::BuildControls() {
   Command4 = MakeAt<QPushButton>(bframe, "Command4", 3000, y + 60, 1215, 405, "&Okay");
   bframe->hide();
 
-  const std::vector<QWidget*> order{txt_name, txt_code,  cmb_acc_group, txt_mob,   Combo1,   txt_city,
-                                    txt_family, Txt_no,  txt_alias,     comm_edit, viewall,  groupwise,
-                                    citywise,  familycode, Command2,    newadd,    Command1, link_check,
-                                    grid_search};
-  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-
-  for (QWidget* w : std::initializer_list<QWidget*>{txt_name, txt_code, cmb_acc_group, Combo1, txt_city, txt_mob,
-                                                    txt_family, Txt_no, txt_alias}) {
-    w->installEventFilter(this);
-    w->setProperty(platform::kOwnEnter, true);
-  }
-  newadd->installEventFilter(this);
-  platform::EntryFlow::install(this);
-  platform::KeyPreview::install(this, [this](QKeyEvent* e) { return Form_KeyDown(e); });
+  platform::SetTabOrder({txt_name, txt_code, cmb_acc_group, txt_mob, Combo1, txt_city, txt_family, Txt_no, txt_alias,
+                         comm_edit, viewall, groupwise, citywise, familycode, Command2, newadd, Command1, link_check,
+                         grid_search});
+  DeclareFlow();
 
   connect(newadd, &QPushButton::clicked, this, &client_edit::newadd_Click);
   connect(comm_edit, &QPushButton::clicked, this, &client_edit::comm_edit_Click);
-  connect(Command1, &QPushButton::clicked, this, &client_edit::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &client_edit::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &client_edit::Command3_Click);
   connect(Command4, &QPushButton::clicked, this, &client_edit::Command4_Click);
@@ -131,20 +106,50 @@ void client_edit::BuildControls() {
           [this](int key, Qt::KeyboardModifiers) { grid_search_KeyDown(key); });
 }
 
+void client_edit::DeclareFlow() {
+  platform::EntryFlow::install(this);  // takes in the fields made above
+
+  // search frame: typing searches; Enter runs name, group list, city list
+  flow().on(txt_name).onKeyUp([this] { ListParties(); }).next(cmb_acc_group);
+  flow().on(txt_code).onKeyUp([this] { txt_code_KeyUp(); }).next(txt_name);
+  // leaving the group list searches, and the grid takes the focus once the move is over
+  flow()
+      .on(cmb_acc_group)
+      .next(Combo1)
+      .onLeave([this] { ListParties(); })
+      .afterLeave([this] { grid_search->setFocus(Qt::OtherFocusReason); });
+  DeclareCityFields(flow(), Combo1, txt_city, newadd);
+  flow().on(Combo1).onKey(Qt::Key_Left, [this] {
+    (main_frame->isEnabled() ? txt_name : txt_mob)->setFocus(Qt::OtherFocusReason);
+  });
+
+  // edit frame: Enter runs mobile, family, No, alias, then "&Edit", offered only for a row just chosen
+  flow().on(txt_mob).next(txt_family);
+  flow().on(txt_family).next(Txt_no);
+  flow().on(Txt_no).next(txt_alias);
+  flow().on(txt_alias).onEnter([this] {
+    if (row_chosen) {
+      comm_edit->show();
+      comm_edit->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+  });
+}
+
 void client_edit::Form_Load() {
   // room for 501 groups
-  Guard([&] { FillGroupList(cmb_acc_group, group_codes, GroupsByName(s_.db()), {}, 501); });
+  guard([&] { FillGroupList(cmb_acc_group, GroupsByName(s_.db()), {}, 501); });
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   // mode "99" (the account master's finder) searches by name only
   const bool masterFinder = core::VbVal(s_.login.search_mode) == 99;
   lbl_code->setVisible(!masterFinder);
   txt_code->setVisible(!masterFinder);
-  setWindowTitle("Ledger Edit Module");
-  SetEditGridLayout();
   ListParties();
 }
 
+// Runs when the screen is opened and when the user comes back to it: the city list is read
+// again (the chosen city stays chosen), the chosen row and the boxes stay.
 void client_edit::activated() {
   link_check->setVisible(core::VbVal(s_.login.search_mode) == 2);
   FillCityList();
@@ -157,40 +162,30 @@ void client_edit::activated() {
 
 void client_edit::FillCityList() {
   QStringList names;
-  Guard([&] { names = RegionNames(s_.db()); });
-  const QSignalBlocker b(Combo1);
-  Combo1->clear();
-  if (names.isEmpty()) return;
-  Combo1->addItem(kAddNewCity);
-  Combo1->addItems(names);
-  Combo1->setCurrentIndex(0);
+  if (!guard([&] { names = RegionNames(s_.db()); })) return;
+  if (!names.isEmpty()) names.prepend(kAddNewCity);
+  RefillKeepingChoice(Combo1, names);
 }
 
 void client_edit::SetEditGridLayout() {
   grid_search->clear();
-  grid_search->setCols(kGridCols);
-  grid_search->setRows(kGridRows);
-  const QStringList headings{"Id", "Code", "Name", "Group", "city", "Mobile", "Family", "No", "Alias"};
-  const int widths[] = {700, 700, 3500, 2500, 2000, 1400, 1500, 1500, 1500};
-  for (int c = 0; c < kGridCols; ++c) {
-    grid_search->setTextMatrix(0, c, headings[c]);
-    grid_search->setColWidthTwips(c, widths[c]);
-  }
-}
-
-void client_edit::FillGrid(const std::vector<QStringList>& rows) {
-  const int shown = std::min<int>(static_cast<int>(rows.size()), kGridRows - 3);
-  for (int r = 0; r < shown; ++r)
-    for (int c = 0; c < kGridCols; ++c) grid_search->setTextMatrix(r + 1, c, rows[r][c]);
+  grid_search->setColumns({{"Id", 700},
+                           {"Code", 700},
+                           {"Name", 3500},
+                           {"Group", 2500},
+                           {"city", 2000},
+                           {"Mobile", 1400},
+                           {"Family", 1500},
+                           {"No", 1500},
+                           {"Alias", 1500}});
 }
 
 PartyFilter client_edit::CurrentFilter() const {
   PartyFilter f;
   f.name = txt_name->text();
   if (citywise->isChecked()) f.city = Combo1->currentText();
-  const int g = cmb_acc_group->currentIndex();
   // "Group wise" without a chosen group (no groups at all) adds no condition
-  if (groupwise->isChecked() && g >= 0 && g < group_codes.size()) f.group_code = group_codes[g];
+  if (groupwise->isChecked() && cmb_acc_group->currentIndex() >= 0) f.group_code = platform::CurrentCode(cmb_acc_group);
   f.mobile = txt_mob->text();
   f.family_only = familycode->isChecked();
   return f;
@@ -199,29 +194,24 @@ PartyFilter client_edit::CurrentFilter() const {
 void client_edit::ListParties() {
   SetEditGridLayout();
   std::vector<QStringList> rows;
-  if (!Guard([&] { rows = masters::ListParties(s_.db(), CurrentFilter(), kEditColumns); })) return;
-  FillGrid(rows);
-  const int shown = std::min<int>(static_cast<int>(rows.size()), kGridRows - 3);
-  grid_search->setRows(shown == 0 ? 2 : shown + 3);
+  if (!guard([&] { rows = masters::ListParties(s_.db(), CurrentFilter(), kEditColumns); })) return;
+  // the accounts and two empty rows below them; one empty row when none is found
+  if (rows.size() > size_t{kGridRows - 3}) rows.resize(kGridRows - 3);
+  grid_search->fillRows(rows, rows.empty() ? 1 : static_cast<int>(rows.size()) + 2);
 }
 
+// A code search keeps the grid at its full length below the accounts found.
 void client_edit::txt_code_KeyUp() {
   SetEditGridLayout();
   std::vector<QStringList> rows;
-  if (!Guard([&] { rows = PartiesByCode(s_.db(), txt_code->text(), kEditColumns); })) return;
-  FillGrid(rows);
+  if (!guard([&] { rows = PartiesByCode(s_.db(), txt_code->text(), kEditColumns); })) return;
+  if (rows.size() > size_t{kGridRows - 3}) rows.resize(kGridRows - 3);
+  grid_search->fillRows(rows, kGridRows - 1);
 }
 
 void client_edit::newadd_Click() {
   ListParties();
   grid_search->setFocus(Qt::OtherFocusReason);
-}
-
-void client_edit::cmb_acc_group_LostFocus() {
-  ListParties();
-  QTimer::singleShot(0, this, [this] {
-    if (!closing_) grid_search->setFocus(Qt::OtherFocusReason);
-  });
 }
 
 void client_edit::grid_search_KeyDown(int key) {
@@ -250,7 +240,7 @@ void client_edit::comm_edit_Click() {
   if (!row_chosen) return;
   bool found = false;
   const PartyContact contact{chosen_party_id, txt_mob->text(), txt_family->text(), Txt_no->text(), txt_alias->text()};
-  if (!Guard([&] { found = SavePartyContact(s_.db(), contact); })) return;
+  if (!guard([&] { found = SavePartyContact(s_.db(), contact); })) return;
   row_chosen = false;
   for (QLineEdit* e : {txt_city, txt_mob, txt_alias, Txt_no, txt_name}) e->clear();
   main_frame->setEnabled(true);
@@ -266,7 +256,7 @@ void client_edit::Command2_Click() {
   bframe->show();
   bframe->raise();
   std::optional<BankDetails> b;
-  if (!Guard([&] { b = FindBankDetails(s_.db(), txt_code->text()); })) return;
+  if (!guard([&] { b = FindBankDetails(s_.db(), txt_code->text()); })) return;
   if (!b) {
     // no details stored for this code: another party's account must not show as this one's
     for (QLineEdit* e : {txt_party, txt_accno, txt_ifsc, txt_Remark, txt_branch}) e->clear();
@@ -284,7 +274,7 @@ void client_edit::Command2_Click() {
 void client_edit::Command3_Click() {
   const BankDetails b{txt_code->text(),  txt_name->text(),  txt_bank->text(),   txt_branch->text(), txt_ifsc->text(),
                       txt_party->text(), txt_short->text(), txt_Remark->text(), txt_accno->text()};
-  if (!Guard([&] { AddBankDetails(s_.db(), b); })) return;
+  if (!guard([&] { AddBankDetails(s_.db(), b); })) return;
   for (QLineEdit* e : {txt_party, txt_accno, txt_ifsc, txt_Remark, txt_branch}) e->clear();
 }
 
@@ -296,88 +286,7 @@ void client_edit::link_check_Click() {
     return;
   }
   link_list->show();
-  Guard([&] { FillSubFarmerList(link_list, link_codes, SubFarmersOf(s_.db(), s_.handover.new_party_group)); });
-}
-
-void client_edit::Command1_Click() { close(); }
-
-void client_edit::Combo1_KeyDown() {
-  if (Combo1->count() > 0 && Combo1->currentIndex() == 0 && Combo1->currentText() == Combo1->itemText(0)) {
-    txt_city->clear();
-    txt_city->setEnabled(true);
-    txt_city->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  txt_city->setText(Combo1->currentText());
-  newadd->setFocus(Qt::OtherFocusReason);
-}
-
-bool client_edit::Form_KeyDown(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    Command1_Click();
-    return true;
-  }
-  return false;
-}
-
-bool client_edit::eventFilter(QObject* watched, QEvent* event) {
-  const auto type = event->type();
-  if (type == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(event);
-    const bool enter = IsEnter(k);
-    auto to = [](QWidget* w) {
-      w->setFocus(Qt::OtherFocusReason);
-      return true;
-    };
-    if (enter && watched == txt_name) return to(cmb_acc_group);
-    if (enter && watched == cmb_acc_group) return to(Combo1);
-    if (enter && watched == Combo1) {
-      Combo1_KeyDown();
-      return true;
-    }
-    if (watched == Combo1 && k->key() == Qt::Key_Left && k->modifiers() == Qt::NoModifier)
-      return to(main_frame->isEnabled() ? txt_name : txt_mob);
-    if (enter && watched == txt_city) return newadd->isVisible() ? to(newadd) : true;
-    if (watched == txt_city && k->key() == Qt::Key_Up) return to(Combo1);
-    if (enter && watched == txt_code) return to(txt_name);
-    if (enter && watched == txt_mob) return to(txt_family);
-    if (enter && watched == txt_family) return to(Txt_no);
-    if (enter && watched == Txt_no) return to(txt_alias);
-    if (enter && watched == txt_alias) {
-      // "&Edit" is offered only for a row just chosen
-      if (row_chosen) {
-        comm_edit->show();
-        comm_edit->setFocus(Qt::OtherFocusReason);
-      }
-      return true;
-    }
-  } else if (type == QEvent::KeyRelease) {
-    if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-      if (watched == txt_name) ListParties();
-      if (watched == txt_code) txt_code_KeyUp();
-    }
-  } else if (type == QEvent::FocusIn) {
-    if (watched == newadd) Paint(newadd, 0x00FFFF);
-  } else if (type == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (watched == newadd) Paint(newadd, 0xE0E0E0);
-    if (watched == Combo1 && reason != Qt::PopupFocusReason)
-      txt_city->setEnabled(Combo1->count() > 0 && Combo1->currentIndex() == 0);
-    if (watched == cmb_acc_group && !closing_ && reason != Qt::PopupFocusReason &&
-        reason != Qt::ActiveWindowFocusReason)
-      cmb_acc_group_LostFocus();
-  }
-  return platform::Screen::eventFilter(watched, event);
-}
-
-void client_edit::closeEvent(QCloseEvent* event) {
-  closing_ = true;
-  platform::Screen::closeEvent(event);
-}
-
-template <typename F>
-bool client_edit::Guard(F&& step) {
-  return core::Guarded(s_.dialogs, "Ledger Edit Module", std::forward<F>(step));
+  guard([&] { FillSubFarmerList(link_list, SubFarmersOf(s_.db(), s_.handover.new_party_group)); });
 }
 
 }  // namespace kv::masters

@@ -12,17 +12,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringList>
 
+#include "core/screen.h"
 #include "masters/party_finder.h"
-#include "platform/screens.h"
 
-namespace kv::core { class Session; }
 namespace kv::platform { class FlexGrid; }
 
 namespace kv::masters {
 
-class client_edit : public platform::Screen {
+class client_edit : public core::Screen {
   Q_OBJECT
  public:
   explicit client_edit(core::Session& s);
@@ -32,7 +30,7 @@ class client_edit : public platform::Screen {
   QLineEdit* txt_name = nullptr;
   QLabel* lbl_code = nullptr;
   QLineEdit* txt_code = nullptr;
-  QComboBox* cmb_acc_group = nullptr;
+  QComboBox* cmb_acc_group = nullptr;  // entries carry their group code
   // edit frame
   QFrame* edit_frame = nullptr;
   QLineEdit* txt_mob = nullptr;
@@ -51,7 +49,7 @@ class client_edit : public platform::Screen {
   QRadioButton* citywise = nullptr;
   QRadioButton* familycode = nullptr;
   QCheckBox* link_check = nullptr;
-  QListWidget* link_list = nullptr;
+  QListWidget* link_list = nullptr;  // sub-farmers, each entry carrying its code
   // bank details
   QGroupBox* bframe = nullptr;
   QLineEdit* txt_bank = nullptr;
@@ -67,8 +65,6 @@ class client_edit : public platform::Screen {
 
   long long chosen_party_id = 0;  // the account last chosen in the grid
   bool row_chosen = false;        // a row was chosen and not yet written by "&Edit"
-  QStringList group_codes;
-  QStringList link_codes;
 
   // handlers
   void activated() override;  // Form_Activate
@@ -77,7 +73,6 @@ class client_edit : public platform::Screen {
   void txt_code_KeyUp();
   void grid_search_KeyDown(int key);
   void comm_edit_Click();
-  void Command1_Click();
   void Command2_Click();
   void Command3_Click();
   void Command4_Click();
@@ -85,24 +80,12 @@ class client_edit : public platform::Screen {
 
   PartyFilter CurrentFilter() const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void BuildControls();
+  void DeclareFlow();
   void Form_Load();
-  bool Form_KeyDown(QKeyEvent* e);
   void SetEditGridLayout();
   void FillCityList();
-  void FillGrid(const std::vector<QStringList>& rows);
-  void cmb_acc_group_LostFocus();
-  void Combo1_KeyDown();
-  template <typename F>
-  bool Guard(F&& step);
-
-  core::Session& s_;
-  bool closing_ = false;
 };
 
 }  // namespace kv::masters

@@ -1,36 +1,23 @@
 #include "masters/frm_client.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QStyle>
-#include <QTimer>
 
 #include "core/session.h"
 #include "core/text.h"
-#include "platform/datebox.h"
+#include "masters/party_lists.h"
+#include "platform/combo.h"
 #include "platform/controls.h"
+#include "platform/datebox.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
-#include "platform/keyflow.h"
-#include "core/guarded.h"
 
 namespace kv::masters {
 
-using platform::FromVbColor;
 using platform::Icon;
 using platform::MakeAt;
 
 namespace {
-
-constexpr long kHighlight = 0xE0E0E0;  // light grey of the field being edited
-constexpr long kWhite = 0xFFFFFF;
-
-bool IsEnter(const QKeyEvent* e) {
-  return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-         (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
 
 // Selects or clears the "Yes" option of a pair; clearing it leaves the "No" option as it is.
 void SetYes(QRadioButton* yes, bool on) {
@@ -45,8 +32,7 @@ void SetYes(QRadioButton* yes, bool on) {
 
 }  // namespace
 
-frm_client::frm_client(core::Session& s) : s_(s) {
-  setWindowTitle("Account Opening Module");
+frm_client::frm_client(core::Session& s) : core::Screen(s, "Account Opening Module") {
   BuildControls();
   Form_Load();
 }
@@ -119,8 +105,8 @@ void frm_client::BuildControls() {
 
   cmd_submit = MakeAt<QPushButton>(this, "cmd_submit", 1320, 6240, 1335, 495, "&Save");
   Command1 = MakeAt<QPushButton>(this, "Command1", 2775, 6240, 1335, 495, "E&xit");
-  // a click on Exit must not take the focus: the code box, left, would load its code first
-  Command1->setFocusPolicy(Qt::TabFocus);
+  // a click on Exit (or its access key) takes no focus: the code box, left, would load its code first
+  setExitButton(Command1);
   fra_mail = pair("fra_mail", "Email", "opt_mail_yes", "opt__mail_no", 4470, 6120, opt_mail_yes, opt__mail_no);
 
   grid_opening = MakeAt<platform::FlexGrid>(this, "grid_opening", 9825, 240, 3255, 2775);
@@ -140,19 +126,10 @@ void frm_client::BuildControls() {
                                     cmd_submit,   Command1,     opt_alw_yes,   opt_alw_no,       opt_ctcl_yes,
                                     opt_ctcl_no,  grid_opening, List1,         link_check,       link_list,
                                     txt_font,     txt_nm1,      fam2,          fam3};
-  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::SetTabOrder(order);
+  DeclareFlow();
 
-  // the screen paints its own highlight (light grey, on some fields only)
-  for (QWidget* w : findChildren<QWidget*>()) {
-    w->setProperty(platform::kNoFocusColour, true);
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QRadioButton*>(w) ||
-        qobject_cast<QListWidget*>(w))
-      w->installEventFilter(this);
-  }
-  platform::EntryFlow::install(this);
-  platform::KeyPreview::install(this, [this](QKeyEvent* e) { return Form_KeyDown(e); });
   connect(cmd_submit, &QPushButton::clicked, this, &frm_client::cmd_submit_Click);
-  connect(Command1, &QPushButton::clicked, this, &frm_client::Command1_Click);
   connect(link_check, &QCheckBox::clicked, this, &frm_client::link_check_Click);
   txt_code->setFocus();
 }
@@ -170,33 +147,28 @@ void frm_client::Form_Load() {
   grid_opening->setColWidthTwips(2, 2500);
 }
 
-void frm_client::activated() { txt_font->setText(txt_nm1->font().family()); }
+// The font box shows the Hindi name box's font, unless the user is typing another one.
+void frm_client::activated() {
+  if (!txt_font->isModified()) txt_font->setText(txt_nm1->font().family());
+}
 
 // ------------------------------------------------------------------ lists
 
 void frm_client::FillMasterLists() {
   carried_.cont_type = "Normal";
-  Guard([&] {
+  guard([&] {
     const StateList states = LoadStates(s_.db());
-    const QSignalBlocker b1(cmb_state);
+    const QSignalBlocker b(cmb_state);
     cmb_state->clear();
     cmb_state->addItems(states.names);
     cmb_state->setCurrentIndex(states.selected);
 
-    const std::vector<GroupEntry> groups = LoadGroups(s_.db());
-    const QSignalBlocker b2(cmb_acc_group);
-    cmb_acc_group->clear();
-    group_codes.clear();
-    for (const GroupEntry& g : groups) {
-      cmb_acc_group->addItem(g.name);
-      group_codes << g.code;
-    }
-    cmb_acc_group->setCurrentIndex(groups.empty() ? -1 : 0);
+    FillGroupList(cmb_acc_group, LoadGroups(s_.db()), {}, kMaxGroups);
   });
 }
 
 void frm_client::FillCityList() {
-  Guard([&] {
+  guard([&] {
     const QStringList cities = LoadCityList(s_.db());
     List1->clear();
     List1->addItems(cities);
@@ -213,10 +185,17 @@ void frm_client::List1_KeyDown() {
   }
   if (row < 0) return;
   const QString name = s_.dialogs.input("Enter New city Name");
-  Guard([&] {
+  guard([&] {
     if (AddCity(s_.db(), name)) s_.dialogs.message("Added Successfully", "New City Added", Icon::Information);
   });
   FillCityList();
+}
+
+// The city list stays open only while the city box or the list itself has the focus. Runs as
+// the focus leaves one of them, when the focus already names the field it goes to.
+void frm_client::HideCityListUnlessInUse() {
+  QWidget* f = QApplication::focusWidget();
+  if (f != txt_address3 && f != List1) List1->hide();
 }
 
 void frm_client::link_check_Click() {
@@ -225,41 +204,30 @@ void frm_client::link_check_Click() {
     return;
   }
   link_list->show();
-  Guard([&] {
-    const std::vector<LinkEntry> farmers = LoadSubFarmers(s_.db());
-    if (farmers.empty()) return;
-    link_list->clear();
-    link_codes.clear();
-    for (const LinkEntry& f : farmers) {
-      link_list->addItem(f.name);
-      link_codes << f.code;
-    }
-  });
+  guard([&] { FillSubFarmerList(link_list, LoadSubFarmers(s_.db())); });
 }
 
 // ------------------------------------------------------------------ openings grid
 
 namespace {
+// The first row holds the headings.
 void WriteGrid(platform::FlexGrid* grid, const std::vector<OpeningRow>& rows) {
-  grid->clear();
-  grid->setRows(static_cast<int>(rows.size()));
+  std::vector<QStringList> data;
+  for (size_t r = 1; r < rows.size(); ++r) data.push_back({rows[r].col0, rows[r].col1, rows[r].col2, rows[r].col3});
   grid->setCols(4);
-  for (size_t r = 0; r < rows.size(); ++r) {
-    const int i = static_cast<int>(r);
-    grid->setTextMatrix(i, 0, rows[r].col0);
-    grid->setTextMatrix(i, 1, rows[r].col1);
-    grid->setTextMatrix(i, 2, rows[r].col2);
-    grid->setTextMatrix(i, 3, rows[r].col3);
-  }
+  grid->fillRows(data);
+  if (!rows.empty())
+    for (int c = 0; const QString& heading : {rows[0].col0, rows[0].col1, rows[0].col2, rows[0].col3})
+      grid->setTextMatrix(0, c++, heading);
 }
 }  // namespace
 
 void frm_client::SetUpOpeningsGrid() {
-  Guard([&] { WriteGrid(grid_opening, OpeningsGridRows(s_.db(), s_.firm.firm_no)); });
+  guard([&] { WriteGrid(grid_opening, OpeningsGridRows(s_.db(), s_.firm.firm_no)); });
 }
 
 void frm_client::LoadAccountOpenings() {
-  Guard([&] { WriteGrid(grid_opening, AccountOpeningsRows(s_.db(), s_.firm.firm_no, txt_code->text())); });
+  guard([&] { WriteGrid(grid_opening, AccountOpeningsRows(s_.db(), s_.firm.firm_no, txt_code->text())); });
 }
 
 // ------------------------------------------------------------------ load and field rules
@@ -273,10 +241,9 @@ void frm_client::ClearAccountFields() {
 }
 
 void frm_client::txt_code_LostFocus() {
-  if (closing_screen) return;
   account_mode = AccountMode::New;
   std::optional<Account> found;
-  if (!Guard([&] { found = FindAccount(s_.db(), txt_code->text()); })) return;
+  if (!guard([&] { found = FindAccount(s_.db(), txt_code->text()); })) return;
   if (!found) {
     const QString kept = txt_code->text();
     ClearAccountFields();
@@ -358,21 +325,15 @@ Account frm_client::ScreenAccount() const {
   a.enbl_sms = opt_sms_yes->isChecked();
   a.branch_code.reset();
   const auto picked = link_list->selectedItems();
-  if (link_check->isChecked() && !picked.isEmpty()) {
-    const int row = link_list->row(picked.first());
-    if (row >= 0 && row < link_codes.size()) a.branch_code = link_codes[row];
-  }
+  if (link_check->isChecked() && !picked.isEmpty()) a.branch_code = LinkCode(link_list, link_list->row(picked.first()));
   return a;
 }
 
-QString frm_client::SelectedGroupCode() const {
-  const int i = cmb_acc_group->currentIndex();
-  return i >= 0 && i < group_codes.size() ? group_codes[i] : QString();
-}
+QString frm_client::SelectedGroupCode() const { return platform::CurrentCode(cmb_acc_group); }
 
 void frm_client::MakeAccountCode() {
   std::optional<QString> existing;
-  if (!Guard([&] { existing = FindCodeByName(s_.db(), txt_name->text()); })) return;
+  if (!guard([&] { existing = FindCodeByName(s_.db(), txt_name->text()); })) return;
   if (existing) {
     txt_code->setText(*existing);
     account_mode = AccountMode::Edit;
@@ -384,7 +345,7 @@ void frm_client::MakeAccountCode() {
   rule.name = txt_name->text();
   rule.sisterSuffix = NeedsSisterSuffix(SelectedGroupCode(), s_.login.edition);
   rule.sisterFirmDigit = s_.login.sister_firm_digit;
-  Guard([&] {
+  guard([&] {
     txt_code->setText(masters::MakeAccountCode(s_.db(), rule));
     account_mode = AccountMode::New;
   });
@@ -395,7 +356,7 @@ void frm_client::txt_code_KeyUp() {
   hint_image->hide();
   hint->clear();
   QString text;
-  if (!Guard([&] { text = SeriesHint(s_.db(), txt_code->text()); }) || text.isEmpty()) return;
+  if (!guard([&] { text = SeriesHint(s_.db(), txt_code->text()); }) || text.isEmpty()) return;
   hint->setText(text);
   hint->show();
   hint_image->show();
@@ -403,9 +364,8 @@ void frm_client::txt_code_KeyUp() {
 
 void frm_client::txt_name_KeyDown(int key) {
   if (key == Qt::Key_F2) {
-    s_.login.search_mode = "99";
-    s_.handover.party_picked = false;
-    s_.screens.open("new_code");
+    // a row chosen there comes back as a PickedAccount
+    OpenPartySearch(s_, QString::number(kMasterFinderMode));
   } else if (key == Qt::Key_F3) {
     s_.screens.open("client_edit");
   } else if (key == Qt::Key_F12) {
@@ -416,7 +376,7 @@ void frm_client::txt_name_KeyDown(int key) {
 void frm_client::txt_short_LostFocus() {
   if (txt_short->text().trimmed().isEmpty() || txt_short->text() == txt_code->text()) return;
   std::optional<QString> owner;
-  if (!Guard([&] { owner = MobileOwner(s_.db(), txt_short->text(), txt_code->text()); }) || !owner) return;
+  if (!guard([&] { owner = MobileOwner(s_.db(), txt_short->text(), txt_code->text()); }) || !owner) return;
   s_.dialogs.message("This Mobile Number is  Already Registerd for \n" + *owner, "Worng Mobile no Entered",
                      Icon::Critical);
   txt_short->clear();
@@ -427,6 +387,7 @@ void frm_client::txt_font_LostFocus() {
   QFont f = txt_nm1->font();
   f.setFamily(txt_font->text());
   txt_nm1->setFont(f);
+  txt_font->setModified(false);  // the font is taken: the box shows it from now on
   Label7->setText("Ledger Hindi Name (Font" + txt_font->text() + ")");
 }
 
@@ -434,155 +395,70 @@ void frm_client::cmb_acc_group_LostFocus() {
   if (account_mode == AccountMode::New && NeedsSisterSuffix(SelectedGroupCode(), s_.login.edition)) MakeAccountCode();
 }
 
-// ------------------------------------------------------------------ focus and keys
+// ------------------------------------------------------------------ keys and field rules
 
-void frm_client::ResetFieldHighlight() {
-  for (QWidget* w : std::initializer_list<QWidget*>{txt_code, txt_address, txt_address1, txt_address2, txt_address3,
-                                                    txt_phone, txt_email, txt_name, cmb_acc_group, opt_sms_yes,
-                                                    opt_mail_yes}) {
-    QPalette p = w->palette();
-    p.setColor(qobject_cast<QRadioButton*>(w) ? QPalette::Window : QPalette::Base, FromVbColor(kWhite));
-    if (qobject_cast<QComboBox*>(w)) p.setColor(QPalette::Button, FromVbColor(kWhite));
-    w->setPalette(p);
-  }
+void frm_client::setAccountCode(const QString& code) {
+  txt_code->setText(code);
+  txt_code->setFocus(Qt::OtherFocusReason);
 }
 
-void frm_client::Highlight(QWidget* w) {
-  QPalette p = w->palette();
-  if (qobject_cast<QRadioButton*>(w)) {
-    w->setAutoFillBackground(true);
-    p.setColor(QPalette::Window, FromVbColor(kHighlight));
-  } else {
-    p.setColor(QPalette::Base, FromVbColor(kHighlight));
-    if (qobject_cast<QComboBox*>(w)) p.setColor(QPalette::Button, FromVbColor(kHighlight));
-  }
-  w->setPalette(p);
-}
+void frm_client::DeclareFlow() {
+  platform::EntryFlow::install(this);  // takes in the fields made above
+  flow().upperAll();                   // every letter typed on the screen is entered upper-case
 
-void frm_client::GotFocus(QWidget* w) {
-  if (w == txt_name) {
-    hint->hide();
-    hint_image->hide();
-  }
-  // the city list stays open only while the city box or the list itself has the focus
-  if (w != txt_address3 && w != List1) List1->hide();
-  if (w == txt_code || w == txt_name || w == cmb_acc_group || w == txt_address || w == txt_address1 ||
-      w == txt_address2 || w == txt_address3 || w == opt_mail_yes || w == opt_sms_yes || w == txt_email ||
-      w == txt_phone) {
-    ResetFieldHighlight();
-    Highlight(w);
-  }
-  if (w == txt_address3) {
-    List1->show();
-    List1->raise();
-  }
-}
+  flow().on(txt_code).onLeave([this] { txt_code_LostFocus(); }).onKeyUp([this] { txt_code_KeyUp(); });
+  flow()
+      .on(txt_name)
+      .onFocus([this] {
+        hint->hide();
+        hint_image->hide();
+      })
+      .onLeave([this] {
+        if (!txt_name->text().isEmpty() && txt_code->text().isEmpty()) MakeAccountCode();
+      })
+      .onKey(Qt::Key_F2, [this] { txt_name_KeyDown(Qt::Key_F2); })
+      .onKey(Qt::Key_F3, [this] { txt_name_KeyDown(Qt::Key_F3); })
+      .onKey(Qt::Key_F12, [this] { txt_name_KeyDown(Qt::Key_F12); });
+  flow().on(cmb_acc_group).onLeave([this] { cmb_acc_group_LostFocus(); });
 
-void frm_client::LostFocus(QWidget* w, Qt::FocusReason reason) {
-  if (w == txt_code) {
-    txt_code_LostFocus();
-  } else if (w == txt_name) {
-    if (!txt_name->text().isEmpty() && txt_code->text().isEmpty()) MakeAccountCode();
-  } else if (w == txt_email) {
-    txt_email->setText(txt_email->text().toLower());
-  } else if (w == txt_short) {
-    // after the focus has arrived where it was going: the check may show a message and take it back
-    QTimer::singleShot(0, this, [this] {
-      if (!closing_screen) txt_short_LostFocus();
-    });
-  } else if (w == txt_font) {
-    txt_font_LostFocus();
-  } else if (w == txt_nm1) {
-    // once entered, the Hindi name box is not left empty by Tab or Enter
-    const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-    if (byKey && txt_nm1->text().isEmpty())
-      QTimer::singleShot(0, this, [this] {
-        if (!closing_screen && isVisible()) txt_nm1->setFocus(Qt::OtherFocusReason);
-      });
-  } else if (w == cmb_acc_group) {
-    cmb_acc_group_LostFocus();
-  }
-}
+  // the city list opens under the city box; Down goes into it, Enter there takes a city or
+  // asks for a new one
+  flow()
+      .on(txt_address3)
+      .onFocus([this] {
+        List1->show();
+        List1->raise();
+      })
+      .onLeave([this] { HideCityListUnlessInUse(); })
+      .onKey(Qt::Key_Down, [this] { List1->setFocus(Qt::OtherFocusReason); });
+  flow()
+      .on(List1)
+      .onEnter([this] {
+        List1_KeyDown();
+        return true;
+      })
+      .onLeave([this] { HideCityListUnlessInUse(); });
 
-bool frm_client::eventFilter(QObject* watched, QEvent* event) {
-  auto* w = qobject_cast<QWidget*>(watched);
-  switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-      const auto reason = static_cast<QFocusEvent*>(event)->reason();
-      // switching windows and a field's own popup are no moves between fields
-      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || closing_screen) break;
-      if (event->type() == QEvent::FocusIn)
-        GotFocus(w);
-      else
-        LostFocus(w, reason);
-      break;
-    }
-    case QEvent::KeyRelease:
-      // the release of a key that moved the focus away (Enter) belongs to the next field
-      if (w == txt_code && txt_code->hasFocus() && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) txt_code_KeyUp();
-      break;
-    case QEvent::MouseButtonRelease:
-      if (w == txt_code) Highlight(txt_code);
-      break;
-    default:
-      break;
-  }
-  return platform::Screen::eventFilter(watched, event);
-}
+  flow().on(txt_email).onLeave([this] { txt_email->setText(txt_email->text().toLower()); });
+  // the mobile check shows a message and takes the focus back: after the focus has arrived
+  flow().on(txt_short).kind(platform::FieldKind::Mobile).afterLeave([this] { txt_short_LostFocus(); });
+  flow().on(txt_font).onLeave([this] { txt_font_LostFocus(); });
+  // once entered, the Hindi name box is not left empty by Enter or Tab (a click may leave it)
+  auto leaveHindiName = [this](bool forward) {
+    if (!txt_nm1->text().isEmpty()) platform::FocusNext(txt_nm1, forward);
+  };
+  flow()
+      .on(txt_nm1)
+      .onEnter([this] { return txt_nm1->text().isEmpty(); })
+      .onKey(Qt::Key_Tab, [leaveHindiName] { leaveHindiName(true); })
+      .onKey(Qt::SHIFT | Qt::Key_Backtab, [leaveHindiName] { leaveHindiName(false); });
 
-bool frm_client::Form_KeyDown(QKeyEvent* e) {
-  QWidget* f = QApplication::focusWidget();
-  const int key = e->key();
-  const auto mods = e->modifiers() & ~Qt::KeypadModifier;
-
-  // the exit's access key closes without the code box loading first
-  if (key == Qt::Key_X && mods == Qt::AltModifier) {
-    Command1_Click();
-    return true;
-  }
-  if (f == txt_name && mods == Qt::NoModifier && (key == Qt::Key_F2 || key == Qt::Key_F3 || key == Qt::Key_F12)) {
-    txt_name_KeyDown(key);
-    return true;
-  }
-  if (f == txt_address3 && key == Qt::Key_Down && mods == Qt::NoModifier) {
-    List1->setFocus(Qt::OtherFocusReason);
-    return true;
-  }
-  if (IsEnter(e)) {
-    if (f == List1) {
-      List1_KeyDown();
-      return true;
-    }
-    if (f == opt_ctcl_yes) {
-      opt_alw_yes->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-    if (f == opt_alw_yes) {
-      cmd_submit->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-    if (auto* button = qobject_cast<QPushButton*>(f)) {
-      button->click();
-      return true;
-    }
-    if (qobject_cast<QRadioButton*>(f) || qobject_cast<QCheckBox*>(f) || f == grid_opening || f == link_list) {
-      platform::FocusNext(f);
-      return true;
-    }
-    return false;  // boxes and lists: the shared entry flow moves on
-  }
-  // every letter typed on the screen is entered upper-case
-  const QString typed = e->text();
-  if (!typed.isEmpty() && typed != typed.toUpper() && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-    QLineEdit* line = qobject_cast<QLineEdit*>(f);
-    if (auto* combo = qobject_cast<QComboBox*>(f); combo && combo->isEditable()) line = combo->lineEdit();
-    if (line && !line->isReadOnly()) {
-      line->insert(typed.toUpper());
-      return true;
-    }
-  }
-  return false;
+  // Enter on Mark goes to Block, on Block to Save; Enter in the openings grid and the link
+  // list moves on like a field
+  flow().on(opt_ctcl_yes).next(opt_alw_yes);
+  flow().on(opt_alw_yes).next(cmd_submit);
+  flow().on(grid_opening);
+  flow().on(link_list);
 }
 
 // ------------------------------------------------------------------ save and exit
@@ -592,12 +468,12 @@ void frm_client::cmd_submit_Click() {
   req.account = ScreenAccount();
   req.mode = account_mode;
   req.loaded_code = loaded_code;
-  req.groupSelected = cmb_acc_group->currentIndex() >= 0 && cmb_acc_group->currentIndex() < group_codes.size();
+  req.groupSelected = cmb_acc_group->currentIndex() >= 0;
   req.copyToSister = CopiesToSister(req.account.client_group, s_.login.edition, s_.login.db_prefix);
   req.hindiName = txt_nm1->text();
 
   SaveResult r;
-  if (!Guard([&] { r = SaveAccount(s_.db(), &s_.db2(), req); })) return;
+  if (!guard([&] { r = SaveAccount(s_.db(), &s_.db2(), req); })) return;
   switch (r.outcome) {
     case SaveOutcome::NoGroup:
       s_.dialogs.message("Please Select Account Group", "Account Group Selection Error", Icon::Information);
@@ -639,23 +515,8 @@ void frm_client::PostSaveReset() {
   ClearAccountFields();
 }
 
-void frm_client::Command1_Click() {
-  closing_screen = true;
-  close();
-}
-
-void frm_client::closeEvent(QCloseEvent* event) {
-  closing_screen = true;
-  platform::Screen::closeEvent(event);
-}
-
 void RegisterAccountScreens(core::Session& s) {
   s.screens.add("frm_client", [&s] { return new frm_client(s); });
-}
-
-template <typename F>
-bool frm_client::Guard(F&& step) {
-  return core::Guarded(s_.dialogs, "Database", std::forward<F>(step));
 }
 
 }  // namespace kv::masters

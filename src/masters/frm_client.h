@@ -11,25 +11,30 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringList>
 
+#include "core/screen.h"
 #include "masters/account.h"
-#include "platform/screens.h"
+#include "masters/party_pick.h"
 
-namespace kv::core { class Session; }
 namespace kv::platform { class DateBox; class FlexGrid; }
 
 namespace kv::masters {
 
-class frm_client : public platform::Screen {
+// Opened with a PickedAccount (by its finder), it shows that account's code in the code box.
+class frm_client : public core::Screen, public platform::Accepts<PickedAccount> {
   Q_OBJECT
  public:
   explicit frm_client(core::Session& s);
 
+  // Puts an account's code into the code box and gives the box the focus: leaving it loads the
+  // account, as when the code is typed.
+  void setAccountCode(const QString& code);
+  void handOver(const PickedAccount& picked) override { setAccountCode(picked.code); }
+
   // fields, in tab order
   QLineEdit* txt_code = nullptr;
   QLineEdit* txt_name = nullptr;
-  QComboBox* cmb_acc_group = nullptr;
+  QComboBox* cmb_acc_group = nullptr;  // entries carry their group code
   QLineEdit* txt_address = nullptr;
   QLineEdit* txt_address1 = nullptr;
   QLineEdit* txt_address2 = nullptr;  // "Alias"
@@ -56,7 +61,7 @@ class frm_client : public platform::Screen {
   platform::FlexGrid* grid_opening = nullptr;
   QListWidget* List1 = nullptr;       // city list
   QCheckBox* link_check = nullptr;
-  QListWidget* link_list = nullptr;
+  QListWidget* link_list = nullptr;   // sub-farmers, each entry carrying its code
   QLineEdit* txt_font = nullptr;
   QLineEdit* txt_nm1 = nullptr;       // "Ledger Hindi Name"
   QLineEdit* fam2 = nullptr;
@@ -70,13 +75,9 @@ class frm_client : public platform::Screen {
   // the screen's state
   AccountMode account_mode = AccountMode::None;
   QString loaded_code;
-  QStringList group_codes;
-  QStringList link_codes;
-  bool closing_screen = false;
 
   // handlers
   void cmd_submit_Click();
-  void Command1_Click();
   void link_check_Click();
   void txt_code_LostFocus();
   void activated() override;  // Form_Activate
@@ -88,34 +89,23 @@ class frm_client : public platform::Screen {
   void SetUpOpeningsGrid();
   void LoadAccountOpenings();
   void MakeAccountCode();
-  void ResetFieldHighlight();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
+  void DeclareFlow();
   void Form_Load();
-  bool Form_KeyDown(QKeyEvent* e);
-  void GotFocus(QWidget* w);
-  void LostFocus(QWidget* w, Qt::FocusReason reason);
-  void Highlight(QWidget* w);
   void txt_code_KeyUp();
   void txt_name_KeyDown(int key);
   void txt_short_LostFocus();
   void txt_font_LostFocus();
   void cmb_acc_group_LostFocus();
   void List1_KeyDown();
+  void HideCityListUnlessInUse();
   void ShowAccount(const Account& a);
   Account ScreenAccount() const;
   QString SelectedGroupCode() const;
   void PostSaveReset();
-  // runs a database step; a failure is shown and the screen stays as it was
-  template <typename F>
-  bool Guard(F&& step);
 
-  core::Session& s_;
   // values the screen carries from the load to the save without showing them: the contract
   // type and the introducer columns
   Account carried_;

@@ -1,16 +1,16 @@
 #pragma once
 // lot_search, "Lot Details": a borderless list of the arrivals that hold a lot number. The
 // sale-entry screens fill it when a lot number is typed in their arrival-number box; Enter on
-// an entry puts that arrival's number into the opener's arrival-number box.
+// an entry hands that arrival's number to the opener (LotPick::chosen) and returns to it.
 
 #include <QListWidget>
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
 
-#include "platform/screens.h"
+#include "core/screen.h"
 
-namespace kv::core { class Session; }
 namespace kv::platform { class Connection; }
 
 namespace kv::masters {
@@ -24,26 +24,38 @@ QStringList LotEntries(platform::Connection& db, LotBook book, int firmNo, const
 // The arrival number an entry hands back: its first five characters.
 QString ArrivalNoOfEntry(const QString& entry);
 
-class lot_search : public platform::Screen {
+// What an opener hears from the lot picker. The opener puts the arrival number into its
+// arrival-number box (and names the box "Arrival No"); its activation step runs as the
+// picker hands the focus back.
+class LotPick : public QObject {
   Q_OBJECT
  public:
-  explicit lot_search(QWidget* parent = nullptr);
+  using QObject::QObject;
+ signals:
+  void chosen(const QString& arrivalNo);
+};
+
+class lot_search : public core::Screen {
+  Q_OBJECT
+ public:
+  explicit lot_search(core::Session& s);
 
   QListWidget* List1 = nullptr;
-  // the screen whose arrival-number box (txt_set_no) and label (lbl_Set_no) receive the choice
+  // what the opener hears; connect with a context object of the opener
+  LotPick* pick = nullptr;
+  // the window the picker returns to
   QPointer<QWidget> opener;
 
   void List1_KeyDown(int key);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Fills the picker (made through the registry) with the entries and shows it at the given screen position for the opener.
-// The first entry is selected, so Enter always hands an arrival back.
-lot_search* OpenLotPicker(platform::ScreenRegistry& screens, QWidget* opener, const QStringList& entries, const QPoint& topLeft);
+// Fills the picker (made through the registry) with the entries and shows it at the given
+// screen position for the opener. The first entry is selected, so Enter always hands an
+// arrival back. Connect to the returned picker's `pick`.
+lot_search* OpenLotPicker(platform::ScreenRegistry& screens, QWidget* opener, const QStringList& entries,
+                          const QPoint& topLeft);
 
 // Registers "lot_search".
-void RegisterLotPicker(platform::ScreenRegistry& screens);
+void RegisterLotPicker(core::Session& s);
 
 }  // namespace kv::masters

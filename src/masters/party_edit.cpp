@@ -8,10 +8,12 @@ using platform::P;
 
 bool SavePartyContact(platform::Connection& db, const PartyContact& c) {
   if (c.id <= 0) return false;
-  const long long matched = db.exec(
-      "UPDATE tbl_client SET short_code = ?, family_code = ?, tin = ?, address3 = ? WHERE id = ?",
-      {P(c.mobile.trimmed().toUpper()), P(c.family.trimmed().toUpper()), P(c.no.trimmed().toUpper()),
-       P(c.alias.trimmed().toUpper()), P(c.id)});
+  const long long matched = platform::UpdateRows(db, "tbl_client",
+                                                 {{"short_code", P(c.mobile.trimmed().toUpper())},
+                                                  {"family_code", P(c.family.trimmed().toUpper())},
+                                                  {"tin", P(c.no.trimmed().toUpper())},
+                                                  {"address3", P(c.alias.trimmed().toUpper())}},
+                                                 "id = ?", {P(c.id)});
   return matched > 0;
 }
 
@@ -27,11 +29,16 @@ std::optional<BankDetails> FindBankDetails(platform::Connection& db, const QStri
 }
 
 void AddBankDetails(platform::Connection& db, const BankDetails& b) {
-  db.exec(
-      "INSERT INTO client_bank (code, name, bank, accno, ifsc, party, `short`, remark, branch) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      {P(b.code), P(b.name), P(b.bank), P(b.accno), P(b.ifsc), P(b.party), P(b.short_name), P(b.remark),
-       P(b.branch)});
+  platform::InsertRow(db, "client_bank",
+                      {{"code", P(b.code)},
+                       {"name", P(b.name)},
+                       {"bank", P(b.bank)},
+                       {"accno", P(b.accno)},
+                       {"ifsc", P(b.ifsc)},
+                       {"party", P(b.party)},
+                       {"short", P(b.short_name)},
+                       {"remark", P(b.remark)},
+                       {"branch", P(b.branch)}});
 }
 
 }  // namespace kv::masters

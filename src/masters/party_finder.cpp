@@ -1,7 +1,6 @@
 #include "masters/party_finder.h"
 
 #include "platform/db.h"
-#include "platform/dbf.h"
 
 namespace kv::masters {
 
@@ -101,12 +100,11 @@ QVariantMap ListingRow(const ListingLine& l) {
           {"address2", l.address}, {"cont_pers", l.mobile}, {"cont_no", l.person}};
 }
 
-void StageListing(platform::DbfTable& dbill, const std::vector<ListingLine>& lines) {
-  dbill.zap();
+std::vector<QVariantMap> ListingRows(const std::vector<ListingLine>& lines) {
   std::vector<QVariantMap> rows;
   rows.reserve(lines.size());
   for (const ListingLine& l : lines) rows.push_back(ListingRow(l));
-  dbill.insert(rows);
+  return rows;
 }
 
 }  // namespace kv::masters

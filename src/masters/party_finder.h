@@ -11,7 +11,7 @@
 
 #include "masters/account.h"
 
-namespace kv::platform { class Connection; class DbfTable; }
+namespace kv::platform { class Connection; }
 
 namespace kv::masters {
 
@@ -46,12 +46,12 @@ QStringList RegionNames(platform::Connection& db);
 std::vector<LinkEntry> SubFarmersOf(platform::Connection& db, const QString& mainCode);
 inline constexpr int kMaxFamilyLinks = 1001;
 
-// The party listing: one staging row per grid row below the headings.
+// The party listing: one staging row of `dbill` per grid row below the headings.
 struct ListingLine {
   QString name, city, village, address, mobile, person;
 };
 QVariantMap ListingRow(const ListingLine& line);
-// Empties `dbill` and writes one row per line.
-void StageListing(platform::DbfTable& dbill, const std::vector<ListingLine>& lines);
+// The staging rows of the lines, in their order.
+std::vector<QVariantMap> ListingRows(const std::vector<ListingLine>& lines);
 
 }  // namespace kv::masters

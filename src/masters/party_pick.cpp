@@ -110,14 +110,12 @@ std::optional<AddOutcome> Blank(const NewParty& p) {
   return std::nullopt;
 }
 
-std::string TableLock(Connection& db) { return db.database() + ".tbl_client"; }
-
 }  // namespace
 
 AddOutcome AddParty(Connection& db, const NewParty& p) {
   if (auto b = Blank(p)) return *b;
   // the same lock the account save takes (it may be taken again by the same connection)
-  platform::NamedLock lock(db, TableLock(db), 30);
+  platform::NamedLock lock(db, AccountTableLockName(db), 30);
   if (Exists(db, p)) return AddOutcome::Duplicate;
   const auto parnam = db.query("SELECT parnam FROM acgroup WHERE ordno = ? LIMIT 1", {P(p.group)});
   if (parnam.empty()) return AddOutcome::NoGroup;
@@ -144,19 +142,13 @@ AddOutcome AddParty(Connection& db, const NewParty& p) {
 AddOutcome AddPartyToSister(Connection& sister, const NewParty& p) {
   if (Blank(p)) return AddOutcome::BlankCode;  // one message for either blank box
   if (!sister.isOpen()) throw platform::DbError("The sister firm's database is not connected; the party was not added there.");
-  platform::NamedLock lock(sister, TableLock(sister), 30);
+  platform::NamedLock lock(sister, AccountTableLockName(sister), 30);
   if (Exists(sister, p)) return AddOutcome::Duplicate;
   platform::Transaction t(sister);
-  std::string cols = "code, name, client_group", marks = "?, ?, ?";
-  std::vector<platform::Param> params{P(p.code.trimmed()), P(p.name), P(p.group)};
-  if (!p.city.trimmed().isEmpty()) {
-    cols += ", city";
-    marks += ", ?";
-    params.push_back(P(p.city));
-  }
-  sister.exec("INSERT INTO tbl_client (" + cols + ") VALUES (" + marks + ")", params);
-  if (p.newCity && !p.city.trimmed().isEmpty())
-    sister.exec("INSERT INTO region (name) VALUES (?)", {P(p.city.trimmed())});
+  platform::ColumnValues row{{"code", P(p.code.trimmed())}, {"name", P(p.name)}, {"client_group", P(p.group)}};
+  if (!p.city.trimmed().isEmpty()) row.push_back({"city", P(p.city)});
+  platform::InsertRow(sister, "tbl_client", row);
+  if (p.newCity) AddCity(sister, p.city);
   t.commit();
   return AddOutcome::Saved;
 }

@@ -89,6 +89,12 @@ class PartyPick : public QObject {
   void picked(const QString& code, const QString& name);  // finder mode: a row was chosen
 };
 
+// What the account master's finder (mode 99) hands the account master when a row is chosen:
+// the master is opened, or brought forward, with the account's code in its code box.
+struct PickedAccount {
+  QString code, name;
+};
+
 // Sets search_mode, clears party_picked (and, for a new sub-farmer, sets new_party_group to
 // the main farmer's code), then opens the search screen, or brings it forward when it is open.
 // Returns the screen's notifier (nullptr when the screen is not registered); connect to it

@@ -1,40 +1,26 @@
 #include "masters/search.h"
 
-#include <QCloseEvent>
 #include <QDir>
-#include <QFocusEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
-#include <QTimer>
 
+#include "core/print.h"
 #include "core/session.h"
 #include "core/text.h"
 #include "masters/client_edit.h"
 #include "masters/party_lists.h"
+#include "platform/combo.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
-#include "platform/keyflow.h"
 #include "platform/report.h"
-#include "platform/staging.h"
-#include "core/guarded.h"
 
 namespace kv::masters {
 
-using platform::Icon;
 using platform::MakeAt;
 
 namespace {
-
 constexpr int kGridRows = 10000;
-
-bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
-void Paint(QWidget* w, long vbColour) {
-  w->setStyleSheet(QString("background-color: %1;").arg(platform::FromVbColor(vbColour).name()));
-}
-
 }  // namespace
 
 // The position of a combo's choice: -1 when the text typed in it is not one of its entries.
@@ -43,7 +29,8 @@ static int ChosenPosition(const QComboBox* c) {
   return (i >= 0 && c->itemText(i) == c->currentText()) ? i : -1;
 }
 
-search::search(core::Session& s) : s_(s), crep(std::make_unique<platform::PrintJob>(s.newPrintJob())) {
+search::search(core::Session& s)
+    : core::Screen(s, "Client Searching"), crep(std::make_unique<platform::PrintJob>(s.newPrintJob())) {
   BuildControls();
   Form_Load();
 }
@@ -75,7 +62,7 @@ void search::BuildControls() {
   newadd = MakeAt<QPushButton>(this, "newadd", 11100, 180, 1215, 435, "&Referesh");
   Command1 = MakeAt<QPushButton>(this, "Command1", 12420, 180, 1215, 435, "E&xit");
   Command2 = MakeAt<QPushButton>(this, "Command2", 13740, 180, 1215, 435, "&Print");
-  Paint(newadd, 0xE0E0E0);
+  setExitButton(Command1);
 
   link_check = MakeAt<QCheckBox>(this, "link_check", 13500, 750, 1000, 285, "Link");
   link_check->hide();
@@ -84,35 +71,41 @@ void search::BuildControls() {
 
   grid_search = MakeAt<platform::FlexGrid>(this, "grid_search", 120, 1200, 15120, 7920);
 
-  const std::vector<QWidget*> order{txt_alias, txt_family, Combo1,   txt_mob,  txt_name,
-                                    cmb_acc_group, newadd, Command1, txt_Add1, Command2};
-  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-
-  for (QWidget* w : {static_cast<QWidget*>(txt_name), static_cast<QWidget*>(cmb_acc_group),
-                     static_cast<QWidget*>(Combo1), static_cast<QWidget*>(txt_mob), static_cast<QWidget*>(newadd)})
-    w->installEventFilter(this);
-  for (QWidget* w : {static_cast<QWidget*>(txt_name), static_cast<QWidget*>(cmb_acc_group),
-                     static_cast<QWidget*>(Combo1), static_cast<QWidget*>(txt_mob)})
-    w->setProperty(platform::kOwnEnter, true);
-  platform::EntryFlow::install(this);
-  platform::KeyPreview::install(this, [this](QKeyEvent* e) { return Form_KeyDown(e); });
+  platform::SetTabOrder(
+      {txt_alias, txt_family, Combo1, txt_mob, txt_name, cmb_acc_group, newadd, Command1, txt_Add1, Command2});
+  DeclareFlow();
 
   connect(newadd, &QPushButton::clicked, this, &search::newadd_Click);
-  connect(Command1, &QPushButton::clicked, this, &search::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &search::Command2_Click);
   connect(link_check, &QCheckBox::clicked, this, &search::link_check_Click);
 }
 
+void search::DeclareFlow() {
+  platform::EntryFlow::install(this);  // takes in the fields made above
+
+  // typing a name searches; the other boxes wait for "&Referesh"
+  flow().on(txt_name).onKeyUp([this] { ListParties(); }).next(cmb_acc_group);
+  // leaving the group list searches, and the grid takes the focus once the move is over
+  flow()
+      .on(cmb_acc_group)
+      .next(Combo1)
+      .onLeave([this] { ListParties(); })
+      .afterLeave([this] { grid_search->setFocus(Qt::OtherFocusReason); });
+  // a chosen city, "<All>" or typed text: the search is run from "&Referesh"
+  flow().on(Combo1).next(newadd).onKey(Qt::Key_Left, [this] { txt_name->setFocus(Qt::OtherFocusReason); });
+  flow().on(txt_mob).next(txt_family);
+}
+
 void search::Form_Load() {
   // room for 500 groups besides "<ALL>"
-  Guard([&] { FillGroupList(cmb_acc_group, group_codes, GroupsByName(s_.db()), "<ALL>", 501); });
+  guard([&] { FillGroupList(cmb_acc_group, GroupsByName(s_.db()), "<ALL>", 501); });
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
-  setWindowTitle("Client Searching");
-  SetFinderGridLayout();
   ListParties();
 }
 
+// Runs when the screen is opened and when the user comes back to it: the city list is read
+// again (the chosen city stays chosen) and the name box takes the focus; the list stays.
 void search::activated() {
   link_check->setVisible(core::VbVal(s_.login.search_mode) == 2);
   FillCityList();
@@ -120,31 +113,30 @@ void search::activated() {
 }
 
 void search::FillCityList() {
-  const QSignalBlocker b(Combo1);
-  Combo1->clear();
-  Combo1->addItem("<All>");
-  Guard([&] { Combo1->addItems(RegionNames(s_.db())); });
-  Combo1->setCurrentIndex(0);
+  QStringList names;
+  guard([&] { names = RegionNames(s_.db()); });
+  RefillKeepingChoice(Combo1, QStringList{"<All>"} + names);
 }
 
 void search::SetFinderGridLayout() {
   grid_search->clear();
-  grid_search->setCols(10);
-  grid_search->setRows(kGridRows);
-  const QStringList headings{"Id", "Code", "Name", "Group", "city", "Mobile", "Person", "Address", "address", "State"};
-  const int widths[] = {0, 0, 3500, 1500, 2000, 1500, 2000, 2000, 2000, 2000};
-  for (int c = 0; c < 10; ++c) {
-    grid_search->setTextMatrix(0, c, headings[c]);
-    grid_search->setColWidthTwips(c, widths[c]);
-  }
+  grid_search->setColumns({{"Id", 0},
+                           {"Code", 0},
+                           {"Name", 3500},
+                           {"Group", 1500},
+                           {"city", 2000},
+                           {"Mobile", 1500},
+                           {"Person", 2000},
+                           {"Address", 2000},
+                           {"address", 2000},
+                           {"State", 2000}});
 }
 
 PartyFilter search::CurrentFilter() const {
   PartyFilter f;
   f.name = txt_name->text();
   if (ChosenPosition(Combo1) > 0) f.city = Combo1->currentText();
-  const int g = cmb_acc_group->currentIndex();
-  if (g > 0 && g < group_codes.size()) f.group_code = group_codes[g];
+  if (cmb_acc_group->currentIndex() > 0) f.group_code = platform::CurrentCode(cmb_acc_group);
   f.mobile = txt_mob->text();
   f.person = txt_alias->text();
   f.village = txt_Add1->text();
@@ -154,24 +146,15 @@ PartyFilter search::CurrentFilter() const {
 void search::ListParties() {
   SetFinderGridLayout();
   std::vector<QStringList> rows;
-  if (!Guard([&] { rows = masters::ListParties(s_.db(), CurrentFilter(), kFinderColumns); })) return;
-  const int shown = std::min<int>(static_cast<int>(rows.size()), kGridRows - 3);
-  for (int r = 0; r < shown; ++r)
-    for (int c = 0; c < 10; ++c) grid_search->setTextMatrix(r + 1, c, rows[r][c]);
-  grid_search->setRows(shown == 0 ? 2 : shown + 3);
+  if (!guard([&] { rows = masters::ListParties(s_.db(), CurrentFilter(), kFinderColumns); })) return;
+  // the accounts and two empty rows below them; one empty row when none is found
+  if (rows.size() > size_t{kGridRows - 3}) rows.resize(kGridRows - 3);
+  grid_search->fillRows(rows, rows.empty() ? 1 : static_cast<int>(rows.size()) + 2);
 }
 
 void search::newadd_Click() {
   ListParties();
   grid_search->setFocus(Qt::OtherFocusReason);
-}
-
-void search::cmb_acc_group_LostFocus() {
-  ListParties();
-  // the focus is still moving: the grid takes it once the move is over
-  QTimer::singleShot(0, this, [this] {
-    if (!closing_) grid_search->setFocus(Qt::OtherFocusReason);
-  });
 }
 
 void search::link_check_Click() {
@@ -180,10 +163,8 @@ void search::link_check_Click() {
     return;
   }
   link_list->show();
-  Guard([&] { FillSubFarmerList(link_list, link_codes, SubFarmersOf(s_.db(), s_.handover.new_party_group)); });
+  guard([&] { FillSubFarmerList(link_list, SubFarmersOf(s_.db(), s_.handover.new_party_group)); });
 }
-
-void search::Command1_Click() { close(); }
 
 void search::Command2_Click() {
   std::vector<ListingLine> lines;
@@ -191,77 +172,17 @@ void search::Command2_Click() {
     auto cell = [&](int c) { return grid_search->textMatrix(r, c); };
     lines.push_back({cell(2), cell(4), cell(7), cell(8), cell(5), cell(6)});
   }
-  try {
-    platform::DbfTable dbill = s_.staging().table("dbill");
-    StageListing(dbill, lines);
-    crep->setDataFile(0, s_.staging().path("dbill"));
-    crep->setReportFileName(QDir(s_.config.reportDir()).filePath("listing.rpt"));
-    crep->run();
-  } catch (const std::exception& e) {
-    s_.dialogs.message(QString::fromStdString(e.what()), "Print Error", Icon::Critical);
-  }
-}
-
-bool search::Form_KeyDown(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-    Command1_Click();
-    return true;
-  }
-  return false;
-}
-
-bool search::eventFilter(QObject* watched, QEvent* event) {
-  const auto type = event->type();
-  if (type == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(event);
-    if (watched == txt_name && IsEnter(k)) {
-      cmb_acc_group->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-    if (watched == cmb_acc_group && IsEnter(k)) {
-      Combo1->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-    if (watched == Combo1 && IsEnter(k)) {
-      // a chosen city, "<All>" or typed text: the search is run from "&Referesh"
-      newadd->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-    if (watched == Combo1 && k->key() == Qt::Key_Left && k->modifiers() == Qt::NoModifier) {
-      txt_name->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-    if (watched == txt_mob && IsEnter(k)) {
-      txt_family->setFocus(Qt::OtherFocusReason);
-      return true;
-    }
-  } else if (type == QEvent::KeyRelease) {
-    if (watched == txt_name && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ListParties();
-  } else if (type == QEvent::FocusIn) {
-    if (watched == newadd) Paint(newadd, 0x00FFFF);
-  } else if (type == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (watched == newadd) Paint(newadd, 0xE0E0E0);
-    if (watched == cmb_acc_group && !closing_ && reason != Qt::PopupFocusReason &&
-        reason != Qt::ActiveWindowFocusReason)
-      cmb_acc_group_LostFocus();
-  }
-  return platform::Screen::eventFilter(watched, event);
-}
-
-void search::closeEvent(QCloseEvent* event) {
-  closing_ = true;
-  platform::Screen::closeEvent(event);
+  core::StagedPrint listing;
+  listing.table = "dbill";
+  listing.rows = ListingRows(lines);
+  listing.header = core::FirmHeader::None;
+  listing.report = QDir(s_.config.reportDir()).filePath("listing.rpt");
+  core::PrintStaged(s_, *crep, listing);
 }
 
 void RegisterFinderScreens(core::Session& s) {
   s.screens.add("search", [&s] { return new search(s); });
   s.screens.add("client_edit", [&s] { return new client_edit(s); });
-}
-
-template <typename F>
-bool search::Guard(F&& step) {
-  return core::Guarded(s_.dialogs, "Client Searching", std::forward<F>(step));
 }
 
 }  // namespace kv::masters

@@ -9,18 +9,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStringList>
 #include <memory>
 
+#include "core/screen.h"
 #include "masters/party_finder.h"
-#include "platform/screens.h"
 
-namespace kv::core { class Session; }
 namespace kv::platform { class FlexGrid; class PrintJob; }
 
 namespace kv::masters {
 
-class search : public platform::Screen {
+class search : public core::Screen {
   Q_OBJECT
  public:
   explicit search(core::Session& s);
@@ -28,7 +26,7 @@ class search : public platform::Screen {
 
   QComboBox* Combo1 = nullptr;  // city filter
   QLineEdit* txt_name = nullptr;
-  QComboBox* cmb_acc_group = nullptr;
+  QComboBox* cmb_acc_group = nullptr;  // "<ALL>", then the groups, each carrying its code
   QLabel* lbl_acc_group = nullptr;
   QPushButton* newadd = nullptr;    // "&Referesh"
   QPushButton* Command1 = nullptr;  // "E&xit"
@@ -39,39 +37,26 @@ class search : public platform::Screen {
   platform::FlexGrid* grid_search = nullptr;
   QPushButton* Command2 = nullptr;  // "&Print"
   QCheckBox* link_check = nullptr;
-  QListWidget* link_list = nullptr;
-
-  QStringList group_codes;  // slot i: ordno of the group at position i ("<ALL>" at 0)
-  QStringList link_codes;
+  QListWidget* link_list = nullptr;  // sub-farmers, each entry carrying its code
 
   // handlers
   void activated() override;  // Form_Activate
   void ListParties();
   void newadd_Click();
   void link_check_Click();
-  void Command1_Click();
   void Command2_Click();
 
   // the filter the boxes hold now
   PartyFilter CurrentFilter() const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void BuildControls();
+  void DeclareFlow();
   void Form_Load();
-  bool Form_KeyDown(QKeyEvent* e);
   void SetFinderGridLayout();
   void FillCityList();
-  void cmb_acc_group_LostFocus();
-  template <typename F>
-  bool Guard(F&& step);
 
-  core::Session& s_;
   std::unique_ptr<platform::PrintJob> crep;
-  bool closing_ = false;
 };
 
 // Registers "search".

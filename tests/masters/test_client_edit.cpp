@@ -12,6 +12,7 @@
 #include "masters/search.h"
 #include "platform/grid.h"
 #include "support/app_fixture.h"
+#include "support/come_back.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -103,6 +104,8 @@ TEST_F(ClientEditTest, EnterOnARowThenEditWritesThatAccountOnly) {
   client_edit* w = Open();
   ASSERT_NE(w, nullptr);
   // a code search, then Enter on its row
+  w->txt_code->setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->txt_code->hasFocus(); }));
   QTest::keyClicks(w->txt_code, "R1");
   EXPECT_EQ(w->grid_search->textMatrix(1, 2), "RAM LAL");
   EXPECT_EQ(w->grid_search->textMatrix(2, 2), "");
@@ -149,6 +152,22 @@ TEST_F(ClientEditTest, EnterOnARowThenEditWritesThatAccountOnly) {
   w->comm_edit_Click();
   EXPECT_EQ(Col("short_code", 1), "9812");
   EXPECT_EQ(app->dialogs.shown.size(), 1u);
+}
+
+TEST_F(ClientEditTest, ComingBackKeepsTheChosenRowAndCity) {
+  client_edit* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->Combo1->setCurrentIndex(w->Combo1->findText("PATIALA"));
+  EnterOnRow(w, RowOf(w, "RAMESH"));
+  w->txt_family->setText("F9");
+  db().exec("INSERT INTO region (name) VALUES ('KARNAL')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->Combo1->findText("KARNAL") >= 0; }));
+  EXPECT_EQ(w->Combo1->currentText(), "PATIALA");
+  EXPECT_TRUE(w->row_chosen);
+  EXPECT_EQ(w->chosen_party_id, 2);
+  EXPECT_EQ(w->txt_family->text(), "F9");
+  EXPECT_TRUE(w->txt_mob->hasFocus());  // the name box waits while the row is chosen
 }
 
 TEST_F(ClientEditTest, EnterOnAnEmptyRowChoosesNothing) {

@@ -244,7 +244,7 @@ TEST_F(ColdFormTest, ComingBackOrTheSameArrivalAgainKeepsWhatIsTyped) {
   };
 
   // another window of the program, then back to this one
-  ASSERT_TRUE(test::ComeBackFromAnotherScreen(app->screens, w));
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
   kept();
   // the same arrival's "Cold" button again
   ASSERT_EQ(open("5"), w);

@@ -15,6 +15,7 @@
 #include "platform/geometry.h"
 #include "platform/grid.h"
 #include "support/app_fixture.h"
+#include "support/come_back.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -258,6 +259,44 @@ TEST_F(FrmClientTest, AMobileNumberOfAnotherAccountIsRefused) {
   EXPECT_EQ(w->txt_short->text(), "9000000001");
 }
 
+TEST_F(FrmClientTest, TheMobileBoxTakesTenDigitsOnly) {
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  Type(w->txt_short, "98a120");  // letters never enter
+  EXPECT_EQ(w->txt_short->text(), "98120");
+  Enter();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !app->dialogs.shown.empty(); }));
+  EXPECT_EQ(app->dialogs.texts(), QStringList{"Please enter a mobile number of 10 digits."});
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->txt_short->hasFocus(); }));
+  EXPECT_EQ(w->txt_short->text(), "98120");  // kept, to be mended
+  w->txt_short->end(false);
+  QTest::keyClicks(w->txt_short, "00001");
+  Enter();
+  EXPECT_TRUE(w->txt_tin->hasFocus());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(app->dialogs.shown.size(), 1u);
+}
+
+TEST_F(FrmClientTest, ComingBackKeepsWhatWasTypedAndEscCloses) {
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  Type(w->txt_code, "c1");
+  Enter();
+  QTest::keyClicks(w->txt_name, "chandu");
+  Retype(w->txt_font, "mangal");  // typed, not yet taken
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->txt_font->hasFocus(); }));
+  EXPECT_EQ(w->txt_font->text(), "MANGAL");
+  EXPECT_EQ(w->txt_name->text(), "CHANDU");
+  EXPECT_EQ(w->txt_code->text(), "C1");
+  EXPECT_EQ(w->account_mode, masters::AccountMode::New);
+
+  QPointer<frm_client> alive(w);
+  QTest::keyClick(w->txt_font, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }));
+  EXPECT_EQ(Count(), 0);
+}
+
 TEST_F(FrmClientTest, ANewCityIsAskedForAndAdded) {
   frm_client* w = Open();
   ASSERT_NE(w, nullptr);
@@ -377,6 +416,10 @@ TEST_F(FrmClientTest, TheHindiNameBoxTakesTheFontTypedAndIsNotLeftEmptyByKey) {
   EXPECT_TRUE(w->txt_nm1->hasFocus());
   Enter();
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->txt_nm1->hasFocus(); }));
+  QTest::keyClick(w->txt_nm1, Qt::Key_Tab);
+  QTest::keyClick(w->txt_nm1, Qt::Key_Backtab, Qt::ShiftModifier);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w->txt_nm1->hasFocus());
   QTest::keyClicks(w->txt_nm1, "ram");
   Enter();
   EXPECT_TRUE(w->fam2->hasFocus());
@@ -395,7 +438,8 @@ TEST_F(FrmClientTest, TheLinkBoxListsSubFarmersAndTheSaveStoresThePickedOne) {
   Click(w->link_check);
   ASSERT_EQ(w->link_list->count(), 2);
   EXPECT_EQ(w->link_list->item(0)->text(), "AMAR");
-  EXPECT_EQ(w->link_codes, (QStringList{"S1", "S2"}));
+  EXPECT_EQ(w->link_list->item(0)->data(Qt::UserRole).toString(), "S1");
+  EXPECT_EQ(w->link_list->item(1)->data(Qt::UserRole).toString(), "S2");
   Type(w->txt_code, "l1");
   Enter();
   QTest::keyClicks(w->txt_name, "linked");
@@ -404,17 +448,19 @@ TEST_F(FrmClientTest, TheLinkBoxListsSubFarmersAndTheSaveStoresThePickedOne) {
   EXPECT_EQ(Stored("branch_code", "L1"), "S2");
 }
 
-TEST_F(FrmClientTest, TheFieldBeingEditedIsLightGrey) {
+TEST_F(FrmClientTest, TheFieldBeingEditedIsYellow) {
   frm_client* w = Open();
   ASSERT_NE(w, nullptr);
-  const QColor grey = platform::FromVbColor(0xE0E0E0), white = platform::FromVbColor(0xFFFFFF);
+  const QColor yellow = platform::FromVbColor(platform::kVbYellow), white = platform::FromVbColor(platform::kVbWhite);
   Focus(w->txt_address);
-  EXPECT_EQ(w->txt_address->palette().color(QPalette::Base), grey);
+  EXPECT_EQ(w->txt_address->palette().color(QPalette::Base), yellow);
   Focus(w->txt_phone);
   EXPECT_EQ(w->txt_address->palette().color(QPalette::Base), white);
-  EXPECT_EQ(w->txt_phone->palette().color(QPalette::Base), grey);
-  Focus(w->txt_tin);  // not highlighted
-  EXPECT_NE(w->txt_tin->palette().color(QPalette::Base), grey);
+  EXPECT_EQ(w->txt_phone->palette().color(QPalette::Base), yellow);
+  Focus(w->txt_tin);  // every field now, the ones the screen once left white as well
+  EXPECT_EQ(w->txt_tin->palette().color(QPalette::Base), yellow);
+  Focus(w->cmb_acc_group);
+  EXPECT_EQ(w->cmb_acc_group->palette().color(QPalette::Base), yellow);
 }
 
 TEST_F(FrmClientTest, ExitWhileInTheCodeBoxLoadsNothing) {

@@ -292,7 +292,7 @@ TEST_F(FrmEntryTest, ComingBackOrTheSameListAgainKeepsWhatIsTypedAnotherListStar
   };
 
   // another window of the program, then back to this one
-  ASSERT_TRUE(test::ComeBackFromAnotherScreen(app->screens, w));
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
   kept();
   // the menu's item for the same list brings it to the front as it is
   ASSERT_EQ(openFor("item", "Item Module", "Item Module", "Items"), w);

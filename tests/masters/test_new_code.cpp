@@ -14,6 +14,7 @@
 #include "masters/frm_client.h"
 #include "platform/grid.h"
 #include "support/app_fixture.h"
+#include "support/come_back.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -111,7 +112,7 @@ TEST_F(NewCodeTest, TypingAndAddingACustomerWithANewCity) {
   QTest::keyClicks(w->txt_name, "Green");
   EXPECT_EQ(GridCodes(w->grid_search), QStringList{});
   EXPECT_EQ(w->txt_code->text(), "G4");
-  Type(w->txt_mob, "9000");
+  Type(w->txt_mob, "9000000001");
   Focus(w->txt_name);
   Key(Qt::Key_Return);  // to the city list, which opens
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->Combo1->view()->isVisible(); }));
@@ -126,7 +127,7 @@ TEST_F(NewCodeTest, TypingAndAddingACustomerWithANewCity) {
   EXPECT_TRUE(app->dialogs.saw("Added Sucsessfully"));
   EXPECT_EQ(Col("name", "G4"), "Green");
   EXPECT_EQ(Col("city", "G4"), "Ladwa");
-  EXPECT_EQ(Col("short_code", "G4"), "9000");
+  EXPECT_EQ(Col("short_code", "G4"), "9000000001");
   EXPECT_EQ(Col("client_group", "G4"), "J61");
   EXPECT_EQ(Col("acc_group", "G4"), "SUNDRY DEBTORS");
   EXPECT_TRUE(app->session->handover.party_picked);
@@ -190,6 +191,38 @@ TEST_F(NewCodeTest, KeysOfTheScreen) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }));
 }
 
+TEST_F(NewCodeTest, TheMobileBoxSearchesAsTypedAndTakesTenDigitsOnly) {
+  new_code* w = Open("3");
+  ASSERT_TRUE(w);
+  Type(w->txt_mob, "98a12");  // letters never enter
+  EXPECT_EQ(w->txt_mob->text(), "9812");
+  EXPECT_EQ(GridCodes(w->grid_search), QStringList{"R1"});  // a customer whose number begins so
+  EXPECT_EQ(w->grid_search->textMatrix(0, 5), "Mobile No");
+  // a part of a number is no number to add with: leaving the box refuses it
+  QTest::mouseClick(w->txt_name, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !app->dialogs.shown.empty(); }));
+  EXPECT_EQ(app->dialogs.texts(), QStringList{"Please enter a mobile number of 10 digits."});
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->txt_mob->hasFocus(); }));
+  w->txt_mob->end(false);
+  QTest::keyClicks(w->txt_mob, "000001");
+  Focus(w->txt_name);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(app->dialogs.shown.size(), 1u);
+}
+
+TEST_F(NewCodeTest, ComingBackKeepsTheChosenCityAndWhatWasTyped) {
+  new_code* w = Open("3");
+  ASSERT_TRUE(w);
+  QTest::keyClicks(w->txt_name, "Green");
+  w->Combo1->setCurrentIndex(w->Combo1->findText("AMBALA"));
+  db().exec("INSERT INTO region (name) VALUES ('KARNAL')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->Combo1->findText("KARNAL") >= 0; }));  // the list is read again
+  EXPECT_EQ(w->Combo1->currentText(), "AMBALA");
+  EXPECT_EQ(w->txt_name->text(), "Green");
+  EXPECT_EQ(w->txt_code->text(), "G4");
+}
+
 TEST_F(NewCodeTest, AnyGroupModeAddsInTheChosenGroup) {
   new_code* w = Open("101");
   ASSERT_TRUE(w);
@@ -249,7 +282,31 @@ TEST_F(NewCodeTest, FinderFillsTheAccountMastersCode) {
   ASSERT_EQ(picked.count(), 1);
   EXPECT_EQ(picked.at(0).at(1).toString(), "Raju");
   EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }));
+  EXPECT_TRUE(master->txt_code->hasFocus() || QTest::qWaitFor([master] { return master->txt_code->hasFocus(); }));
   master->close();
+}
+
+TEST_F(NewCodeTest, FinderOpensTheAccountMasterWhenItWasClosedMeanwhile) {
+  app->session->handover.party_form_caller = 1;
+  QPointer<masters::frm_client> master = qobject_cast<masters::frm_client*>(app->screens.open("frm_client"));
+  ASSERT_TRUE(master);
+  new_code* w = Open("99");
+  ASSERT_TRUE(w);
+  master->close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return master.isNull(); }));
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  QTest::keyClicks(w->txt_name, "Raj");
+  ClickRow(w->grid_search, 1);
+  auto* reopened = app->screens.find<masters::frm_client>("frm_client");
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->txt_code->text(), "R3");
+  // leaving the code box loads the account handed over
+  ASSERT_TRUE(QTest::qWaitFor([reopened] { return reopened->txt_code->hasFocus(); }));
+  reopened->txt_name->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(reopened->account_mode, masters::AccountMode::Edit);
+  EXPECT_EQ(reopened->txt_name->text(), "RAJU");
+  reopened->close();
 }
 
 }  // namespace

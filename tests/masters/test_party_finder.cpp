@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "masters/party_edit.h"
-#include "platform/staging.h"
 #include "support/testdb.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -131,13 +128,8 @@ TEST_F(PartyFinderTest, SubFarmersOfOneMainParty) {
   EXPECT_TRUE(SubFarmersOf(db(), "F1").empty());  // F1's members are not sub-farmers
 }
 
-TEST_F(PartyFinderTest, TheListingStagesEveryGridRowInItsColumns) {
-  QTemporaryDir dir;
-  platform::StagingStore store(dir.filePath("staging"));
-  platform::DbfTable dbill = store.table("dbill");
-  dbill.insert({{"cust_name", "LEFT OVER"}});
-  StageListing(dbill, {{"RAM LAL", "AMBALA", "KHERI", "SHOP 4", "9812000001", "MOHAN"}, {}, {}});
-  const auto rows = dbill.rows();
+TEST_F(PartyFinderTest, TheListingHasARowForEveryGridRowInItsColumns) {
+  const auto rows = ListingRows({{"RAM LAL", "AMBALA", "KHERI", "SHOP 4", "9812000001", "MOHAN"}, {}, {}});
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].value("cust_name").toString().trimmed(), "RAM LAL");
   EXPECT_EQ(rows[0].value("city").toString().trimmed(), "AMBALA");

@@ -14,6 +14,7 @@
 #include "platform/report.h"
 #include "platform/staging.h"
 #include "support/app_fixture.h"
+#include "support/come_back.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -73,7 +74,7 @@ TEST_F(SearchTest, OpensListingEveryAccountWithItsFiltersAtAll) {
   EXPECT_EQ(w->cmb_acc_group->itemText(0), "<ALL>");
   EXPECT_EQ(w->cmb_acc_group->itemText(1), "FARMERS");
   EXPECT_EQ(w->cmb_acc_group->currentIndex(), 0);
-  EXPECT_EQ(w->group_codes.value(1), "C54");
+  EXPECT_EQ(w->cmb_acc_group->itemData(1).toString(), "C54");
   EXPECT_EQ(w->Combo1->count(), 3);  // "<All>", AMBALA, PATIALA
   EXPECT_EQ(w->Combo1->currentText(), "<All>");
   EXPECT_EQ(Listed(w), (QStringList{"RAJU", "RAM LAL", "ramesh", "SITA RAM", "", ""}));
@@ -127,6 +128,7 @@ TEST_F(SearchTest, TheListingStagesTheGridAndPrints) {
   search* w = Open();
   ASSERT_NE(w, nullptr);
   QTest::keyClicks(w->txt_name, "ram");
+  app->session->staging().table("dbill").insert({{"cust_name", "LEFT OVER"}});  // an earlier print's rows go
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   ASSERT_EQ(app->desktop.previews.size(), 1u);
   EXPECT_EQ(app->desktop.previews[0].title, "Party Listing");
@@ -141,7 +143,7 @@ TEST_F(SearchTest, TheListingStagesTheGridAndPrints) {
   EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join("|").toStdString();
 }
 
-TEST_F(SearchTest, ComingBackResetsTheCityOnlyAndEscCloses) {
+TEST_F(SearchTest, ComingBackRereadsTheCitiesKeepingTheChosenOneAndEscCloses) {
   app->session->login.search_mode = "2";
   app->session->handover.new_party_group = "S1";
   search* w = Open();
@@ -154,10 +156,21 @@ TEST_F(SearchTest, ComingBackResetsTheCityOnlyAndEscCloses) {
   Choose(w->Combo1, "AMBALA");
   w->newadd_Click();
   const QStringList before = Listed(w);
+  db().exec("INSERT INTO region (name) VALUES ('KARNAL')");
   ASSERT_EQ(app->screens.open("search"), w);
-  EXPECT_EQ(w->Combo1->currentText(), "<All>");
+  EXPECT_EQ(w->Combo1->currentText(), "AMBALA");
+  EXPECT_GE(w->Combo1->findText("KARNAL"), 0);
   EXPECT_EQ(Listed(w), before);
   EXPECT_TRUE(w->txt_name->hasFocus());
+
+  // the same on coming back from another window of the program, with text typed into the list
+  w->Combo1->setEditText("PAT");
+  db().exec("INSERT INTO region (name) VALUES ('ROPAR')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->Combo1->findText("ROPAR") >= 0; }));
+  EXPECT_EQ(w->Combo1->currentText(), "PAT");
+  EXPECT_EQ(w->Combo1->itemText(w->Combo1->currentIndex()), "AMBALA");
+  EXPECT_EQ(Listed(w), before);
 
   QPointer<search> alive(w);
   QTest::mouseClick(w->grid_search->viewport(), Qt::LeftButton);
