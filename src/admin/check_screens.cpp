@@ -35,7 +35,6 @@ FlexGrid* BuildReport(core::Screen* w, int width, QPushButton*& show, QPushButto
 data_corrupt::data_corrupt(core::Session& s) : core::Screen(s, "Data Corruption Checkig") {
   mgrid = BuildReport(this, 8700, Command1, Command2);
   connect(Command1, &QPushButton::clicked, this, &data_corrupt::Command1_Click);
-  platform::EntryFlow::install(this);
 }
 
 void data_corrupt::Command1_Click() {
@@ -57,7 +56,6 @@ error::error(core::Session& s) : core::Screen(s, "Data Error") {
   Command3 = MakeAt<QPushButton>(this, "Command3", 2760, 6300, 1200, 420, "Repair");
   connect(Command1, &QPushButton::clicked, this, &error::Command1_Click);
   connect(Command3, &QPushButton::clicked, this, &error::Command3_Click);
-  platform::EntryFlow::install(this);
 }
 
 void error::Command1_Click() {

@@ -106,7 +106,6 @@ void frm_parameter::BuildControls() {
   tabs->addTab(loc, "Data Locations");
 
   platform::SetTabOrder({txt_cd, txt_particlr_f, txt_particlr_val, txt_dt, cmd_save});
-  platform::EntryFlow::install(this);
   // leaving the code checks it against the other rows, once the focus has arrived (the check
   // may take it back)
   flow().on(txt_cd).afterLeave([this] { txt_cd_LostFocus(); });

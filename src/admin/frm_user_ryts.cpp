@@ -80,7 +80,6 @@ void frm_user_ryts::BuildControls() {
   cmd_exit = MakeAt<QPushButton>(this, "cmd_exit", 7080, 4560, 1215, 375, "E&xit");
 
   platform::SetTabOrder({txt_name, txt_pwd, txt_cpwd, cmd_save, cmd_update, cmd_exit});
-  platform::EntryFlow::install(this);
   // leaving the name checks it against the other users, leaving the confirmation compares it
   // with the password: once the focus has arrived, as each may show a message and take it back
   flow().on(txt_name).afterLeave([this] { txt_name_LostFocus(); });

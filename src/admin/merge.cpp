@@ -50,7 +50,6 @@ merge::merge(core::Session& s) : core::Screen(s, "Merge Account") {
   connect(Check1, &QCheckBox::clicked, this, &merge::Check1_Click);
   connect(Command3, &QPushButton::clicked, this, &merge::Command3_Click);
   setExitButton(Command4);
-  platform::EntryFlow::install(this);
   Form_Load();
   platform::CentreOnScreen(this);
 }

@@ -28,7 +28,6 @@ new_check::new_check(core::Session& s) : core::Screen(s, "check Program") {
   connect(Command1, &QPushButton::clicked, this, &new_check::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &new_check::Command2_Click);
   connect(Command4, &QPushButton::clicked, this, &new_check::Command4_Click);
-  platform::EntryFlow::install(this);
 }
 
 QString new_check::ExportPath() const { return s_.config.path("check_program.xlsx"); }

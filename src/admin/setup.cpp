@@ -215,7 +215,6 @@ void setup::BuildControls() {
   Text1 = MakeAt<QLineEdit>(op_frame, "Text1", 240, 840 + ((inFrame + 3) / 4) * 420 + 60, 7080, 315);
   xwlist = MakeAt<QListWidget>(this, "xwlist", 9240, 6240, 1680, 2400);
 
-  platform::EntryFlow::install(this);
   // the charges and the round-off are amounts, the number of firms a whole number; the tulai
   // box's kind follows the edition (activated)
   flow().on(load).kind(FieldKind::Amount);

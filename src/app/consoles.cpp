@@ -22,7 +22,6 @@ Console::Console(core::Session& s, const QString& name, const QString& caption, 
   auto* lay = new QHBoxLayout(this);
   for (const MenuItem& i : items) lay->addWidget(MakeMenuItemWidget(i, s_.screens, this));
   setStyleSheet("kv--app--Console { background-color: rgb(100,149,237); } QLabel { color: white; font-weight: bold; }");
-  platform::EntryFlow::install(this);
 }
 
 bool Console::queryClose() {

@@ -99,7 +99,6 @@ frm_main::frm_main(core::Session& s) : platform::Screen(nullptr), s_(s), login_(
   resize(platform::Twips(20400), platform::Twips(11040));
   BuildLoginFace();
   BuildMenuFace();
-  platform::EntryFlow::install(this);
   setKeyPreview([this](QKeyEvent* e) { return KeyDown(e); });
 
   Timer1 = Make<QTimer>(this, "Timer1");

@@ -107,7 +107,6 @@ void client_edit::BuildControls() {
 }
 
 void client_edit::DeclareFlow() {
-  platform::EntryFlow::install(this);  // takes in the fields made above
 
   // search frame: typing searches; Enter runs name, group list, city list
   flow().on(txt_name).onKeyUp([this] { ListParties(); }).next(cmb_acc_group);

@@ -73,7 +73,6 @@ void cold_form::BuildControls() {
                          txt_marka, Command2, grid_show, Command1});
   flow().on(txt_date).kind(FieldKind::Date);
   flow().on(txt_qty).kind(FieldKind::Quantity);
-  platform::EntryFlow::install(this);
 
   connect(Option1, &QRadioButton::clicked, this, &cold_form::Option1_Click);
   connect(Option2, &QRadioButton::clicked, this, &cold_form::Option2_Click);

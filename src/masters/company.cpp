@@ -94,7 +94,6 @@ void company::BuildControls() {
   // a click on Exit takes no focus: the code box, left, would load its code first
   setExitButton(Command2);
   DeclareKeys();
-  platform::EntryFlow::install(this);
 
   connect(cmd_submit, &QPushButton::clicked, this, &company::cmd_submit_Click);
   connect(cmb_type, qOverload<int>(&QComboBox::activated), this, [this](int) { kept_cont_type_.reset(); });

@@ -53,7 +53,6 @@ void frm_accgroup::BuildControls() {
            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   });
 
-  platform::EntryFlow::install(this);
 
   connect(cmb_name, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
     if (i >= 0) cmb_name_Click();

@@ -403,7 +403,6 @@ void frm_client::setAccountCode(const QString& code) {
 }
 
 void frm_client::DeclareFlow() {
-  platform::EntryFlow::install(this);  // takes in the fields made above
   flow().upperAll();                   // every letter typed on the screen is entered upper-case
 
   flow().on(txt_code).onLeave([this] { txt_code_LostFocus(); }).onKeyUp([this] { txt_code_KeyUp(); });

@@ -100,7 +100,6 @@ void frm_entry::BuildControls() {
   flow().on(txt_brd).kind(FieldKind::Amount);
   for (QLineEdit* percent : {txt_comm, txt_mtax})
     flow().on(percent).kind(FieldKind::Amount, "Please enter a percentage (numbers only, up to two decimals).");
-  platform::EntryFlow::install(this);
 
   connect(Image3, &QPushButton::clicked, this, &frm_entry::Image3_Click);
   connect(img_Edit, &QPushButton::clicked, this, &frm_entry::img_Edit_Click);

@@ -61,7 +61,6 @@ void new_code::BuildControls() {
 }
 
 void new_code::DeclareFlow() {
-  platform::EntryFlow::install(this);  // takes in the fields made above
 
   // typing searches; Enter goes from the name to the group list (when it is shown) or the
   // city list, from the group list to the city list

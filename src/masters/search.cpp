@@ -81,7 +81,6 @@ void search::BuildControls() {
 }
 
 void search::DeclareFlow() {
-  platform::EntryFlow::install(this);  // takes in the fields made above
 
   // typing a name searches; the other boxes wait for "&Referesh"
   flow().on(txt_name).onKeyUp([this] { ListParties(); }).next(cmb_acc_group);
