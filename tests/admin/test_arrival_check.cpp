@@ -27,10 +27,7 @@ namespace {
 class ArrivalCheckTest : public test::SharedAppTest<&admin::RegisterUserScreens> {
  protected:
   void SetUp() override {
-    for (const char* t : {"stock12", "stock22", "sale2", "stock23"}) db().exec(std::string("DELETE FROM ") + t);
-    db().exec("DROP TABLE IF EXISTS pfce");
     app_->session->firm.firm_no = 2;
-    app_->dialogs.shown.clear();
     platform::SetViewerHook([this](const QString& path) {
       viewed << path;
       return true;

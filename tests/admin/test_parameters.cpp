@@ -26,11 +26,7 @@ namespace {
 
 class ParameterScreenTest : public test::SharedAppTest<&admin::RegisterUserScreens> {
  protected:
-  void SetUp() override {
-    db().exec("DELETE FROM `parameter`");
-    db().exec("DELETE FROM `data_folders`");
-    app_->dialogs.shown.clear();
-  }
+  void SetUp() override { db().exec("DELETE FROM `parameter`"); }
   void TearDown() override {
     if (QWidget* w = app_->screens.find("frm_parameter")) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,7 +8,7 @@
 
 #include "core/settings.h"
 #include "support/scripted_dialogs.h"
-#include "support/testdb.h"
+#include "support/shared_db_test.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -19,13 +19,8 @@ using platform::P;
 
 namespace {
 
-class SchemaUpgradeTest : public ::testing::Test {
+class SchemaUpgradeTest : public test::SharedDbTest<SchemaUpgradeTest> {
  protected:
-  static void SetUpTestSuite() { db_ = new test::TestDb(); }
-  static void TearDownTestSuite() {
-    delete db_;
-    db_ = nullptr;
-  }
   void SetUp() override { settings.load(c()); }
 
   static platform::Connection& c() { return db_->conn(); }
@@ -64,12 +59,10 @@ class SchemaUpgradeTest : public ::testing::Test {
     c().exec(("ALTER TABLE `" + table + "` " + parts.join(", ")).toStdString());
   }
 
-  static test::TestDb* db_;
   core::Settings settings;
   test::ScriptedDialogs dialogs;
 };
 
-test::TestDb* SchemaUpgradeTest::db_ = nullptr;
 
 TEST_F(SchemaUpgradeTest, OurSchemaNeedsNoUpgrade) {
   const auto audit = admin::AuditUpgrades(c(), settings, 1);

@@ -24,7 +24,6 @@ namespace {
 class SetupScreenTest : public test::SharedAppTest<&admin::RegisterSettingsScreen> {
  protected:
   void SetUp() override {
-    app_->dialogs.shown.clear();
     app_->session->login.is_admin = true;
     app_->session->login.firm_code.clear();
   }

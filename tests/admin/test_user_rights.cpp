@@ -13,7 +13,7 @@
 #include "app/login.h"
 #include "core/passwords.h"
 #include "platform/grid.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -24,29 +24,20 @@ using platform::P;
 
 namespace {
 
-class UserRightsTest : public ::testing::Test {
+class UserRightsTest : public test::AppSuite<UserRightsTest> {
+ public:
+  static void Register(core::Session& s) {
+    app_->standIn("company");
+    admin::RegisterUserScreens(s);
+  }
+
  protected:
-  static void SetUpTestSuite() {
-    app = new test::AppFixture();
-    app->standIn("company");
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
-    admin::RegisterUserScreens(*app->session);
-  }
-  static void TearDownTestSuite() {
-    delete app;
-    app = nullptr;
-  }
-  void SetUp() override {
-    db().exec("DELETE FROM `user` WHERE name <> 'ADMIN'");
-    db().exec("DELETE FROM user_rights");
-    s().login.is_admin = true;
-    app->dialogs.shown.clear();
-  }
+  void SetUp() override { s().login.is_admin = true; }
   void TearDown() override {
     if (QWidget* w = app->screens.find("frm_user_ryts")) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  static core::Session& s() { return *app->session; }
+  static core::Session& s() { return *app_->session; }
   static platform::Connection& db() { return s().db(); }
   frm_user_ryts* Open() {
     auto* w = qobject_cast<frm_user_ryts*>(app->screens.open("frm_user_ryts"));
@@ -91,11 +82,7 @@ class UserRightsTest : public ::testing::Test {
   QString Stored(const char* col, const QString& name) {
     return db().scalar("SELECT " + std::string(col) + " FROM `user` WHERE name = ?", {P(name)}).value_or("<none>");
   }
-
-  static test::AppFixture* app;
 };
-
-test::AppFixture* UserRightsTest::app = nullptr;
 
 TEST_F(UserRightsTest, AUserMadeHereLogsInAndHisPasswordIsStoredOnlyAsAHash) {
   frm_user_ryts* w = Open();

@@ -7,19 +7,17 @@
 #include <QTest>
 
 #include "app/consoles.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 
 using namespace kv;
 
 namespace {
 
-class ConsoleTest : public ::testing::Test {
+class ConsoleTest : public test::AppSuite<ConsoleTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
     app->standIns({"open_trial", "trial_balance_2", "trd_open", "voucher", "aNEWCASHBK", "gNEWCASHBK", "frm_client",
                    "led_bill", "grp_bal", "multi_bikri_module", "arrival"});
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     app->session->login.start_year = 2018;
     app->session->login.end_year = 2019;
     app::RegisterConsoles(*app->session, [this] { return mainHidden; });
@@ -31,7 +29,6 @@ class ConsoleTest : public ::testing::Test {
     QTest::mouseClick(c, Qt::LeftButton);
   }
 
-  std::unique_ptr<test::AppFixture> app;
   bool mainHidden = false;
 };
 

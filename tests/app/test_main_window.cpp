@@ -14,7 +14,7 @@
 #include "core/passwords.h"
 #include "platform/datebox.h"
 #include "platform/staging.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 
 using namespace kv;
 using platform::Answer;
@@ -33,12 +33,10 @@ const QStringList kScreens{
     "management", "led_crt_amt", "correction", "sale_cold", "voucher", "manage", "cntrct_grid", "search",
     "led_out", "ledger_mandi", "led_int"};
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::AppSuite<MainWindowTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
     app->standIns(kScreens);
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     w = std::make_unique<app::frm_main>(*app->session);
     keptPreview = platform::PrintJob::previewHandler();
     platform::PrintJob::previewHandler() = [this](platform::ReportRenderer& r, int) {
@@ -55,7 +53,6 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override {
     platform::PrintJob::previewHandler() = keptPreview;
     w.reset();
-    app.reset();
   }
 
   void login(const QString& user = "admin", const QString& password = test::TestDb::kAdminPassword) {
@@ -84,7 +81,6 @@ class MainWindowTest : public ::testing::Test {
     app->session->settings.load(app->session->db());
   }
 
-  std::unique_ptr<test::AppFixture> app;
   std::unique_ptr<app::frm_main> w;
   QString printedTitle, printedHtml;
   std::function<void(platform::ReportRenderer&, int)> keptPreview;

@@ -119,15 +119,13 @@ class Balances : public ::testing::Test {
   }
 
   void SetUp() override {
+    db->reset();
     session = std::make_unique<core::Session>(dialogs, clock, screens, test::TestConfig(dir.path()));
     session->db().open(test::ServerParams(db->name()));
     session->settings.load(c());
     s().firm.firm_no = 1;
     s().io.balance_date = "15/10/2018";
     s().io.bal_as_on_date = "15/10/2018";
-    for (const char* t : {"tbl_client", "client_open", "sale1", "sale2", "stock11", "stock21", "cash1", "cash2",
-                          "pcash1", "l1", "lstock11"})
-      c().exec(QString("DELETE FROM `%1`").arg(t).toStdString());
     c().exec("UPDATE setup SET split_Date = NULL");
     buildBook();
   }

@@ -11,7 +11,7 @@
 #include "core/session.h"
 #include "masters/search.h"
 #include "platform/grid.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -22,11 +22,9 @@ using platform::P;
 
 namespace {
 
-class ClientEditTest : public ::testing::Test {
+class ClientEditTest : public test::AppSuite<ClientEditTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     masters::RegisterFinderScreens(*app->session);
     db().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('SUNDRY DEBTORS', 'J61'), ('FARMERS', 'C54')");
     db().exec("INSERT INTO region (name) VALUES ('AMBALA'), ('PATIALA')");
@@ -66,7 +64,6 @@ class ClientEditTest : public ::testing::Test {
   }
   static void Enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
 
-  std::unique_ptr<test::AppFixture> app;
 };
 
 TEST_F(ClientEditTest, ListsUnderTheChosenOption) {

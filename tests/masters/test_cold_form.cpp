@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "core/text.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -20,11 +20,9 @@ using platform::P;
 
 namespace {
 
-class ColdFormTest : public ::testing::Test {
+class ColdFormTest : public test::AppSuite<ColdFormTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     masters::RegisterOpeningAndColdScreens(*app->session);
   }
   platform::Connection& c() { return app->db->conn(); }
@@ -56,7 +54,6 @@ class ColdFormTest : public ::testing::Test {
   }
   QString cell(const std::string& sql) { return c().scalar(sql).value_or("<none>"); }
 
-  std::unique_ptr<test::AppFixture> app;
 };
 
 TEST_F(ColdFormTest, AnArrivalBoxWithoutANumberAboveZeroOpensNothing) {

@@ -15,9 +15,9 @@
 #include "masters/firms.h"
 #include "masters/frm_accgroup.h"
 #include "platform/geometry.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 #include "support/scripted_dialogs.h"
-#include "support/testdb.h"
+#include "support/shared_db_test.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -32,20 +32,17 @@ namespace {
 
 // ------------------------------------------------------------------ the firm table
 
-class FirmsTest : public ::testing::Test {
+class FirmsTest : public test::SharedDbTest<FirmsTest> {
+ public:
+  static test::TestDb* MakeDb() { return new test::TestDb({"20182019"}, false); }
+
  protected:
-  static void SetUpTestSuite() { db = new test::TestDb({"20182019"}, false); }
-  static void TearDownTestSuite() {
-    delete db;
-    db = nullptr;
-  }
   void SetUp() override {
-    c().exec("DELETE FROM company");
     // firm 1 active with brokerage details; firm 2 kept but not offered
     c().exec("INSERT INTO company (code, name, priority, active, catg, fyear_to, jurisdiction) VALUES "
              "('COMP1', 'RAM TRADERS', 0, 1, 1, '2019', 'DELHI'), ('COMP2', 'OLD FIRM', 1, 0, NULL, '', '')");
   }
-  static platform::Connection& c() { return db->conn(); }
+  static platform::Connection& c() { return db_->conn(); }
   static QString Cell(const std::string& sql, const std::vector<platform::Param>& params = {}) {
     return c().scalar(sql, params).value_or("<null>");
   }
@@ -55,10 +52,7 @@ class FirmsTest : public ::testing::Test {
     l.active = active;
     return l;
   }
-
-  static test::TestDb* db;
 };
-test::TestDb* FirmsTest::db = nullptr;
 
 TEST_F(FirmsTest, TheSeriesHintCountsTheCodesThatBeginWithTheTypedOnes) {
   c().exec("INSERT INTO company (code, name) VALUES ('COMP10', 'X')");
@@ -190,11 +184,9 @@ TEST(ParsePriorityTest, OnlyAWholeNumberIsAPriority) {
 
 // ------------------------------------------------------------------ the screen
 
-class CompanyScreenTest : public ::testing::Test {
+class CompanyScreenTest : public test::AppSuite<CompanyScreenTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     masters::RegisterGroupAndFirmScreens(*app->session);
     db().exec("INSERT INTO state (name, active, client_code) VALUES ('HARYANA', 1, 'ALL'), ('PUNJAB', 1, 'ALL'), "
               "('RAJASTHAN', 0, 'ALL')");
@@ -228,7 +220,6 @@ class CompanyScreenTest : public ::testing::Test {
   }
   QString Cell(const std::string& sql) { return db().scalar(sql).value_or("<null>"); }
 
-  std::unique_ptr<test::AppFixture> app;
 };
 
 TEST_F(CompanyScreenTest, ANewFirmIsTypedAlongTheEnterChainAndSaved) {

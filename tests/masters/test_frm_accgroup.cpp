@@ -11,7 +11,7 @@
 
 #include "core/session.h"
 #include "platform/grid.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -23,11 +23,9 @@ using platform::P;
 
 namespace {
 
-class FrmAccgroupTest : public ::testing::Test {
+class FrmAccgroupTest : public test::AppSuite<FrmAccgroupTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     masters::RegisterGroupAndFirmScreens(*app->session);
     db().exec("DELETE FROM acgroup");
   }
@@ -56,7 +54,6 @@ class FrmAccgroupTest : public ::testing::Test {
   }
   QString Cell(const std::string& sql) { return db().scalar(sql).value_or("<none>"); }
 
-  std::unique_ptr<test::AppFixture> app;
 };
 
 TEST_F(FrmAccgroupTest, ASubgroupIsTypedChosenUnderItsParentAndAdded) {

@@ -14,7 +14,7 @@
 #include "platform/datebox.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -25,11 +25,9 @@ using platform::P;
 
 namespace {
 
-class FrmClientTest : public ::testing::Test {
+class FrmClientTest : public test::AppSuite<FrmClientTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     app->standIns({"new_code", "client_edit", "search"});
     masters::RegisterAccountScreens(*app->session);
     db().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('FARMERS', 'C54'), ('SUNDRY DEBTORS', 'J61')");
@@ -82,7 +80,6 @@ class FrmClientTest : public ::testing::Test {
   }
   long long Count() { return db().scalar("SELECT COUNT(*) FROM tbl_client")->toLongLong(); }
 
-  std::unique_ptr<test::AppFixture> app;
 };
 
 TEST_F(FrmClientTest, APartyIsTypedInSavedFoundAgainAndChanged) {

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "app/menu.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -22,11 +22,9 @@ using platform::P;
 
 namespace {
 
-class FrmEntryTest : public ::testing::Test {
+class FrmEntryTest : public test::AppSuite<FrmEntryTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     masters::RegisterListMaster(*app->session);
     menu = std::make_unique<app::MenuActions>(*app->session, app::MenuHost{});
   }
@@ -59,7 +57,6 @@ class FrmEntryTest : public ::testing::Test {
   static bool shown(QWidget* w) { return w->isVisibleTo(w->window()); }
   QString cell(const std::string& sql) { return c().scalar(sql).value_or("<none>"); }
 
-  std::unique_ptr<test::AppFixture> app;
   std::unique_ptr<app::MenuActions> menu;
 };
 

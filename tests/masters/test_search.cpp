@@ -13,7 +13,7 @@
 #include "platform/grid.h"
 #include "platform/report.h"
 #include "platform/staging.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -22,13 +22,11 @@ using masters::search;
 
 namespace {
 
-class SearchTest : public ::testing::Test {
+class SearchTest : public test::AppSuite<SearchTest> {
  protected:
   void SetUp() override {
     kept = platform::PrintJob::previewHandler();
     platform::PrintJob::previewHandler() = [this](platform::ReportRenderer& r, int) { previewed = r.title(); };
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     masters::RegisterFinderScreens(*app->session);
     db().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('SUNDRY DEBTORS', 'J61'), ('FARMERS', 'C54')");
     db().exec("INSERT INTO region (name) VALUES ('PATIALA'), ('AMBALA'), ('AMBALA'), ('')");
@@ -66,7 +64,6 @@ class SearchTest : public ::testing::Test {
     c->setCurrentIndex(c->findText(text));
   }
 
-  std::unique_ptr<test::AppFixture> app;
   std::function<void(platform::ReportRenderer&, int)> kept;
   QString previewed;
 };
