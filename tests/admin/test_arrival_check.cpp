@@ -15,8 +15,7 @@
 #include "platform/shell.h"
 #include "support/shared_app_test.h"
 #include "support/sheet_reader.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using admin::new_check;
@@ -50,11 +49,7 @@ class ArrivalCheckTest : public test::SharedAppTest<&admin::RegisterUserScreens>
               {P(no), P(majuri), P(post), P(transport), P(rokra), P(cold)});
   }
   void Sale(int no, const char* amt) { db().exec("INSERT INTO sale2 (stk_no, amt) VALUES (?, ?)", {P(no), P(amt)}); }
-  static QStringList GridRow(new_check* w, int r) {
-    QStringList cells;
-    for (int c = 0; c < 10; ++c) cells << w->g->textMatrix(r, c);
-    return cells;
-  }
+  static QStringList GridRow(new_check* w, int r) { return test::GridRow(w->g, r, 10); }
 
   QStringList viewed;
 };

@@ -8,8 +8,7 @@
 #include "core/passwords.h"
 #include "platform/db.h"
 #include "support/shared_app_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using admin::Outcome;

@@ -6,8 +6,7 @@
 #include "admin/maintenance.h"
 #include "platform/db.h"
 #include "support/shared_app_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using admin::Outcome;
@@ -18,9 +17,7 @@ namespace {
 
 class RepairsTest : public test::AppSuite<RepairsTest> {
  protected:
-  void SetUp() override {
-    s().login.is_admin = true;
-  }
+  void SetUp() override { s().login.is_admin = true; }
   core::Session& s() { return *app->session; }
   platform::Connection& c() { return app->db->conn(); }
   QString value(const std::string& sql, std::vector<platform::Param> p = {}) {

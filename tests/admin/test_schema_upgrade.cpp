@@ -9,8 +9,7 @@
 #include "core/settings.h"
 #include "support/scripted_dialogs.h"
 #include "support/shared_db_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using platform::Answer;
@@ -62,7 +61,6 @@ class SchemaUpgradeTest : public test::SharedDbTest<SchemaUpgradeTest> {
   core::Settings settings;
   test::ScriptedDialogs dialogs;
 };
-
 
 TEST_F(SchemaUpgradeTest, OurSchemaNeedsNoUpgrade) {
   const auto audit = admin::AuditUpgrades(c(), settings, 1);

@@ -9,8 +9,7 @@
 #include "core/session.h"
 #include "support/shared_app_test.h"
 #include "support/shared_db_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using platform::P;
@@ -29,7 +28,6 @@ class SettingsTest : public test::SharedDbTest<SettingsTest> {
   QString cell(const std::string& sql) { return c().scalar(sql).value_or("<none>"); }
   core::Settings settings;
 };
-
 
 TEST_F(SettingsTest, LoadReadsTheRowAndTheMandiTax) {
   c().exec("UPDATE `setup` SET `code` = 2, `agent` = 0, `entry_Style` = 4, `firm_code` = 'XW', `round_paise` = '0.50'");

@@ -14,13 +14,13 @@
 #include "core/passwords.h"
 #include "platform/grid.h"
 #include "support/shared_app_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using admin::frm_user_ryts;
 using platform::Icon;
 using platform::P;
+using test::ClearAndType;
 
 namespace {
 
@@ -39,24 +39,14 @@ class UserRightsTest : public test::AppSuite<UserRightsTest> {
   }
   static core::Session& s() { return *app_->session; }
   static platform::Connection& db() { return s().db(); }
-  frm_user_ryts* Open() {
-    auto* w = qobject_cast<frm_user_ryts*>(app->screens.open("frm_user_ryts"));
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  static void Type(QLineEdit* e, const QString& text) {
-    e->clear();
-    QTest::keyClicks(e, text);
-  }
+  frm_user_ryts* Open() { return test::OpenScreen<frm_user_ryts>(app->screens, "frm_user_ryts"); }
   // "Add New", the three boxes, the ticked rights, "Save"
   void AddUser(frm_user_ryts* w, const QString& name, const QString& pw, const QString& confirm,
                std::initializer_list<QCheckBox*> ticked = {}) {
     QTest::mouseClick(w->cmd_add, Qt::LeftButton);
-    Type(w->txt_name, name);
-    Type(w->txt_pwd, pw);
-    Type(w->txt_cpwd, confirm);
+    ClearAndType(w->txt_name, name);
+    ClearAndType(w->txt_pwd, pw);
+    ClearAndType(w->txt_cpwd, confirm);
     for (QCheckBox* b : ticked) b->setChecked(true);
     QTest::mouseClick(w->cmd_save, Qt::LeftButton);
   }
@@ -160,9 +150,9 @@ TEST_F(UserRightsTest, UpdateReplacesTheRightsRowAndKeepsThePasswordUnlessANewOn
 
   // a new password typed: both hashes rewritten; a rename carries the rights to the new name
   Pick(w, 3);
-  Type(w->txt_name, "Clerk3");
-  Type(w->txt_pwd, "xyz");
-  Type(w->txt_cpwd, "xyz");
+  ClearAndType(w->txt_name, "Clerk3");
+  ClearAndType(w->txt_pwd, "xyz");
+  ClearAndType(w->txt_cpwd, "xyz");
   QTest::mouseClick(w->cmd_update, Qt::LeftButton);
   EXPECT_TRUE(core::VerifyPassword("XYZ", Stored("password", "Clerk3")));
   EXPECT_TRUE(core::VerifyPassword("XYZ", Stored("l_login", "Clerk3")));
@@ -258,7 +248,7 @@ TEST_F(UserRightsTest, NobodyButTheAdministratorGetsIn) {
   QPointer<frm_user_ryts> w = Open();
   ASSERT_TRUE(w);
   QTest::mouseClick(w->cmd_add, Qt::LeftButton);
-  Type(w->txt_name, "intruder");
+  ClearAndType(w->txt_name, "intruder");
   s().login.is_admin = false;
   app->dialogs.shown.clear();
   QTest::mouseClick(w->cmd_save, Qt::LeftButton);

@@ -7,9 +7,7 @@
 #include "core/passwords.h"
 #include "core/session.h"
 #include "support/app_fixture.h"
-
-// readable QString values in failure messages
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using app::LandingAction;

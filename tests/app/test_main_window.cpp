@@ -15,6 +15,7 @@
 #include "platform/datebox.h"
 #include "platform/staging.h"
 #include "support/shared_app_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using platform::Answer;
@@ -60,16 +61,8 @@ class MainWindowTest : public test::AppSuite<MainWindowTest> {
     w->tpass->setText(password);
     QTest::mouseClick(w->Command2, Qt::LeftButton);
   }
-  void clickControl(const QString& name) {
-    auto* c = w->findChild<QWidget*>(name);
-    ASSERT_NE(c, nullptr) << name.toStdString();
-    ASSERT_TRUE(c->isEnabled()) << name.toStdString();
-    QTest::mouseClick(c, Qt::LeftButton);
-  }
-  void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
-    QTest::keyClick(target, static_cast<Qt::Key>(k), m);
-  }
+  void clickControl(const QString& name) { test::ClickChild(w.get(), name); }
+  void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { test::KeyClick(static_cast<Qt::Key>(k), m, w.get()); }
   QStringList visibleFrames() const {
     QStringList r;
     for (const auto& [name, f] : w->frames)

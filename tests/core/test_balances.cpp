@@ -11,9 +11,7 @@
 #include "core/session.h"
 #include "support/scripted_dialogs.h"
 #include "support/testdb.h"
-
-// readable QString values in failure messages
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using platform::P;

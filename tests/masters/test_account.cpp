@@ -7,8 +7,7 @@
 
 #include "platform/db.h"
 #include "support/shared_db_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using masters::Account;
@@ -62,7 +61,6 @@ class AccountTest : public test::SharedDbTest<AccountTest> {
     return r;
   }
   static masters::SaveResult Save(const SaveRequest& r) { return masters::SaveAccount(c(), &sister(), r); }
-
 };
 
 void ExpectSameAccount(const Account& got, const Account& want) {

@@ -12,13 +12,13 @@
 #include "masters/search.h"
 #include "platform/grid.h"
 #include "support/shared_app_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using masters::client_edit;
 using platform::Icon;
 using platform::P;
+using test::Enter;
 
 namespace {
 
@@ -39,19 +39,8 @@ class ClientEditTest : public test::AppSuite<ClientEditTest> {
   QString Col(const char* c, int id) {
     return db().scalar(std::string("SELECT ") + c + " FROM tbl_client WHERE id = ?", {P(id)}).value_or("<none>");
   }
-  client_edit* Open() {
-    auto* w = qobject_cast<client_edit*>(app->screens.open("client_edit"));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  static QStringList Listed(client_edit* w) {
-    QStringList names;
-    for (int r = 1; r < w->grid_search->rows(); ++r) names << w->grid_search->textMatrix(r, 2);
-    return names;
-  }
+  client_edit* Open() { return test::OpenScreen<client_edit>(app->screens, "client_edit"); }
+  static QStringList Listed(client_edit* w) { return test::GridColumn(w->grid_search, 2); }
   static int RowOf(client_edit* w, const QString& name) {
     for (int r = 1; r < w->grid_search->rows(); ++r)
       if (w->grid_search->textMatrix(r, 2) == name) return r;
@@ -62,8 +51,6 @@ class ClientEditTest : public test::AppSuite<ClientEditTest> {
     w->grid_search->setCurrentCell(row, 2);
     QTest::keyClick(w->grid_search, Qt::Key_Return);
   }
-  static void Enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
-
 };
 
 TEST_F(ClientEditTest, ListsUnderTheChosenOption) {

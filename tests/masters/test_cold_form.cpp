@@ -9,22 +9,21 @@
 
 #include "core/text.h"
 #include "support/shared_app_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using masters::cold_form;
 using platform::Answer;
 using platform::Icon;
 using platform::P;
+using test::DeleteAndType;
+using test::Shown;
 
 namespace {
 
 class ColdFormTest : public test::AppSuite<ColdFormTest> {
  protected:
-  void SetUp() override {
-    masters::RegisterOpeningAndColdScreens(*app->session);
-  }
+  void SetUp() override { masters::RegisterOpeningAndColdScreens(*app->session); }
   platform::Connection& c() { return app->db->conn(); }
   void seedMasters() {
     c().exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('CS2', 'ZETA COLD', 'C58'), "
@@ -35,25 +34,13 @@ class ColdFormTest : public test::AppSuite<ColdFormTest> {
     if (!masters::ShowColdForm(*app->session, arrivalBox)) return nullptr;
     return qobject_cast<cold_form*>(app->screens.find("cold_form"));
   }
-  static void type(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-  }
-  static bool shown(QWidget* w) { return w->isVisibleTo(w->window()); }
   static void deleteKeyOn(cold_form* w, int row) {
     w->grid_show->setFocus();
     w->grid_show->setCurrentCell(row, 1);
     QTest::keyClick(w->grid_show, Qt::Key_Delete);
   }
-  static QStringList column(cold_form* w, int col) {
-    QStringList r;
-    for (int i = 0; i < w->grid_show->rows(); ++i) r << w->grid_show->textMatrix(i, col);
-    return r;
-  }
+  static QStringList column(cold_form* w, int col) { return test::GridColumn(w->grid_show, col, 0); }
   QString cell(const std::string& sql) { return c().scalar(sql).value_or("<none>"); }
-
 };
 
 TEST_F(ColdFormTest, AnArrivalBoxWithoutANumberAboveZeroOpensNothing) {
@@ -76,7 +63,7 @@ TEST_F(ColdFormTest, SendThenReceiveALotWithItsRunningBalanceAndDeleteByKey) {
   EXPECT_TRUE(app->dialogs.shown.empty());
   EXPECT_EQ(w->txt_date->text(), "15/10/2018");
   EXPECT_TRUE(w->Option3->isChecked());
-  EXPECT_FALSE(shown(w->Frame1));  // nothing to type until Send or Receive is chosen
+  EXPECT_FALSE(Shown(w->Frame1));  // nothing to type until Send or Receive is chosen
   EXPECT_EQ(w->cold_store_codes, (QStringList{"CS1", "CS2"}));
   EXPECT_EQ(w->cmb_client_name->currentText(), "ALPHA COLD");
   EXPECT_EQ(w->cmb_pkg->currentText(), "BAG 50");
@@ -84,13 +71,13 @@ TEST_F(ColdFormTest, SendThenReceiveALotWithItsRunningBalanceAndDeleteByKey) {
   EXPECT_EQ(w->grid_show->textMatrix(0, 1), "");
 
   QTest::mouseClick(w->Option1, Qt::LeftButton);
-  EXPECT_TRUE(shown(w->Frame1));
-  EXPECT_TRUE(shown(w->txt_lotno));
-  EXPECT_FALSE(shown(w->cmb_lot));
+  EXPECT_TRUE(Shown(w->Frame1));
+  EXPECT_TRUE(Shown(w->txt_lotno));
+  EXPECT_FALSE(Shown(w->cmb_lot));
   w->cmb_client_name->setCurrentIndex(1);
-  type(w->txt_lotno, "9");
-  type(w->txt_qty, "10 bags");
-  type(w->txt_marka, "RK");
+  DeleteAndType(w->txt_lotno, "9");
+  DeleteAndType(w->txt_qty, "10 bags");
+  DeleteAndType(w->txt_marka, "RK");
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   {
     auto rs = c().query("SELECT * FROM load1");
@@ -116,15 +103,15 @@ TEST_F(ColdFormTest, SendThenReceiveALotWithItsRunningBalanceAndDeleteByKey) {
   EXPECT_EQ(w->grid_show->colWidthTwips(0), 0);
 
   // saves that do nothing and say nothing: no quantity, a date that is not real
-  type(w->txt_lotno, "9");
-  type(w->txt_qty, "bags");
+  DeleteAndType(w->txt_lotno, "9");
+  DeleteAndType(w->txt_qty, "bags");
   QTest::mouseClick(w->Command2, Qt::LeftButton);
-  type(w->txt_qty, "5");
-  type(w->txt_date, "31/02/2018");
+  DeleteAndType(w->txt_qty, "5");
+  DeleteAndType(w->txt_date, "31/02/2018");
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   EXPECT_EQ(w->txt_qty->text(), "5");
   // a cold store typed that is not in the list is refused
-  type(w->txt_date, "16/10/2018");
+  DeleteAndType(w->txt_date, "16/10/2018");
   w->cmb_client_name->setEditText("NEW COLD");
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   ASSERT_EQ(app->dialogs.shown.size(), 1u);
@@ -135,11 +122,11 @@ TEST_F(ColdFormTest, SendThenReceiveALotWithItsRunningBalanceAndDeleteByKey) {
   w->cmb_client_name->setCurrentIndex(0);
   w->cmb_client_name->setCurrentIndex(1);
   QTest::mouseClick(w->Option2, Qt::LeftButton);
-  EXPECT_TRUE(shown(w->cmb_lot));
-  EXPECT_FALSE(shown(w->txt_lotno));
+  EXPECT_TRUE(Shown(w->cmb_lot));
+  EXPECT_FALSE(Shown(w->txt_lotno));
   ASSERT_EQ(w->cmb_lot->count(), 1);
   EXPECT_EQ(w->cmb_lot->currentText(), "9");
-  type(w->txt_qty, "4");
+  DeleteAndType(w->txt_qty, "4");
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   {
     auto rs = c().query("SELECT * FROM load1 WHERE gwt > 0");
@@ -184,11 +171,11 @@ TEST_F(ColdFormTest, ReceiveForAnArrivalWithoutMovementsHidesThePanel) {
   EXPECT_EQ(app->dialogs.shown[0].text, "Nothing Pending to Recive");
   EXPECT_EQ(app->dialogs.shown[0].title, "Lot No Not found");
   EXPECT_EQ(app->dialogs.shown[0].icon, Icon::Information);
-  EXPECT_FALSE(shown(w->Frame1));
+  EXPECT_FALSE(Shown(w->Frame1));
   QTest::mouseClick(w->Option1, Qt::LeftButton);
-  EXPECT_TRUE(shown(w->Frame1));
+  EXPECT_TRUE(Shown(w->Frame1));
   QTest::mouseClick(w->Option3, Qt::LeftButton);
-  EXPECT_FALSE(shown(w->Frame1));
+  EXPECT_FALSE(Shown(w->Frame1));
 }
 
 TEST_F(ColdFormTest, BroughtForwardForAnotherArrivalItShowsThatArrival) {

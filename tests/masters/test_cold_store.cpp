@@ -7,8 +7,7 @@
 
 #include "platform/db.h"
 #include "support/shared_db_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using masters::ColdMovement;

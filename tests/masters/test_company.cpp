@@ -18,8 +18,7 @@
 #include "support/shared_app_test.h"
 #include "support/scripted_dialogs.h"
 #include "support/shared_db_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using masters::Firm;
@@ -27,6 +26,10 @@ using masters::FirmLogin;
 using masters::FirmSave;
 using platform::Icon;
 using platform::P;
+using test::Enter;
+using test::Focus;
+using test::Retype;
+using test::WaitFocus;
 
 namespace {
 
@@ -196,30 +199,8 @@ class CompanyScreenTest : public test::AppSuite<CompanyScreenTest> {
     db().exec("INSERT INTO company (code, name) VALUES ('COMP3', 'Bare Firm')");
   }
   platform::Connection& db() { return app->session->db(); }
-  masters::company* Open() {
-    auto* w = qobject_cast<masters::company*>(app->screens.open("company"));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  static void Focus(QWidget* w) {
-    w->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
-  }
-  static void Enter() {
-    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
-  }
-  static void WaitFocus(QWidget* w) { ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); })) << w->objectName().toStdString(); }
-  static void Retype(QLineEdit* w, const QString& text) {
-    Focus(w);
-    w->selectAll();
-    QTest::keyClicks(w, text);
-  }
+  masters::company* Open() { return test::OpenScreen<masters::company>(app->screens, "company"); }
   QString Cell(const std::string& sql) { return db().scalar(sql).value_or("<null>"); }
-
 };
 
 TEST_F(CompanyScreenTest, ANewFirmIsTypedAlongTheEnterChainAndSaved) {

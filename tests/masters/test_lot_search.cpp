@@ -1,14 +1,13 @@
 // The lot picker driven by keys: Enter hands the chosen arrival to the screen that opened it.
 
 #include "masters/lot_search.h"
+#include "support/ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace kv;
 using masters::lot_search;

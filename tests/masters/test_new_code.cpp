@@ -14,12 +14,14 @@
 #include "masters/frm_client.h"
 #include "platform/grid.h"
 #include "support/shared_app_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using masters::new_code;
 using platform::P;
+using test::Focus;
+using test::Key;
+using test::Type;
 
 namespace {
 
@@ -51,19 +53,6 @@ class NewCodeTest : public test::AppSuite<NewCodeTest> {
     auto* w = qobject_cast<new_code*>(app->screens.find("new_code"));
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     return w;
-  }
-  static void Focus(QWidget* w) {
-    w->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
-  }
-  static void Type(QWidget* w, const QString& text) {
-    Focus(w);
-    QTest::keyClicks(w, text);
-  }
-  // as a keyboard does it: the release goes to the field that has the focus by then
-  static void Key(Qt::Key key) {
-    QTest::keyPress(QApplication::focusWidget(), key);
-    if (QWidget* f = QApplication::focusWidget()) QTest::keyRelease(f, key);
   }
   static QStringList GridCodes(platform::FlexGrid* g) {
     QStringList r;

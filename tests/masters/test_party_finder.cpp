@@ -10,8 +10,7 @@
 #include "masters/party_edit.h"
 #include "platform/staging.h"
 #include "support/shared_db_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using namespace kv::masters;

@@ -14,11 +14,11 @@
 #include "platform/report.h"
 #include "platform/staging.h"
 #include "support/shared_app_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using masters::search;
+using test::Focus;
 
 namespace {
 
@@ -42,23 +42,8 @@ class SearchTest : public test::AppSuite<SearchTest> {
   void TearDown() override { platform::PrintJob::previewHandler() = kept; }
   platform::Connection& db() { return app->session->db(); }
 
-  search* Open() {
-    auto* w = qobject_cast<search*>(app->screens.open("search"));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  static void Focus(QWidget* w) {
-    w->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
-  }
-  static QStringList Listed(search* w) {
-    QStringList names;
-    for (int r = 1; r < w->grid_search->rows(); ++r) names << w->grid_search->textMatrix(r, 2);
-    return names;
-  }
+  search* Open() { return test::OpenScreen<search>(app->screens, "search"); }
+  static QStringList Listed(search* w) { return test::GridColumn(w->grid_search, 2); }
   static void Choose(QComboBox* c, const QString& text) {
     const QSignalBlocker b(c);
     c->setCurrentIndex(c->findText(text));

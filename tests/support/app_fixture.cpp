@@ -44,7 +44,8 @@ void AppFixture::reset() {
   registry_.emplace();
   db->reset();
   QDir folder(dir.path());
-  for (const QFileInfo& f : folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+  for (const QFileInfo& f :
+       folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
     if (f.isDir() && !f.isSymLink()) {
       QDir(f.filePath()).removeRecursively();
     } else {

@@ -10,8 +10,7 @@
 #include "platform/staging.h"
 #include "support/shared_app_test.h"
 #include "support/shared_db_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using platform::P;
@@ -67,9 +66,7 @@ class DbReset : public test::SharedDbTest<DbReset> {
       r << "routine " + row.text(size_t{0});
     return r.join("\n");
   }
-  static bool Exists(const QString& dbName) {
-    return core::DatabaseExists(*test::ServerConnection(), dbName);
-  }
+  static bool Exists(const QString& dbName) { return core::DatabaseExists(*test::ServerConnection(), dbName); }
 };
 
 TEST_F(DbReset, RowsAndCountersComeBack) {
@@ -103,8 +100,9 @@ TEST_F(DbReset, LayoutsComeBackAndWhatATestMadeGoes) {
   c().exec("DROP TABLE careti5");
   c().exec("CREATE TABLE led_out (x INT) ENGINE=InnoDB");
   c().exec("CREATE VIEW client_names AS SELECT name FROM tbl_client");
-  c().exec("CREATE TRIGGER keep_stock15 BEFORE DELETE ON stock15 FOR EACH ROW "
-           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kept'");
+  c().exec(
+      "CREATE TRIGGER keep_stock15 BEFORE DELETE ON stock15 FOR EACH ROW "
+      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kept'");
   c().exec("CREATE PROCEDURE nothing() BEGIN END");
   c().exec("INSERT INTO setup (code) VALUES (9)");
   db_->reset();

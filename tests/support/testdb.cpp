@@ -70,8 +70,7 @@ const Template& ServerTemplate() {
                                          {P(t.name), P(kReadyTable)}))
       t.tables << row.text(size_t{0});
     QStringList probes;
-    for (const QString& table : t.tables)
-      probes << "(SELECT '" + table + "' FROM " + Q(t.name, table) + " LIMIT 1)";
+    for (const QString& table : t.tables) probes << "(SELECT '" + table + "' FROM " + Q(t.name, table) + " LIMIT 1)";
     for (const auto& row : server->query(probes.join(" UNION ALL "))) t.seeded << row.text(size_t{0});
     return t;
   }();
@@ -121,7 +120,8 @@ Inventory Survey(platform::Connection& server, const QString& dbName) {
     }
   }
   // SHOW TRIGGERS reads far less than information_schema.TRIGGERS
-  for (const auto& row : server.query("SHOW TRIGGERS FROM " + Q(dbName))) inv.others.emplace_back("TRIGGER", row.text(size_t{0}));
+  for (const auto& row : server.query("SHOW TRIGGERS FROM " + Q(dbName)))
+    inv.others.emplace_back("TRIGGER", row.text(size_t{0}));
   if (!tables.isEmpty())
     for (const auto& row : server.query("CHECKSUM TABLE " + tables.join(", "))) {
       const QString qualified = row.text(size_t{0});  // db.table
@@ -133,7 +133,8 @@ Inventory Survey(platform::Connection& server, const QString& dbName) {
 
 // The layout of some tables (all when `tables` is empty): columns, indexes, engine and
 // options, as one digest per table.
-std::map<QString, QString> Layouts(platform::Connection& server, const QString& dbName, const QStringList& tables = {}) {
+std::map<QString, QString> Layouts(platform::Connection& server, const QString& dbName,
+                                   const QStringList& tables = {}) {
   // the name condition goes into every part, so the server opens only those tables
   QString only;
   std::vector<platform::Param> names;
@@ -152,17 +153,19 @@ std::map<QString, QString> Layouts(platform::Connection& server, const QString& 
   }
   std::map<QString, QString> r;
   const QString sql =
-      "SELECT t.TABLE_NAME, CONCAT_WS('/', t.ENGINE, t.TABLE_COLLATION, t.CREATE_OPTIONS, c.layout, s.layout) "
-      "FROM (SELECT TABLE_NAME, ENGINE, TABLE_COLLATION, CREATE_OPTIONS FROM information_schema.TABLES "
-      "WHERE TABLE_SCHEMA = ? AND TABLE_TYPE = 'BASE TABLE'" + only + ") t "
-      "LEFT JOIN (SELECT TABLE_NAME, MD5(GROUP_CONCAT(CONCAT_WS('|', COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, "
-      "IFNULL(COLUMN_DEFAULT, '~'), EXTRA, IFNULL(COLLATION_NAME, '~')) ORDER BY ORDINAL_POSITION)) AS layout "
-      "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ?" + only + " GROUP BY TABLE_NAME) c "
-      "ON c.TABLE_NAME = t.TABLE_NAME "
-      "LEFT JOIN (SELECT TABLE_NAME, MD5(GROUP_CONCAT(CONCAT_WS('|', INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, "
-      "COLUMN_NAME, IFNULL(SUB_PART, '~'), INDEX_TYPE) ORDER BY INDEX_NAME, SEQ_IN_INDEX)) AS layout "
-      "FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ?" + only + " GROUP BY TABLE_NAME) s "
-      "ON s.TABLE_NAME = t.TABLE_NAME";
+      QString(
+          "SELECT t.TABLE_NAME, CONCAT_WS('/', t.ENGINE, t.TABLE_COLLATION, t.CREATE_OPTIONS, c.layout, s.layout) "
+          "FROM (SELECT TABLE_NAME, ENGINE, TABLE_COLLATION, CREATE_OPTIONS FROM information_schema.TABLES "
+          "WHERE TABLE_SCHEMA = ? AND TABLE_TYPE = 'BASE TABLE'%1) t "
+          "LEFT JOIN (SELECT TABLE_NAME, MD5(GROUP_CONCAT(CONCAT_WS('|', COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, "
+          "IFNULL(COLUMN_DEFAULT, '~'), EXTRA, IFNULL(COLLATION_NAME, '~')) ORDER BY ORDINAL_POSITION)) AS layout "
+          "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ?%1 GROUP BY TABLE_NAME) c "
+          "ON c.TABLE_NAME = t.TABLE_NAME "
+          "LEFT JOIN (SELECT TABLE_NAME, MD5(GROUP_CONCAT(CONCAT_WS('|', INDEX_NAME, NON_UNIQUE, SEQ_IN_INDEX, "
+          "COLUMN_NAME, IFNULL(SUB_PART, '~'), INDEX_TYPE) ORDER BY INDEX_NAME, SEQ_IN_INDEX)) AS layout "
+          "FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ?%1 GROUP BY TABLE_NAME) s "
+          "ON s.TABLE_NAME = t.TABLE_NAME")
+          .arg(only);
   for (const auto& row : server.query(sql, params)) r[row.text(size_t{0})] = row.text(size_t{1});
   return r;
 }
@@ -315,8 +318,8 @@ void TestDb::reset() {
   pattern.replace("_", "\\_");
   std::set<QString> known;
   for (const auto& k : kept_) known.insert(k->name);
-  for (const auto& row : s.query("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE ?",
-                                 {P(pattern + "%")}))
+  for (const auto& row :
+       s.query("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE ?", {P(pattern + "%")}))
     if (!known.count(row.text(size_t{0}))) core::DropDatabase(s, row.text(size_t{0}));
   for (auto& k : kept_) restore(*k);
   lastResetMs_ = static_cast<double>(timer.nsecsElapsed()) / 1e6;
