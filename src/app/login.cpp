@@ -149,53 +149,50 @@ LandingFacts LandingFactsOf(const core::Session& s) {
   return f;
 }
 
-namespace {
-
-LandingAction Open(const QString& screen, const QString& entryTable = {}) {
+LandingAction LandingAction::open(const QString& screen, const QString& entryTable) {
   LandingAction a;
   a.screen = screen;
   a.entryTable = entryTable;
   return a;
 }
 
-LandingAction Do(LandingAction::Kind kind) {
+LandingAction LandingAction::just(Kind kind) {
   LandingAction a;
   a.kind = kind;
   return a;
 }
 
-LandingAction End(const QString& text, const QString& title, platform::Icon icon) {
-  LandingAction a = Do(LandingAction::Kind::End);
+LandingAction LandingAction::end(const QString& text, const QString& title, platform::Icon icon) {
+  LandingAction a = just(Kind::End);
   a.text = text;
   a.title = title;
   a.icon = icon;
   return a;
 }
 
-}  // namespace
-
 std::vector<LandingAction> DecideLanding(const LandingFacts& f) {
-  using Kind = LandingAction::Kind;
+  using A = LandingAction;
+  using Kind = A::Kind;
   std::vector<LandingAction> r;
   const QString& u = f.user;
   const bool xw = f.edition == "XW";
   // a landing user bound to the commission firm: any other firm ends the program
   auto commissionFirmOnly = [&] {
     if (f.commissionFirm) return true;
-    r.push_back(End("Please Open Commission Firm Only", "Wrong Firm Selection", platform::Icon::Information));
+    r.push_back(A::end("Please Open Commission Firm Only", "Wrong Firm Selection", platform::Icon::Information));
     return false;
   };
 
   // order-booking firm: the order book opens at once, and the rules still run
   if (f.contractType == 6) {
-    LandingAction order = Open("order", "sale");
+    LandingAction order = A::open("order", "sale");
     order.freshSale = true;
     r.push_back(order);
   }
 
   // single rules: the first that matches decides
   if (u == "VX" && xw) {
-    if (commissionFirmOnly()) r.push_back(Open("outstand_new"));
+    if (commissionFirmOnly()) r.push_back(A::open("outstand_new"));
     return r;
   }
   struct Single {
@@ -210,43 +207,43 @@ std::vector<LandingAction> DecideLanding(const LandingFacts& f) {
                                    {"JQV", "bikri_only", "", true}};
   for (const Single& one : kSingle)
     if (u == one.user) {
-      r.push_back(Open(one.screen, one.entryTable));
-      if (one.hideMain) r.push_back(Do(Kind::HideMainWindow));
+      r.push_back(A::open(one.screen, one.entryTable));
+      if (one.hideMain) r.push_back(A::just(Kind::HideMainWindow));
       return r;
     }
 
   // A computer tied to the user NUK serves nobody else. Checked before the combined
   // rules, so no screen opens only to be closed again.
   if (f.computerMessage.trimmed().toUpper() == "NUK" && u != "NUK") {
-    r.push_back(End("This computer is reserved for one user. Please log in on another computer.", "Access Denied",
-                    platform::Icon::Critical));
+    r.push_back(A::end("This computer is reserved for one user. Please log in on another computer.", "Access Denied",
+                       platform::Icon::Critical));
     return r;
   }
 
   // combined rules: every match opens its screen
   if (u == "VX" || u == "TORVAN") {
     if (!commissionFirmOnly()) return r;
-    r.push_back(Open(f.edition == "WQZ" ? "outstand" : "outstand_new"));
+    r.push_back(A::open(f.edition == "WQZ" ? "outstand" : "outstand_new"));
   }
   if (u == "TEVO" || u == "TORVAN" || u == "DOV") {
     if (!commissionFirmOnly()) return r;
-    r.push_back(Open("out_caret"));
+    r.push_back(A::open("out_caret"));
   }
   if (u == "NUK") {
     if (!commissionFirmOnly()) return r;
-    r.push_back(Do(Kind::HideMainWindow));
-    r.push_back(Do(Kind::MarkCrateView));
-    LandingAction summary = Open("caret_summ");
+    r.push_back(A::just(Kind::HideMainWindow));
+    r.push_back(A::just(Kind::MarkCrateView));
+    LandingAction summary = A::open("caret_summ");
     summary.cratesFromMenu = true;
     r.push_back(summary);
   }
   if (u == "ACC" && xw) {
     if (!commissionFirmOnly()) return r;
-    r.push_back(Open("led_xw"));
+    r.push_back(A::open("led_xw"));
   }
 
   // edition dddQJ works as a commission agency for this run (not saved)
-  if (f.edition == "dddQJ") r.push_back(Do(Kind::CommissionAgency));
+  if (f.edition == "dddQJ") r.push_back(A::just(Kind::CommissionAgency));
   return r;
 }
 

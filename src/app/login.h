@@ -79,6 +79,9 @@ struct LandingAction {
   platform::Icon icon = platform::Icon::None;
 
   bool operator==(const LandingAction&) const = default;
+  static LandingAction open(const QString& screen, const QString& entryTable = {});
+  static LandingAction just(Kind kind);
+  static LandingAction end(const QString& text, const QString& title, platform::Icon icon);
 };
 
 // The facts of a logged-in session.

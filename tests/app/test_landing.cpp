@@ -135,12 +135,7 @@ LandingFacts Facts(const char* user, const char* edition = "", bool commission =
   return {user, edition, commission, contractType, message};
 }
 
-LandingAction Open(const char* screen, const char* entryTable = "") {
-  LandingAction a;
-  a.screen = screen;
-  a.entryTable = entryTable;
-  return a;
-}
+LandingAction Open(const char* screen, const char* entryTable = "") { return LandingAction::open(screen, entryTable); }
 LandingAction OrderBook() {
   LandingAction a = Open("order", "sale");
   a.freshSale = true;
@@ -151,25 +146,14 @@ LandingAction CrateSummary() {
   a.cratesFromMenu = true;
   return a;
 }
-LandingAction Just(LandingAction::Kind kind) {
-  LandingAction a;
-  a.kind = kind;
-  return a;
-}
-const LandingAction kHide = Just(LandingAction::Kind::HideMainWindow);
-const LandingAction kMarkCrates = Just(LandingAction::Kind::MarkCrateView);
-const LandingAction kAgency = Just(LandingAction::Kind::CommissionAgency);
-LandingAction EndWith(const char* text, const char* title, platform::Icon icon) {
-  LandingAction a = Just(LandingAction::Kind::End);
-  a.text = text;
-  a.title = title;
-  a.icon = icon;
-  return a;
-}
+const LandingAction kHide = LandingAction::just(LandingAction::Kind::HideMainWindow);
+const LandingAction kMarkCrates = LandingAction::just(LandingAction::Kind::MarkCrateView);
+const LandingAction kAgency = LandingAction::just(LandingAction::Kind::CommissionAgency);
 const LandingAction kNotCommission =
-    EndWith("Please Open Commission Firm Only", "Wrong Firm Selection", platform::Icon::Information);
-const LandingAction kReserved = EndWith("This computer is reserved for one user. Please log in on another computer.",
-                                        "Access Denied", platform::Icon::Critical);
+    LandingAction::end("Please Open Commission Firm Only", "Wrong Firm Selection", platform::Icon::Information);
+const LandingAction kReserved =
+    LandingAction::end("This computer is reserved for one user. Please log in on another computer.", "Access Denied",
+                       platform::Icon::Critical);
 
 TEST(LandingRules, UserEditionFirmAndComputerDecideWhereTheLoginLands) {
   struct Case {
