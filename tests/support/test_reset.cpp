@@ -17,16 +17,28 @@ using platform::P;
 
 namespace {
 
+// How a reset sees changed table definitions: by the server's files, or by the
+// definition times and layouts it reads through the server.
+struct WatchingFiles {
+  static constexpr bool kWatch = true;
+};
+struct ComparingLayouts {
+  static constexpr bool kWatch = false;
+};
+
 // first-run year database, and an empty one kept beside it from the suite's set-up
-class DbReset : public test::SharedDbTest<DbReset> {
+template <class Mode>
+class DbReset : public test::SharedDbTest<DbReset<Mode>> {
  public:
   static test::TestDb* MakeDb() {
     auto* db = new test::TestDb();
     db->add(db->prefix() + "side", false);
+    db->watchServerFiles(Mode::kWatch);
     return db;
   }
 
  protected:
+  using test::SharedDbTest<DbReset<Mode>>::db_;
   static platform::Connection& c() { return db_->conn(); }
   static QString Text(const std::string& sql) { return c().scalar(sql).value_or("<null>"); }
   // every row of the tables the first run fills, and the row count of some others
@@ -68,95 +80,97 @@ class DbReset : public test::SharedDbTest<DbReset> {
   }
   static bool Exists(const QString& dbName) { return core::DatabaseExists(*test::ServerConnection(), dbName); }
 };
+using Modes = ::testing::Types<WatchingFiles, ComparingLayouts>;
+TYPED_TEST_SUITE(DbReset, Modes);
 
-TEST_F(DbReset, RowsAndCountersComeBack) {
-  const QString rows = Rows();
+TYPED_TEST(DbReset, RowsAndCountersComeBack) {
+  const QString rows = this->Rows();
   ASSERT_TRUE(rows.contains("user: 1|ADMIN")) << rows.toStdString();
-  c().exec("UPDATE setup SET firm_code = 'XW', entry_Style = 2");
-  c().exec("DELETE FROM parameter WHERE code = 'MTAX'");
-  c().exec("UPDATE company SET name = 'Changed'");
-  c().exec("INSERT INTO `user` (name, password) VALUES ('CLERK', 'x')");
-  c().exec("INSERT INTO tbl_client (code, name) VALUES ('A', 'A'), ('B', 'B')");
-  c().exec("INSERT INTO sale7 (client_code) VALUES ('A')");
-  c().exec("INSERT INTO cash1 (debit_acc) VALUES ('A')");
-  c().exec("DELETE FROM cash1");  // the rows are as before, the counter is not
-  db_->reset();
-  EXPECT_EQ(Rows(), rows);
+  this->c().exec("UPDATE setup SET firm_code = 'XW', entry_Style = 2");
+  this->c().exec("DELETE FROM parameter WHERE code = 'MTAX'");
+  this->c().exec("UPDATE company SET name = 'Changed'");
+  this->c().exec("INSERT INTO `user` (name, password) VALUES ('CLERK', 'x')");
+  this->c().exec("INSERT INTO tbl_client (code, name) VALUES ('A', 'A'), ('B', 'B')");
+  this->c().exec("INSERT INTO sale7 (client_code) VALUES ('A')");
+  this->c().exec("INSERT INTO cash1 (debit_acc) VALUES ('A')");
+  this->c().exec("DELETE FROM cash1");  // the rows are as before, the counter is not
+  this->db_->reset();
+  EXPECT_EQ(this->Rows(), rows);
   // the counters start again where the first run left them
-  c().exec("INSERT INTO cash1 (debit_acc) VALUES ('B')");
-  EXPECT_EQ(c().lastInsertId(), 1);
-  c().exec("INSERT INTO tbl_client (code, name) VALUES ('C', 'C')");
-  EXPECT_EQ(c().lastInsertId(), 1);
-  c().exec("INSERT INTO `user` (name, password) VALUES ('CLERK', 'x')");
-  EXPECT_EQ(c().lastInsertId(), 2);
+  this->c().exec("INSERT INTO cash1 (debit_acc) VALUES ('B')");
+  EXPECT_EQ(this->c().lastInsertId(), 1);
+  this->c().exec("INSERT INTO tbl_client (code, name) VALUES ('C', 'C')");
+  EXPECT_EQ(this->c().lastInsertId(), 1);
+  this->c().exec("INSERT INTO `user` (name, password) VALUES ('CLERK', 'x')");
+  EXPECT_EQ(this->c().lastInsertId(), 2);
 }
 
-TEST_F(DbReset, LayoutsComeBackAndWhatATestMadeGoes) {
-  const QString layout = Layout();
-  c().exec("ALTER TABLE cash1 DROP COLUMN extra");
-  c().exec("ALTER TABLE stock21 ADD INDEX by_sub (sub_code)");
-  c().exec("ALTER TABLE sale1 MODIFY client_code VARCHAR(50) NOT NULL DEFAULT ''");
-  c().exec("RENAME TABLE sale3 TO sale3_away");
-  c().exec("DROP TABLE careti5");
-  c().exec("CREATE TABLE led_out (x INT) ENGINE=InnoDB");
-  c().exec("CREATE VIEW client_names AS SELECT name FROM tbl_client");
-  c().exec(
+TYPED_TEST(DbReset, LayoutsComeBackAndWhatATestMadeGoes) {
+  const QString layout = this->Layout();
+  this->c().exec("ALTER TABLE cash1 DROP COLUMN extra");
+  this->c().exec("ALTER TABLE stock21 ADD INDEX by_sub (sub_code)");
+  this->c().exec("ALTER TABLE sale1 MODIFY client_code VARCHAR(50) NOT NULL DEFAULT ''");
+  this->c().exec("RENAME TABLE sale3 TO sale3_away");
+  this->c().exec("DROP TABLE careti5");
+  this->c().exec("CREATE TABLE led_out (x INT) ENGINE=InnoDB");
+  this->c().exec("CREATE VIEW client_names AS SELECT name FROM tbl_client");
+  this->c().exec(
       "CREATE TRIGGER keep_stock15 BEFORE DELETE ON stock15 FOR EACH ROW "
       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kept'");
-  c().exec("CREATE PROCEDURE nothing() BEGIN END");
-  c().exec("INSERT INTO setup (code) VALUES (9)");
-  db_->reset();
-  EXPECT_EQ(Layout(), layout);
-  EXPECT_EQ(Text("SELECT COUNT(*) FROM setup"), "1");
+  this->c().exec("CREATE PROCEDURE nothing() BEGIN END");
+  this->c().exec("INSERT INTO setup (code) VALUES (9)");
+  this->db_->reset();
+  EXPECT_EQ(this->Layout(), layout);
+  EXPECT_EQ(this->Text("SELECT COUNT(*) FROM setup"), "1");
   // the trigger went with the rest
-  c().exec("INSERT INTO stock15 (stk_no) VALUES (1)");
-  EXPECT_EQ(c().exec("DELETE FROM stock15"), 1);
+  this->c().exec("INSERT INTO stock15 (stk_no) VALUES (1)");
+  EXPECT_EQ(this->c().exec("DELETE FROM stock15"), 1);
 }
 
 // A table changed in the very second a reset looked at it: its definition time alone
 // cannot tell, the change is still seen.
-TEST_F(DbReset, ChangesRightAfterAResetAreSeen) {
+TYPED_TEST(DbReset, ChangesRightAfterAResetAreSeen) {
   for (int round = 0; round < 5; ++round) {
     SCOPED_TRACE(round);
-    c().exec("ALTER TABLE cash2 DROP COLUMN extra");
-    c().exec("INSERT INTO cash2 (debit_acc) VALUES ('A')");
-    c().exec("TRUNCATE TABLE rep_name");
-    db_->reset();
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
-                   "TABLE_NAME = 'cash2' AND COLUMN_NAME = 'extra'"),
+    this->c().exec("ALTER TABLE cash2 DROP COLUMN extra");
+    this->c().exec("INSERT INTO cash2 (debit_acc) VALUES ('A')");
+    this->c().exec("TRUNCATE TABLE rep_name");
+    this->db_->reset();
+    EXPECT_EQ(this->Text("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
+                         "TABLE_NAME = 'cash2' AND COLUMN_NAME = 'extra'"),
               "1");
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM cash2"), "0");
-    EXPECT_EQ(Text("SELECT COUNT(*) FROM rep_name"), "9");
-    db_->reset();  // sees cash2 as the first reset made it; the next round changes it at once
+    EXPECT_EQ(this->Text("SELECT COUNT(*) FROM cash2"), "0");
+    EXPECT_EQ(this->Text("SELECT COUNT(*) FROM rep_name"), "9");
+    this->db_->reset();  // sees cash2 as the first reset made it; the next round changes it at once
   }
 }
 
-TEST_F(DbReset, DatabasesATestMadeGoAndTheSuitesStay) {
-  const QString side = db_->prefix() + "side";
-  db_->conn(side).exec("INSERT INTO tbl_client (code) VALUES ('S')");
-  const QString added = db_->prefix() + "w1_20182019";
-  db_->add(added);
-  const QString madeHere = db_->prefix() + "20192020";  // as a program's first run makes one
+TYPED_TEST(DbReset, DatabasesATestMadeGoAndTheSuitesStay) {
+  const QString side = this->db_->prefix() + "side";
+  this->db_->conn(side).exec("INSERT INTO tbl_client (code) VALUES ('S')");
+  const QString added = this->db_->prefix() + "w1_20182019";
+  this->db_->add(added);
+  const QString madeHere = this->db_->prefix() + "20192020";  // as a program's first run makes one
   core::CreateYearDatabase(*test::ServerConnection(), madeHere);
-  ASSERT_TRUE(Exists(added));
-  ASSERT_TRUE(Exists(madeHere));
-  db_->reset();
-  EXPECT_FALSE(Exists(added));
-  EXPECT_FALSE(Exists(madeHere));
-  ASSERT_TRUE(Exists(side));
-  EXPECT_EQ(db_->conn(side).scalar("SELECT COUNT(*) FROM tbl_client"), QString("0"));
-  EXPECT_EQ(db_->conn(side).scalar("SELECT COUNT(*) FROM setup"), QString("0"));  // made empty, stays empty
+  ASSERT_TRUE(this->Exists(added));
+  ASSERT_TRUE(this->Exists(madeHere));
+  this->db_->reset();
+  EXPECT_FALSE(this->Exists(added));
+  EXPECT_FALSE(this->Exists(madeHere));
+  ASSERT_TRUE(this->Exists(side));
+  EXPECT_EQ(this->db_->conn(side).scalar("SELECT COUNT(*) FROM tbl_client"), QString("0"));
+  EXPECT_EQ(this->db_->conn(side).scalar("SELECT COUNT(*) FROM setup"), QString("0"));  // made empty, stays empty
 }
 
-TEST_F(DbReset, ConnectionsStartAfresh) {
-  platform::Connection& before = c();
-  c().exec("SET @kept = 5");
-  c().exec("CREATE TEMPORARY TABLE scratch (n INT)");
-  ASSERT_EQ(c().scalar("SELECT GET_LOCK('kelvora_reset_test', 0)"), QString("1"));
-  db_->reset();
-  EXPECT_EQ(&c(), &before);  // the same object, connected anew
-  EXPECT_EQ(c().scalar("SELECT @kept"), std::nullopt);
-  EXPECT_THROW(c().query("SELECT * FROM scratch"), platform::DbError);
+TYPED_TEST(DbReset, ConnectionsStartAfresh) {
+  platform::Connection& before = this->c();
+  this->c().exec("SET @kept = 5");
+  this->c().exec("CREATE TEMPORARY TABLE scratch (n INT)");
+  ASSERT_EQ(this->c().scalar("SELECT GET_LOCK('kelvora_reset_test', 0)"), QString("1"));
+  this->db_->reset();
+  EXPECT_EQ(&this->c(), &before);  // the same object, connected anew
+  EXPECT_EQ(this->c().scalar("SELECT @kept"), std::nullopt);
+  EXPECT_THROW(this->c().query("SELECT * FROM scratch"), platform::DbError);
   EXPECT_EQ(test::ServerConnection()->scalar("SELECT GET_LOCK('kelvora_reset_test', 0)"), QString("1"));
 }
 

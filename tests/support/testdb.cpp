@@ -1,7 +1,10 @@
 #include "support/testdb.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
@@ -88,11 +91,38 @@ void CopyTemplate(platform::Connection& server, const QString& dbName, bool seed
       server.exec("INSERT INTO " + Q(dbName, table) + " SELECT * FROM " + Q(t.name, table));
 }
 
-// One table as reset() sees it at a glance: the time of its definition (any change of
-// its columns, indexes or options writes it anew) and its contents.
+// One table as reset() sees it at a glance: when its definition was written (any change
+// of its columns, indexes or options writes it anew) and its contents. The server gives
+// the time to the second; its definition file, when this process can read the server's
+// files, to the nanosecond.
 struct TableState {
   QString defined, autoIncrement, checksum;
+  QString file;  // the definition file's stamp; empty when not watched
 };
+
+// Where the server keeps a database's files when this process can read them (a server on
+// this machine, as ./test and scripts/db start); empty otherwise.
+QString ServerFolder(platform::Connection& server, const QString& dbName) {
+  static const QString dataDir = server.scalar("SELECT @@datadir").value_or("");
+  if (dataDir.isEmpty()) return {};
+  const QString folder = QDir(dataDir).filePath(dbName);
+  return QFileInfo(QDir(folder).filePath("db.opt")).isReadable() ? folder : QString();
+}
+
+// a file's identity, size and last change to the nanosecond; empty when it is missing
+QString FileStamp(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+  return QString("%1.%2/%3/%4")
+      .arg(st.st_mtim.tv_sec)
+      .arg(st.st_mtim.tv_nsec)
+      .arg(static_cast<qulonglong>(st.st_ino))
+      .arg(st.st_size);
+}
+
+QString DefinitionStamp(const QString& folder, const QString& table) {
+  return FileStamp(QDir(folder).filePath(table + ".frm"));
+}
 
 // What a database holds: its tables, and views, triggers and routines by (kind, name).
 struct Inventory {
@@ -101,7 +131,8 @@ struct Inventory {
   QString now;  // the server's time when it was taken
 };
 
-Inventory Survey(platform::Connection& server, const QString& dbName) {
+// folder: the database's files when watched (ServerFolder), else empty
+Inventory Survey(platform::Connection& server, const QString& dbName, const QString& folder) {
   Inventory inv;
   const auto name = P(dbName);
   QStringList tables;
@@ -113,15 +144,19 @@ Inventory Survey(platform::Connection& server, const QString& dbName) {
     inv.now = row.text(size_t{4});
     const QString kind = row.text(size_t{1});
     if (kind == "BASE TABLE") {
-      inv.tables[row.text(size_t{0})] = {row.text(size_t{3}), row.text(size_t{2}), {}};
-      tables << Q(dbName, row.text(size_t{0}));
+      const QString table = row.text(size_t{0});
+      inv.tables[table] = {
+          row.text(size_t{3}), row.text(size_t{2}), {}, folder.isEmpty() ? QString() : DefinitionStamp(folder, table)};
+      tables << Q(dbName, table);
     } else {
       inv.others.emplace_back(kind, row.text(size_t{0}));
     }
   }
-  // SHOW TRIGGERS reads far less than information_schema.TRIGGERS
-  for (const auto& row : server.query("SHOW TRIGGERS FROM " + Q(dbName)))
-    inv.others.emplace_back("TRIGGER", row.text(size_t{0}));
+  // a table with triggers has a .TRG file; SHOW TRIGGERS reads far less than
+  // information_schema.TRIGGERS
+  if (folder.isEmpty() || !QDir(folder).entryList({"*.TRG"}, QDir::Files).isEmpty())
+    for (const auto& row : server.query("SHOW TRIGGERS FROM " + Q(dbName)))
+      inv.others.emplace_back("TRIGGER", row.text(size_t{0}));
   if (!tables.isEmpty())
     for (const auto& row : server.query("CHECKSUM TABLE " + tables.join(", "))) {
       const QString qualified = row.text(size_t{0});  // db.table
@@ -211,6 +246,7 @@ std::unique_ptr<platform::Connection> ServerConnection() {
 struct TestDb::Kept {
   QString name;
   bool seeded = true;
+  QString folder;  // its files on the server, when watched
   std::map<QString, TableState> tables;
   // when the tests after the last reset began: a table defined in that very second may
   // have been changed since without its time showing it
@@ -235,19 +271,24 @@ TestDb::Kept TestDb::measure(const QString& dbName, bool seeded) {
   Kept k;
   k.name = dbName;
   k.seeded = seeded;
-  Inventory inv = Survey(server(), dbName);
+  if (watchFiles_) k.folder = ServerFolder(server(), dbName);
+  Inventory inv = Survey(server(), dbName, k.folder);
   k.tables = std::move(inv.tables);
   k.since = inv.now;
   return k;
 }
 
 void TestDb::add(const QString& dbName, bool seed) {
+  if (!dbName.startsWith(prefix_))
+    throw std::logic_error("a test database outside the prefix: " + dbName.toStdString());
   CopyTemplate(server(), dbName, seed);
-  if (sealed_) {
-    added_ << dbName;
-  } else {
-    kept_.push_back(std::make_unique<Kept>(measure(dbName, seed)));
-  }
+  // added by a test, it goes with the next reset (dropOthers)
+  if (!sealed_) kept_.push_back(std::make_unique<Kept>(measure(dbName, seed)));
+}
+
+void TestDb::watchServerFiles(bool on) {
+  watchFiles_ = on;
+  for (auto& k : kept_) *k = measure(k->name, k->seeded);
 }
 
 platform::Connection& TestDb::conn(const QString& pair) {
@@ -261,19 +302,25 @@ platform::Connection& TestDb::conn(const QString& pair) {
 void TestDb::restore(Kept& kept) {
   platform::Connection& s = server();
   const Template& t = ServerTemplate();
-  const Inventory now = Survey(s, kept.name);
+  const Inventory now = Survey(s, kept.name, kept.folder);
   for (const auto& [kind, name] : now.others) s.exec("DROP " + kind + " IF EXISTS " + Q(kept.name, name));
   for (const auto& [table, state] : now.tables)
     if (!kept.tables.count(table)) s.exec("DROP TABLE " + Q(kept.name, table));
 
-  // tables defined anew since the last reset, or in the second it ended: is the layout ours?
+  // Tables defined anew: with the server's files, a definition file written since;
+  // without, a definition time other than before, or in the very second the last reset
+  // ended, and then a layout other than the template's.
   QStringList redefined;
+  std::set<QString> otherLayout;
   for (const auto& [table, want] : kept.tables) {
     const auto it = now.tables.find(table);
-    if (it != now.tables.end() && (it->second.defined != want.defined || want.defined >= kept.since.left(19)))
+    if (it == now.tables.end()) continue;
+    if (!kept.folder.isEmpty()) {
+      if (it->second.file != want.file) otherLayout.insert(table);
+    } else if (it->second.defined != want.defined || want.defined >= kept.since.left(19)) {
       redefined << table;
+    }
   }
-  std::set<QString> otherLayout;
   if (!redefined.isEmpty()) {
     const std::map<QString, QString>& ours = TemplateLayouts();
     for (const auto& [table, layout] : Layouts(s, kept.name, redefined)) {
@@ -301,6 +348,7 @@ void TestDb::restore(Kept& kept) {
     }
     if (kept.seeded && seeded.count(table))
       s.exec("INSERT INTO " + Q(kept.name, table) + " SELECT * FROM " + Q(t.name, table));
+    if (!kept.folder.isEmpty()) want.file = DefinitionStamp(kept.folder, table);  // as this reset left it
   }
   kept.since = s.scalar("SELECT NOW()").value_or("");
 }
@@ -310,34 +358,35 @@ void TestDb::reset() {
   timer.start();
   sealed_ = true;
   for (auto& [name, c] : conns_) c->close();
-  platform::Connection& s = server();
-  for (const QString& dbName : added_) core::DropDatabase(s, dbName);
-  added_.clear();
-  // databases a test made under this prefix (the program's first run makes some)
-  QString pattern = prefix_;
-  pattern.replace("_", "\\_");
-  std::set<QString> known;
-  for (const auto& k : kept_) known.insert(k->name);
-  for (const auto& row :
-       s.query("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE ?", {P(pattern + "%")}))
-    if (!known.count(row.text(size_t{0}))) core::DropDatabase(s, row.text(size_t{0}));
+  dropOthers();
   for (auto& k : kept_) restore(*k);
   lastResetMs_ = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-  ++resets_;
-  totalResetMs_ += lastResetMs_;
-  maxResetMs_ = std::max(maxResetMs_, lastResetMs_);
+  resetMs_.push_back(lastResetMs_);
+}
+
+void TestDb::dropOthers() {
+  platform::Connection& s = server();
+  // the databases a test added, and those the program made under this prefix (a first run does)
+  QString pattern = prefix_;
+  pattern.replace("_", "\\_");
+  std::set<QString> kept;
+  for (const auto& k : kept_) kept.insert(k->name);
+  for (const auto& row :
+       s.query("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE ?", {P(pattern + "%")}))
+    if (!kept.count(row.text(size_t{0}))) core::DropDatabase(s, row.text(size_t{0}));
 }
 
 TestDb::~TestDb() {
   // KELVORA_TEST_RESET_TIMES=1: how long the resets took, for the figures in tests/README.md
-  if (resets_ > 0 && qEnvironmentVariableIsSet("KELVORA_TEST_RESET_TIMES"))
-    std::fprintf(stderr, "reset %s: %d resets, mean %.1f ms, longest %.1f ms\n", prefix_.toStdString().c_str(), resets_,
-                 totalResetMs_ / resets_, maxResetMs_);
+  if (!resetMs_.empty() && qEnvironmentVariableIsSet("KELVORA_TEST_RESET_TIMES")) {
+    std::string times;
+    for (double ms : resetMs_) times += " " + std::to_string(static_cast<int>(ms + 0.5));
+    std::fprintf(stderr, "resets of %s (ms):%s\n", prefix_.toStdString().c_str(), times.c_str());
+  }
   conns_.clear();
   try {
-    platform::Connection& s = server();
-    for (const auto& k : kept_) core::DropDatabase(s, k->name);
-    for (const QString& n : added_) core::DropDatabase(s, n);
+    dropOthers();
+    for (const auto& k : kept_) core::DropDatabase(server(), k->name);
   } catch (...) {
   }
 }

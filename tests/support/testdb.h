@@ -46,11 +46,18 @@ class TestDb {
   // Every database back to the state it was made in: its tables with their columns,
   // indexes, rows and auto-increment counters; tables, views, triggers and routines a
   // test made are dropped, and so are databases under this prefix that a test made.
+  // Only what changed is touched: tables whose rows (a checksum) or counter differ are
+  // refilled, those whose definition was written anew are made again (tests/README.md).
   // Open connections of conn() are closed first (a test's session settings, temporary
   // tables and named locks go with them) and reopen on their next use.
   void reset();
   // how long the last reset() took, in milliseconds
   double lastResetMs() const { return lastResetMs_; }
+  // Whether reset() reads the server's files (when it can) to see which table
+  // definitions changed; without them it compares definition times, to the second, and
+  // the columns and indexes of tables defined in the second the last reset ended.
+  // Measures the databases anew: call it before their first reset.
+  void watchServerFiles(bool on);
 
   static constexpr const char* kAdminPassword = "Secret1";
 
@@ -58,16 +65,17 @@ class TestDb {
   struct Kept;
   void restore(Kept& kept);
   Kept measure(const QString& dbName, bool seeded);
+  void dropOthers();
   platform::Connection& server();
 
   QString prefix_;
   std::vector<std::unique_ptr<Kept>> kept_;  // the databases reset() restores
-  QStringList added_;                        // added by a test: dropped by the next reset()
   bool sealed_ = false;                      // a reset() ran: later add() calls belong to a test
+  bool watchFiles_ = true;
   std::map<QString, std::unique_ptr<platform::Connection>> conns_;
   std::unique_ptr<platform::Connection> server_;
-  double lastResetMs_ = 0, totalResetMs_ = 0, maxResetMs_ = 0;
-  int resets_ = 0;
+  double lastResetMs_ = 0;
+  std::vector<double> resetMs_;
 };
 
 }  // namespace kv::test
