@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "core/dbnames.h"
+#include "core/guarded.h"
 #include "core/passwords.h"
 #include "core/session.h"
 #include "core/text.h"
@@ -137,84 +138,142 @@ LoginOutcome LoginService::CompleteLogin(const LoginRequest& r) {
 
 // ------------------------------------------------------------------ landing
 
-namespace {
-
-// a landing user bound to the commission firm: any other firm ends the program
-bool CommissionCheck(core::Session& s) {
-  if (s.firm.is_commission_firm) return true;
-  s.dialogs.message("Please Open Commission Firm Only", "Wrong Firm Selection", Icon::Information);
-  s.endProgram();
-  return false;
+LandingFacts LandingFactsOf(const core::Session& s) {
+  LandingFacts f;
+  f.user = s.login.login_user;
+  f.edition = s.login.edition;
+  f.commissionFirm = s.firm.is_commission_firm;
+  const int n = s.firm.firm_no;
+  if (n >= 1 && n <= core::FirmState::kMaxFirms) f.contractType = core::VbVal(s.firm.firm_cont_types[n]);
+  f.computerMessage = s.login.sms_message;
+  return f;
 }
 
-}  // namespace
+LandingAction LandingAction::open(const QString& screen, const QString& entryTable) {
+  LandingAction a;
+  a.screen = screen;
+  a.entryTable = entryTable;
+  return a;
+}
 
-bool RunLanding(core::Session& s, const LandingHost& host) {
-  const QString u = s.login.login_user;
-  const core::Edition& edition = s.login.edition;
+LandingAction LandingAction::just(Kind kind) {
+  LandingAction a;
+  a.kind = kind;
+  return a;
+}
+
+LandingAction LandingAction::end(const QString& text, const QString& title, platform::Icon icon) {
+  LandingAction a = just(Kind::End);
+  a.text = text;
+  a.title = title;
+  a.icon = icon;
+  return a;
+}
+
+std::vector<LandingAction> DecideLanding(const LandingFacts& f) {
+  using A = LandingAction;
+  using Kind = A::Kind;
+  std::vector<LandingAction> r;
+  const QString& u = f.user;
+  // a landing user bound to the commission firm: any other firm ends the program
+  auto commissionFirmOnly = [&] {
+    if (f.commissionFirm) return true;
+    r.push_back(A::end("Please Open Commission Firm Only", "Wrong Firm Selection", platform::Icon::Information));
+    return false;
+  };
 
   // order-booking firm: the order book opens at once, and the rules still run
-  const int n = s.firm.firm_no;
-  if (n >= 1 && n <= core::FirmState::kMaxFirms && core::VbVal(s.firm.firm_cont_types[n]) == 6) {
-    s.handover.entry_table = "sale";
-    s.handover.sell_from_arrival = false;
-    s.handover.sell_packing.clear();
-    s.screens.open("order");
+  if (f.contractType == 6) {
+    LandingAction order = A::open("order", "sale");
+    order.freshSale = true;
+    r.push_back(order);
   }
 
   // single rules: the first that matches decides
-  if (u == "VX" && edition.vxLandsOnMultiFirmOutstanding()) {
-    if (!CommissionCheck(s)) return false;
-    s.screens.open("outstand_new");
-    return true;
+  if (u == "VX" && f.edition.vxLandsOnMultiFirmOutstanding()) {
+    if (commissionFirmOnly()) r.push_back(A::open("outstand_new"));
+    return r;
   }
-  if (u == "QV") { s.handover.entry_table = "Challan"; s.screens.open("challan"); return true; }
-  if (u == "CASH") { s.handover.entry_table = "sale_summ"; s.screens.open("challan_summ"); return true; }
-  if (u == "TRIAL") { s.screens.open("trial"); return true; }
-  if (u == "ZQ" || u == "YV") { s.screens.open("dukan"); host.hideMainWindow(); return true; }
-  if (u == "E1L") { s.screens.open("e1l"); host.hideMainWindow(); return true; }
-  if (u == "JQV") { s.screens.open("bikri_only"); host.hideMainWindow(); return true; }
+  struct Single {
+    const char* user;
+    const char* screen;
+    const char* entryTable;
+    bool hideMain;
+  };
+  static const Single kSingle[] = {{"QV", "challan", "Challan", false}, {"CASH", "challan_summ", "sale_summ", false},
+                                   {"TRIAL", "trial", "", false},       {"ZQ", "dukan", "", true},
+                                   {"YV", "dukan", "", true},           {"E1L", "e1l", "", true},
+                                   {"JQV", "bikri_only", "", true}};
+  for (const Single& one : kSingle)
+    if (u == one.user) {
+      r.push_back(A::open(one.screen, one.entryTable));
+      if (one.hideMain) r.push_back(A::just(Kind::HideMainWindow));
+      return r;
+    }
 
   // A computer tied to the user NUK serves nobody else. Checked before the combined
   // rules, so no screen opens only to be closed again.
-  if (s.login.sms_message.trimmed().toUpper() == "NUK" && u != "NUK") {
-    s.dialogs.message("This computer is reserved for one user. Please log in on another computer.", "Access Denied",
-                      Icon::Critical);
-    s.endProgram();
-    return false;
+  if (f.computerMessage.trimmed().toUpper() == "NUK" && u != "NUK") {
+    r.push_back(A::end("This computer is reserved for one user. Please log in on another computer.", "Access Denied",
+                       platform::Icon::Critical));
+    return r;
   }
 
   // combined rules: every match opens its screen
   if (u == "VX" || u == "TORVAN") {
-    if (!CommissionCheck(s)) return false;
-    s.screens.open(edition.singleFirmOutstanding() ? "outstand" : "outstand_new");
+    if (!commissionFirmOnly()) return r;
+    r.push_back(A::open(f.edition.singleFirmOutstanding() ? "outstand" : "outstand_new"));
   }
-  if (u == "TEVO" || u == "TORVAN") {
-    if (!CommissionCheck(s)) return false;
-    s.screens.open("out_caret");
+  if (u == "TEVO" || u == "TORVAN" || u == "DOV") {
+    if (!commissionFirmOnly()) return r;
+    r.push_back(A::open("out_caret"));
   }
   if (u == "NUK") {
-    if (!CommissionCheck(s)) return false;
-    host.hideMainWindow();
-    s.handover.crate_summ_from_entry = false;
-    try {
-      s.db().exec("UPDATE `caret_view` SET mark = 1");
-    } catch (const platform::DbError& e) {
-      s.dialogs.message(QString::fromStdString(e.what()), "Database", Icon::Critical);
-    }
-    s.screens.open("caret_summ");
+    if (!commissionFirmOnly()) return r;
+    r.push_back(A::just(Kind::HideMainWindow));
+    r.push_back(A::just(Kind::MarkCrateView));
+    LandingAction summary = A::open("caret_summ");
+    summary.cratesFromMenu = true;
+    r.push_back(summary);
   }
-  if (u == "DOV") {
-    if (!CommissionCheck(s)) return false;
-    s.screens.open("out_caret");
-  }
-  if (u == "ACC" && edition.twoFirmLedger()) {
-    if (!CommissionCheck(s)) return false;
-    s.screens.open("led_xw");
+  if (u == "ACC" && f.edition.twoFirmLedger()) {
+    if (!commissionFirmOnly()) return r;
+    r.push_back(A::open("led_xw"));
   }
 
-  // an edition that works as a commission agency for this run (not saved)
-  if (edition.commissionAgencyForRun()) s.settings.setLiveFlag("comm_agency", true);
+  // this edition works as a commission agency for this run (not saved)
+  if (f.edition.commissionAgencyForRun()) r.push_back(A::just(Kind::CommissionAgency));
+  return r;
+}
+
+bool RunLanding(core::Session& s, const LandingHost& host) {
+  using Kind = LandingAction::Kind;
+  for (const LandingAction& a : DecideLanding(LandingFactsOf(s))) {
+    switch (a.kind) {
+      case Kind::Open:
+        if (!a.entryTable.isEmpty()) s.handover.entry_table = a.entryTable;
+        if (a.freshSale) {
+          s.handover.sell_from_arrival = false;
+          s.handover.sell_packing.clear();
+        }
+        if (a.cratesFromMenu) s.handover.crate_summ_from_entry = false;
+        s.screens.open(a.screen);
+        break;
+      case Kind::HideMainWindow:
+        host.hideMainWindow();
+        break;
+      case Kind::MarkCrateView:
+        core::Guarded(s.dialogs, "landing", [&] { s.db().exec("UPDATE `caret_view` SET mark = 1"); });
+        break;
+      case Kind::End:
+        s.dialogs.message(a.text, a.title, a.icon);
+        s.endProgram();
+        return false;
+      case Kind::CommissionAgency:
+        s.settings.setLiveFlag("comm_agency", true);
+        break;
+    }
+  }
   return true;
 }
 

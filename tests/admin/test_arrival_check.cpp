@@ -15,8 +15,7 @@
 #include "platform/shell.h"
 #include "support/shared_app_test.h"
 #include "support/sheet_reader.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using admin::new_check;
@@ -27,11 +26,7 @@ namespace {
 class ArrivalCheckTest : public test::SharedAppTest<&admin::RegisterUserScreens> {
  protected:
   void SetUp() override {
-    for (const char* t : {"stock12", "stock22", "sale2", "stock23"}) db().exec(std::string("DELETE FROM ") + t);
-    db().exec("DROP TABLE IF EXISTS pfce");
     app_->session->firm.firm_no = 2;
-    app_->dialogs.shown.clear();
-    app_->desktop.opened.clear();
   }
   void TearDown() override {
     if (QWidget* w = app_->screens.find("new_check")) w->close();
@@ -49,11 +44,7 @@ class ArrivalCheckTest : public test::SharedAppTest<&admin::RegisterUserScreens>
               {P(no), P(majuri), P(post), P(transport), P(rokra), P(cold)});
   }
   void Sale(int no, const char* amt) { db().exec("INSERT INTO sale2 (stk_no, amt) VALUES (?, ?)", {P(no), P(amt)}); }
-  static QStringList GridRow(new_check* w, int r) {
-    QStringList cells;
-    for (int c = 0; c < 10; ++c) cells << w->g->textMatrix(r, c);
-    return cells;
-  }
+  static QStringList GridRow(new_check* w, int r) { return test::GridRow(w->g, r, 10); }
 
 };
 

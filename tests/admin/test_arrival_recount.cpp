@@ -5,9 +5,8 @@
 
 #include "admin/arrival_recount.h"
 #include "platform/db.h"
-#include "support/app_fixture.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_app_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using admin::Outcome;
@@ -15,11 +14,9 @@ using platform::P;
 
 namespace {
 
-class RecountTest : public ::testing::Test {
+class RecountTest : public test::AppSuite<RecountTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     s().login.is_admin = true;
     s().firm.firm_no = 1;
     setSetting("stk_Exp_seperate", "1");
@@ -43,7 +40,6 @@ class RecountTest : public ::testing::Test {
              "(10, 6000, 60, '02/04/2019', 'APPLE', 'L1', 'BOX'), (10, 4000, 40, '28/03/2019', 'APPLE', 'L1', 'BOX'), "
              "(12, 700, 7, '05/04/2019', 'KIWI', 'K9', 'CRATE'), (12, 1, 1, 'junk', 'KIWI', 'K9', 'CRATE')");
   }
-  std::unique_ptr<test::AppFixture> app;
 };
 
 TEST_F(RecountTest, RefillSumsTheLotsAndTheSales) {

@@ -7,9 +7,8 @@
 
 #include "core/passwords.h"
 #include "platform/db.h"
-#include "support/app_fixture.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_app_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using admin::Outcome;
@@ -20,11 +19,9 @@ namespace {
 
 constexpr const char* kCode = "Qz7#kL2p";
 
-class MaintenanceTest : public ::testing::Test {
+class MaintenanceTest : public test::AppSuite<MaintenanceTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     s().config.edit_lock_hash = core::HashSecret(kCode);
     s().login.is_admin = true;
   }
@@ -62,8 +59,6 @@ class MaintenanceTest : public ::testing::Test {
     c().exec("INSERT INTO careto1 (client_code) VALUES ('B')");
     c().exec("INSERT INTO client_open (client_id, amount) VALUES ('B', 100)");
   }
-
-  std::unique_ptr<test::AppFixture> app;
 };
 
 // ---------------------------------------------------------------- access

@@ -5,9 +5,8 @@
 
 #include "admin/maintenance.h"
 #include "platform/db.h"
-#include "support/app_fixture.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_app_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using admin::Outcome;
@@ -16,13 +15,9 @@ using platform::P;
 
 namespace {
 
-class RepairsTest : public ::testing::Test {
+class RepairsTest : public test::AppSuite<RepairsTest> {
  protected:
-  void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
-    s().login.is_admin = true;
-  }
+  void SetUp() override { s().login.is_admin = true; }
   core::Session& s() { return *app->session; }
   platform::Connection& c() { return app->db->conn(); }
   QString value(const std::string& sql, std::vector<platform::Param> p = {}) {
@@ -31,7 +26,6 @@ class RepairsTest : public ::testing::Test {
   QString column(const std::string& table, const std::string& col, const std::string& order = "id") {
     return value("SELECT GROUP_CONCAT(`" + col + "` ORDER BY " + order + " SEPARATOR ',') FROM `" + table + "`");
   }
-  std::unique_ptr<test::AppFixture> app;
 };
 
 // ---------------------------------------------------------------- refusals

@@ -13,50 +13,40 @@
 #include "core/firm_data.h"
 #include "platform/grid.h"
 #include "support/shared_app_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using admin::frm_parameter;
 using platform::Answer;
 using platform::Icon;
 using platform::P;
+using test::ClearAndType;
+using test::Type;
 
 namespace {
 
 class ParameterScreenTest : public test::SharedAppTest<&admin::RegisterUserScreens> {
  protected:
-  void SetUp() override {
-    db().exec("DELETE FROM `parameter`");
-    db().exec("DELETE FROM `data_folders`");
-    app_->dialogs.shown.clear();
-  }
+  void SetUp() override { db().exec("DELETE FROM `parameter`"); }
   void TearDown() override {
     if (QWidget* w = app_->screens.find("frm_parameter")) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   static platform::Connection& db() { return app_->session->db(); }
   frm_parameter* Open() {
-    auto* w = qobject_cast<frm_parameter*>(app_->screens.open("frm_parameter"));
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-      w->tabs->setCurrentIndex(0);
-    }
+    auto* w = test::OpenScreen<frm_parameter>(app_->screens, "frm_parameter");
+    if (w) w->tabs->setCurrentIndex(0);
     return w;
   }
   void Row(const char* code, const char* name, const char* value, const char* date = nullptr) {
     db().exec("INSERT INTO `parameter` (code, field_name, field_value, eff_date) VALUES (?, ?, ?, ?)",
               {P(code), P(name), P(value), date ? P(date) : platform::Null()});
   }
-  static void Type(QLineEdit* e, const QString& text) {
-    e->clear();
-    QTest::keyClicks(e, text);
-  }
   void Enter(frm_parameter* w, const QString& code, const QString& name, const QString& value, const QString& date) {
-    Type(w->txt_cd, code);
-    Type(w->txt_particlr_f, name);
-    Type(w->txt_particlr_val, value);
-    Type(w->txt_dt, date);
+    ClearAndType(w->txt_cd, code);
+    ClearAndType(w->txt_particlr_f, name);
+    ClearAndType(w->txt_particlr_val, value);
+    ClearAndType(w->txt_dt, date);
   }
   void Save(frm_parameter* w) {
     QTest::mouseClick(w->cmd_save, Qt::LeftButton);
@@ -66,11 +56,7 @@ class ParameterScreenTest : public test::SharedAppTest<&admin::RegisterUserScree
     w->grid_parametr->setCurrentCell(row, 2);
     emit w->grid_parametr->cellClicked();
   }
-  QStringList Column(frm_parameter* w, int col, int rows) {
-    QStringList r;
-    for (int i = 1; i <= rows; ++i) r << w->grid_parametr->textMatrix(i, col);
-    return r;
-  }
+  QStringList Column(frm_parameter* w, int col, int rows) { return test::GridColumn(w->grid_parametr, col, 1, rows); }
   core::Rates Loaded() {
     core::Rates rates;
     rates.int_rate = 99;

@@ -8,9 +8,8 @@
 
 #include "core/settings.h"
 #include "support/scripted_dialogs.h"
-#include "support/testdb.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_db_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using platform::Answer;
@@ -19,13 +18,8 @@ using platform::P;
 
 namespace {
 
-class SchemaUpgradeTest : public ::testing::Test {
+class SchemaUpgradeTest : public test::SharedDbTest<SchemaUpgradeTest> {
  protected:
-  static void SetUpTestSuite() { db_ = new test::TestDb(); }
-  static void TearDownTestSuite() {
-    delete db_;
-    db_ = nullptr;
-  }
   void SetUp() override { settings.load(c()); }
 
   static platform::Connection& c() { return db_->conn(); }
@@ -64,12 +58,9 @@ class SchemaUpgradeTest : public ::testing::Test {
     c().exec(("ALTER TABLE `" + table + "` " + parts.join(", ")).toStdString());
   }
 
-  static test::TestDb* db_;
   core::Settings settings;
   test::ScriptedDialogs dialogs;
 };
-
-test::TestDb* SchemaUpgradeTest::db_ = nullptr;
 
 TEST_F(SchemaUpgradeTest, OurSchemaNeedsNoUpgrade) {
   const auto audit = admin::AuditUpgrades(c(), settings, 1);

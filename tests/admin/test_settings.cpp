@@ -7,10 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "core/session.h"
-#include "support/app_fixture.h"
-#include "support/testdb.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_app_test.h"
+#include "support/shared_db_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using platform::P;
@@ -18,13 +17,8 @@ using platform::P;
 namespace {
 
 // one database for the suite; every test starts from the first-run settings row
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public test::SharedDbTest<SettingsTest> {
  protected:
-  static void SetUpTestSuite() { db_ = new test::TestDb(); }
-  static void TearDownTestSuite() {
-    delete db_;
-    db_ = nullptr;
-  }
   void SetUp() override {
     c().exec("DELETE FROM `setup`");
     c().exec("INSERT INTO `setup` (`code`, `multi_farmer`, `lotno`, `total_firm`, `entry_Style`, `round_paise`) "
@@ -32,11 +26,8 @@ class SettingsTest : public ::testing::Test {
   }
   static platform::Connection& c() { return db_->conn(); }
   QString cell(const std::string& sql) { return c().scalar(sql).value_or("<none>"); }
-  static test::TestDb* db_;
   core::Settings settings;
 };
-
-test::TestDb* SettingsTest::db_ = nullptr;
 
 TEST_F(SettingsTest, LoadReadsTheRowAndTheMandiTax) {
   c().exec("UPDATE `setup` SET `code` = 2, `agent` = 0, `entry_Style` = 4, `firm_code` = 'XW', `round_paise` = '0.50'");
@@ -97,8 +88,14 @@ TEST_F(SettingsTest, LiveChangesLastUntilTheNextLoad) {
   EXPECT_FALSE(settings.agent());
 }
 
-TEST(SettingsReconnect, TheOtherYearsRowAfterAReconnection) {
-  test::AppFixture app({"20182019", "20192020"});
+class SettingsReconnect : public test::AppSuite<SettingsReconnect> {
+ public:
+  static test::AppFixture* MakeApp() { return new test::AppFixture({"20182019", "20192020"}); }
+  static constexpr bool kStarted = false;  // the test starts it
+};
+
+TEST_F(SettingsReconnect, TheOtherYearsRowAfterAReconnection) {
+  test::AppFixture& app = *app_;
   ASSERT_TRUE(app.start()) << app.startError.toStdString();
   app.db->conn("20192020").exec("UPDATE `setup` SET `firm_code` = 'ZYX', `agent` = 1");
   app.db->conn("20192020").exec("UPDATE `parameter` SET `field_value` = '2' WHERE `code` = 'MTAX'");

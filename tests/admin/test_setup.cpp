@@ -12,19 +12,18 @@
 #include "admin/merge.h"
 #include "core/passwords.h"
 #include "support/shared_app_test.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using admin::setup;
 using platform::Icon;
+using test::IsShown;
 
 namespace {
 
 class SetupScreenTest : public test::SharedAppTest<&admin::RegisterSettingsScreen> {
  protected:
   void SetUp() override {
-    app_->dialogs.shown.clear();
     app_->session->login.is_admin = true;
     app_->session->login.edition = core::Edition();
   }
@@ -41,7 +40,6 @@ class SetupScreenTest : public test::SharedAppTest<&admin::RegisterSettingsScree
   }
   // a click on the box's tick square
   static void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
-  static bool shown(QWidget* w) { return w->isVisibleTo(w->window()); }
   QString cell(const std::string& sql) { return c().scalar(sql).value_or("<none>"); }
 
 };
@@ -53,17 +51,17 @@ TEST_F(SetupScreenTest, OnlyTheAdministratorSeesTheOperationsFrame) {
     s().login.is_admin = admin;
     setup* w = open();
     ASSERT_TRUE(w);
-    EXPECT_EQ(shown(w->op_frame), admin);
-    EXPECT_EQ(shown(w->firm_code), admin);
+    EXPECT_EQ(IsShown(w->op_frame), admin);
+    EXPECT_EQ(IsShown(w->firm_code), admin);
     for (QWidget* always : std::initializer_list<QWidget*>{w->agent, w->Command1, w->Command4, w->Command46, w->Command6,
                                                            w->upgrades.at("Command38")})
-      EXPECT_TRUE(shown(always)) << always->objectName().toStdString();
-    EXPECT_EQ(shown(w->upgrades.at("Command9")), admin);
+      EXPECT_TRUE(IsShown(always)) << always->objectName().toStdString();
+    EXPECT_EQ(IsShown(w->upgrades.at("Command9")), admin);
     // "Blank" and the corruption report sit in the frame; the merge and the error report beside it
-    EXPECT_EQ(shown(w->commands.at("Command12")), admin);
-    EXPECT_EQ(shown(w->commands.at("Command3")), admin);
-    EXPECT_TRUE(shown(w->commands.at("Command7")));
-    EXPECT_TRUE(shown(w->Command6));
+    EXPECT_EQ(IsShown(w->commands.at("Command12")), admin);
+    EXPECT_EQ(IsShown(w->commands.at("Command3")), admin);
+    EXPECT_TRUE(IsShown(w->commands.at("Command7")));
+    EXPECT_TRUE(IsShown(w->Command6));
     w->close();
     ASSERT_TRUE(closed());
   }

@@ -13,59 +13,40 @@
 #include "app/login.h"
 #include "core/passwords.h"
 #include "platform/grid.h"
-#include "support/app_fixture.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_app_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using admin::frm_user_ryts;
 using platform::Icon;
 using platform::P;
+using test::ClearAndType;
 
 namespace {
 
-class UserRightsTest : public ::testing::Test {
+class UserRightsTest : public test::AppSuite<UserRightsTest> {
+ public:
+  static void Register(core::Session& s) {
+    app_->standIn("company");
+    admin::RegisterUserScreens(s);
+  }
+
  protected:
-  static void SetUpTestSuite() {
-    app = new test::AppFixture();
-    app->standIn("company");
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
-    admin::RegisterUserScreens(*app->session);
-  }
-  static void TearDownTestSuite() {
-    delete app;
-    app = nullptr;
-  }
-  void SetUp() override {
-    db().exec("DELETE FROM `user` WHERE name <> 'ADMIN'");
-    db().exec("DELETE FROM user_rights");
-    s().login.is_admin = true;
-    app->dialogs.shown.clear();
-  }
+  void SetUp() override { s().login.is_admin = true; }
   void TearDown() override {
     if (QWidget* w = app->screens.find("frm_user_ryts")) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  static core::Session& s() { return *app->session; }
+  static core::Session& s() { return *app_->session; }
   static platform::Connection& db() { return s().db(); }
-  frm_user_ryts* Open() {
-    auto* w = qobject_cast<frm_user_ryts*>(app->screens.open("frm_user_ryts"));
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  static void Type(QLineEdit* e, const QString& text) {
-    e->clear();
-    QTest::keyClicks(e, text);
-  }
+  frm_user_ryts* Open() { return test::OpenScreen<frm_user_ryts>(app->screens, "frm_user_ryts"); }
   // "Add New", the three boxes, the ticked rights, "Save"
   void AddUser(frm_user_ryts* w, const QString& name, const QString& pw, const QString& confirm,
                std::initializer_list<QCheckBox*> ticked = {}) {
     QTest::mouseClick(w->cmd_add, Qt::LeftButton);
-    Type(w->txt_name, name);
-    Type(w->txt_pwd, pw);
-    Type(w->txt_cpwd, confirm);
+    ClearAndType(w->txt_name, name);
+    ClearAndType(w->txt_pwd, pw);
+    ClearAndType(w->txt_cpwd, confirm);
     for (QCheckBox* b : ticked) b->setChecked(true);
     QTest::mouseClick(w->cmd_save, Qt::LeftButton);
   }
@@ -91,11 +72,7 @@ class UserRightsTest : public ::testing::Test {
   QString Stored(const char* col, const QString& name) {
     return db().scalar("SELECT " + std::string(col) + " FROM `user` WHERE name = ?", {P(name)}).value_or("<none>");
   }
-
-  static test::AppFixture* app;
 };
-
-test::AppFixture* UserRightsTest::app = nullptr;
 
 TEST_F(UserRightsTest, AUserMadeHereLogsInAndHisPasswordIsStoredOnlyAsAHash) {
   frm_user_ryts* w = Open();
@@ -173,9 +150,9 @@ TEST_F(UserRightsTest, UpdateReplacesTheRightsRowAndKeepsThePasswordUnlessANewOn
 
   // a new password typed: both hashes rewritten; a rename carries the rights to the new name
   Pick(w, 3);
-  Type(w->txt_name, "Clerk3");
-  Type(w->txt_pwd, "xyz");
-  Type(w->txt_cpwd, "xyz");
+  ClearAndType(w->txt_name, "Clerk3");
+  ClearAndType(w->txt_pwd, "xyz");
+  ClearAndType(w->txt_cpwd, "xyz");
   QTest::mouseClick(w->cmd_update, Qt::LeftButton);
   EXPECT_TRUE(core::VerifyPassword("XYZ", Stored("password", "Clerk3")));
   EXPECT_TRUE(core::VerifyPassword("XYZ", Stored("l_login", "Clerk3")));
@@ -288,7 +265,7 @@ TEST_F(UserRightsTest, NobodyButTheAdministratorGetsIn) {
   QPointer<frm_user_ryts> w = Open();
   ASSERT_TRUE(w);
   QTest::mouseClick(w->cmd_add, Qt::LeftButton);
-  Type(w->txt_name, "intruder");
+  ClearAndType(w->txt_name, "intruder");
   s().login.is_admin = false;
   app->dialogs.shown.clear();
   QTest::mouseClick(w->cmd_save, Qt::LeftButton);

@@ -7,10 +7,8 @@
 
 #include "core/session.h"
 #include "support/scripted_dialogs.h"
-#include "support/testdb.h"
-
-// readable QString values in failure messages
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_db_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using platform::P;
@@ -18,11 +16,11 @@ using platform::P;
 namespace {
 
 // A year database with parties, and a session on it at firm 1.
-class AllBalance : public ::testing::Test {
+class AllBalance : public test::SharedDbTest<AllBalance> {
  protected:
   void SetUp() override {
     session = std::make_unique<core::Session>(dialogs, clock, screens, test::TestConfig(dir.path()));
-    session->db().open(test::ServerParams(db.name()));
+    session->db().open(test::ServerParams(db_->name()));
     session->settings.load(c());
     session->firm.firm_no = 1;
     struct Party {
@@ -66,7 +64,6 @@ class AllBalance : public ::testing::Test {
     line("caretr1", "B1", "", "crate20", 4);
   }
 
-  test::TestDb db;
   test::ScriptedDialogs dialogs;
   platform::FixedClock clock{QDateTime(QDate(2018, 10, 15), QTime(10, 30))};
   platform::ScreenRegistry screens;

@@ -7,31 +7,25 @@
 #include <QTest>
 
 #include "app/consoles.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
+#include "support/ui.h"
 
 using namespace kv;
+using test::ClickChild;
 
 namespace {
 
-class ConsoleTest : public ::testing::Test {
+class ConsoleTest : public test::AppSuite<ConsoleTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
     app->standIns({"open_trial", "trial_balance_2", "trd_open", "voucher", "aNEWCASHBK", "gNEWCASHBK", "frm_client",
                    "led_bill", "grp_bal", "multi_bikri_module", "arrival"});
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     app->session->login.start_year = 2018;
     app->session->login.end_year = 2019;
     app::RegisterConsoles(*app->session, [this] { return mainHidden; });
   }
   QWidget* open(const QString& console) { return app->screens.open(console); }
-  void click(QWidget* console, const QString& control) {
-    auto* c = console->findChild<QWidget*>(control);
-    ASSERT_NE(c, nullptr) << control.toStdString();
-    QTest::mouseClick(c, Qt::LeftButton);
-  }
 
-  std::unique_ptr<test::AppFixture> app;
   bool mainHidden = false;
 };
 
@@ -40,11 +34,11 @@ TEST_F(ConsoleTest, TrialConsoleSetsTheStatementAndItsExitEndsTheProgram) {
   EXPECT_EQ(trial->windowTitle(), "Trial Balance Management System");
   for (const auto& [picture, mode] : std::vector<std::pair<QString, QString>>{{"Image29", "T"}, {"Image31", "P"}, {"Image39", "R"}}) {
     app->opened.clear();
-    click(trial, picture);
+    ClickChild(trial, picture);
     EXPECT_EQ(app->session->handover.balance_mode, mode);
     EXPECT_EQ(app->openedNames(), QStringList{"trial_balance_2"});
   }
-  click(trial, "Image1");
+  ClickChild(trial, "Image1");
   EXPECT_EQ(app->openedNames().last(), "open_trial");
   // the exit ends the whole program, even with a screen open from the console
   QTest::mouseClick(trial->findChild<QPushButton*>("Command3"), Qt::LeftButton);
@@ -58,12 +52,12 @@ TEST_F(ConsoleTest, ShopConsoleCaptionsAndEntryModes) {
   for (const auto& [control, table] : std::vector<std::pair<QString, QString>>{
            {"Image3", "open"}, {"Label3", "bikri"}, {"Label4", "sale"}}) {
     app->opened.clear();
-    click(dukan, control);
+    ClickChild(dukan, control);
     ASSERT_EQ(app->openedNames(), QStringList{"trd_open"}) << control.toStdString();
     EXPECT_EQ(app->opened[0].entry_table, table);
     EXPECT_FALSE(app->session->handover.sell_from_arrival);
   }
-  click(dukan, "Image51");
+  ClickChild(dukan, "Image51");
   EXPECT_EQ(app->session->handover.party_form_caller, 1);
   EXPECT_EQ(app->openedNames().last(), "frm_client");
 }
@@ -75,7 +69,7 @@ TEST_F(ConsoleTest, ShopCashBookChoice) {
     app->session->settings.setLive("agent", c.agent);
     app->session->settings.setLive("firm_code", c.firmCode);
     app->opened.clear();
-    click(dukan, "Image4");
+    ClickChild(dukan, "Image4");
     EXPECT_EQ(app->openedNames(), QStringList{c.screen}) << c.firmCode.toStdString();
     EXPECT_EQ(app->session->handover.cashbook_kind, 1);
   }
@@ -83,13 +77,13 @@ TEST_F(ConsoleTest, ShopCashBookChoice) {
 
 TEST_F(ConsoleTest, BikriDeskLeavesMultiFarmerTicked) {
   QWidget* desk = open("bikri_only");
-  click(desk, "Label3");
+  ClickChild(desk, "Label3");
   EXPECT_TRUE(app->session->settings.multiFarmer());
   EXPECT_TRUE(app->session->handover.bulk_print_mode);
   EXPECT_EQ(app->opened.back().entry_table, "bikri");
   app->screens.find("multi_bikri_module")->close();
   EXPECT_TRUE(app->session->settings.multiFarmer());
-  click(desk, "Label4");
+  ClickChild(desk, "Label4");
   EXPECT_EQ(app->openedNames().last(), "arrival");
 }
 

@@ -7,13 +7,41 @@
 #include "core/passwords.h"
 #include "core/session.h"
 #include "support/app_fixture.h"
-
-// readable QString values in failure messages
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
+using app::LandingAction;
+using app::LandingFacts;
 using app::LoginOutcome;
 using platform::P;
+
+// actions by what they do, in failure messages
+namespace kv::app {
+void PrintTo(const LandingAction& a, std::ostream* out) {
+  std::ostream& os = *out;
+  switch (a.kind) {
+    case LandingAction::Kind::Open:
+      os << "open " << a.screen.toStdString();
+      if (!a.entryTable.isEmpty()) os << " (entry table " << a.entryTable.toStdString() << ")";
+      if (a.freshSale) os << " (fresh sale)";
+      if (a.cratesFromMenu) os << " (crates from the menu)";
+      return;
+    case LandingAction::Kind::HideMainWindow:
+      os << "hide the main window";
+      return;
+    case LandingAction::Kind::MarkCrateView:
+      os << "mark the crate view";
+      return;
+    case LandingAction::Kind::End:
+      os << "end with \"" << a.text.toStdString() << "\" (" << a.title.toStdString() << ")";
+      return;
+    case LandingAction::Kind::CommissionAgency:
+      os << "commission agency for this run";
+      return;
+  }
+}
+
+}  // namespace kv::app
 
 namespace {
 
@@ -28,16 +56,9 @@ struct Env {
   int catg;         // the firm's catg: 1 is the commission firm
   QString message;  // first line of sms/message.txt
   int cont_type = -1;  // 6: order-booking firm
-  QStringList pairs{"20182019"};
   int twoFirmDigit;  // two-firm layout (XW): MYDATA.TXT is prefix + "w<digit>_"
   bool sisterMissing = false;
 };
-
-Env TwoYears() {
-  Env e;
-  e.pairs = {"20182019", "20172018"};
-  return e;
-}
 
 Env TwoFirms(int digit, bool sisterMissing = false) {
   Env e("XW");
@@ -46,10 +67,11 @@ Env TwoFirms(int digit, bool sisterMissing = false) {
   return e;
 }
 
-// A started program at its login panel, with the stand-in screens registered.
+// A started program at its login panel, with the stand-in screens registered: the
+// program of the suite, reset for each desk.
 class Desk {
  public:
-  explicit Desk(const Env& env = {}) : fx(env.pairs), service(*fx.session) {
+  explicit Desk(test::AppFixture& app, const Env& env = {}) : fx(Reset(app)), service(*fx.session) {
     fx.standIns(kScreens);
     mainDb = fx.db->name("20182019");
     if (env.twoFirmDigit) {
@@ -79,15 +101,130 @@ class Desk {
   core::Session& s() { return *fx.session; }
   QString currentDb() { return s().db().scalar("SELECT DATABASE()").value_or(""); }
 
-  test::AppFixture fx;
+  test::AppFixture& fx;
   app::LoginService service;
   QString mainDb, sisterDb;
   int hides = 0;
+
+ private:
+  static test::AppFixture& Reset(test::AppFixture& app) {
+    app.reset();
+    return app;
+  }
 };
+
+// The suites of logins: one program on two year databases (2018-19, where it starts,
+// and 2017-18) for all their tests; every Desk resets it.
+class DeskTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { app_ = new test::AppFixture({"20182019", "20172018"}); }
+  static void TearDownTestSuite() {
+    delete app_;
+    app_ = nullptr;
+  }
+  static inline test::AppFixture* app_ = nullptr;
+  test::AppFixture& app = *app_;
+};
+class Landing : public DeskTest {};
+class Login : public DeskTest {};
 
 // ------------------------------------------------------------------ landing rules
 
-TEST(Landing, UserEditionFirmAndComputerDecideWhereTheLoginLands) {
+LandingFacts Facts(const char* user, const char* edition = "", bool commission = true, const char* message = "OPEN",
+                   double contractType = -1) {
+  return {user, core::Edition(edition), commission, contractType, message};
+}
+
+LandingAction Open(const char* screen, const char* entryTable = "") { return LandingAction::open(screen, entryTable); }
+LandingAction OrderBook() {
+  LandingAction a = Open("order", "sale");
+  a.freshSale = true;
+  return a;
+}
+LandingAction CrateSummary() {
+  LandingAction a = Open("caret_summ");
+  a.cratesFromMenu = true;
+  return a;
+}
+const LandingAction kHide = LandingAction::just(LandingAction::Kind::HideMainWindow);
+const LandingAction kMarkCrates = LandingAction::just(LandingAction::Kind::MarkCrateView);
+const LandingAction kAgency = LandingAction::just(LandingAction::Kind::CommissionAgency);
+const LandingAction kNotCommission =
+    LandingAction::end("Please Open Commission Firm Only", "Wrong Firm Selection", platform::Icon::Information);
+const LandingAction kReserved =
+    LandingAction::end("This computer is reserved for one user. Please log in on another computer.", "Access Denied",
+                       platform::Icon::Critical);
+
+TEST(LandingRules, UserEditionFirmAndComputerDecideWhereTheLoginLands) {
+  struct Case {
+    LandingFacts facts;
+    std::vector<LandingAction> actions;
+  };
+  const Case cases[] = {
+      // single rules
+      {Facts("QV"), {Open("challan", "Challan")}},
+      {Facts("CASH", "", true, "NUK"), {Open("challan_summ", "sale_summ")}},
+      {Facts("TRIAL"), {Open("trial")}},
+      {Facts("ZQ", "", false), {Open("dukan"), kHide}},
+      {Facts("YV"), {Open("dukan"), kHide}},
+      {Facts("E1L"), {Open("e1l"), kHide}},
+      {Facts("JQV", "", true, "NUK"), {Open("bikri_only"), kHide}},
+      {Facts("VX", "XW"), {Open("outstand_new")}},
+      {Facts("VX", "XW", false), {kNotCommission}},
+      // combined rules
+      {Facts("VX"), {Open("outstand_new")}},
+      {Facts("VX", "WQZ"), {Open("outstand")}},
+      {Facts("TORVAN"), {Open("outstand_new"), Open("out_caret")}},
+      {Facts("TORVAN", "WQZ"), {Open("outstand"), Open("out_caret")}},
+      {Facts("TORVAN", "", false), {kNotCommission}},
+      {Facts("TEVO"), {Open("out_caret")}},
+      {Facts("DOV", "", false), {kNotCommission}},
+      {Facts("NUK", "", true, "NUK"), {kHide, kMarkCrates, CrateSummary()}},
+      {Facts("NUK"), {kHide, kMarkCrates, CrateSummary()}},
+      {Facts("NUK", "", false, "NUK"), {kNotCommission}},
+      {Facts("ACC", "XW"), {Open("led_xw")}},
+      {Facts("ACC", "XW", false), {kNotCommission}},
+      {Facts("ACC", "", false), {}},
+      {Facts("ADMIN", "", false), {}},
+      // a computer kept for NUK: nobody past the single rules stays, and no screen opens first
+      {Facts("ADMIN", "", true, "NUK"), {kReserved}},
+      {Facts("TORVAN", "", true, "NUK"), {kReserved}},
+      {Facts("TEVO", "", true, " nuk "), {kReserved}},
+      // an order-booking firm: the order book first, and the rules still run
+      {Facts("TORVAN", "", true, "OPEN", 6), {OrderBook(), Open("outstand_new"), Open("out_caret")}},
+      {Facts("QV", "", true, "OPEN", 6), {OrderBook(), Open("challan", "Challan")}},
+      {Facts("CLERK", "", true, "OPEN", 6), {OrderBook()}},
+      {Facts("TORVAN", "", false, "OPEN", 6), {OrderBook(), kNotCommission}},
+      // edition dddQJ: a commission agency for this run, unless a single rule ended the landing first
+      {Facts("CLERK", "dddQJ"), {kAgency}},
+      {Facts("QV", "dddQJ"), {Open("challan", "Challan")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString("%1 edition '%2' commission %3 computer '%4' contract %5")
+                     .arg(c.facts.user, c.facts.edition.code())
+                     .arg(c.facts.commissionFirm)
+                     .arg(c.facts.computerMessage)
+                     .arg(c.facts.contractType)
+                     .toStdString());
+    EXPECT_EQ(app::DecideLanding(c.facts), c.actions);
+  }
+}
+
+TEST_F(Landing, TheFactsAreTheLoggedInUserFirmEditionAndComputer) {
+  Env env("WQZ", 2, " nuk ");
+  env.cont_type = 6;
+  Desk d(app, env);
+  d.addUser("TEVO");
+  ASSERT_EQ(d.login(" tevo"), LoginOutcome::Accepted);
+  const LandingFacts f = app::LandingFactsOf(d.s());
+  EXPECT_EQ(f.user, "TEVO");
+  EXPECT_EQ(f.edition.code(), "WQZ");
+  EXPECT_FALSE(f.commissionFirm);
+  EXPECT_EQ(f.contractType, 6);
+  EXPECT_EQ(f.computerMessage, " nuk ");
+}
+
+TEST_F(Landing, TheDecisionIsCarriedOut) {
   const char* kCommission = "Please Open Commission Firm Only";
   struct Case {
     const char* user;
@@ -100,35 +237,12 @@ TEST(Landing, UserEditionFirmAndComputerDecideWhereTheLoginLands) {
     const char* title;
   };
   const Case cases[] = {
-      // single rules
       {"QV", {}, {"challan"}, "Challan", 0, false, nullptr, nullptr},
-      {"CASH", {"", 1, "NUK"}, {"challan_summ"}, "sale_summ", 0, false, nullptr, nullptr},
-      {"TRIAL", {}, {"trial"}, nullptr, 0, false, nullptr, nullptr},
       {"ZQ", {"", 2}, {"dukan"}, nullptr, 1, false, nullptr, nullptr},
-      {"YV", {}, {"dukan"}, nullptr, 1, false, nullptr, nullptr},
-      {"E1L", {}, {"e1l"}, nullptr, 1, false, nullptr, nullptr},
-      {"JQV", {"", 1, "NUK"}, {"bikri_only"}, nullptr, 1, false, nullptr, nullptr},
-      {"VX", {"XW"}, {"outstand_new"}, nullptr, 0, false, nullptr, nullptr},
-      {"VX", {"XW", 2}, {}, nullptr, 0, true, kCommission, "Wrong Firm Selection"},
-      // combined rules
-      {"VX", {}, {"outstand_new"}, nullptr, 0, false, nullptr, nullptr},
-      {"VX", {"WQZ"}, {"outstand"}, nullptr, 0, false, nullptr, nullptr},
-      {"TORVAN", {}, {"outstand_new", "out_caret"}, nullptr, 0, false, nullptr, nullptr},
       {"TORVAN", {"WQZ"}, {"outstand", "out_caret"}, nullptr, 0, false, nullptr, nullptr},
       {"TORVAN", {"", 2}, {}, nullptr, 0, true, kCommission, "Wrong Firm Selection"},
-      {"TEVO", {}, {"out_caret"}, nullptr, 0, false, nullptr, nullptr},
-      {"DOV", {"", 0}, {}, nullptr, 0, true, kCommission, "Wrong Firm Selection"},
-      {"NUK", {"", 1, "NUK"}, {"caret_summ"}, nullptr, 1, false, nullptr, nullptr},
-      {"NUK", {}, {"caret_summ"}, nullptr, 1, false, nullptr, nullptr},
-      {"NUK", {"", 2, "NUK"}, {}, nullptr, 0, true, kCommission, "Wrong Firm Selection"},
       {"ACC", TwoFirms(2), {"led_xw"}, nullptr, 0, false, nullptr, nullptr},
-      {"ACC", {"XW", 2}, {}, nullptr, 0, true, kCommission, "Wrong Firm Selection"},
-      {"ACC", {"", 2}, {}, nullptr, 0, false, nullptr, nullptr},
-      {"ADMIN", {"", 2}, {}, nullptr, 0, false, nullptr, nullptr},
-      // a computer kept for NUK: nobody past the single rules stays, and no screen opens first
       {"ADMIN", {"", 1, "NUK"}, {}, nullptr, 0, true, "", "Access Denied"},
-      {"TORVAN", {"", 1, "NUK"}, {}, nullptr, 0, true, "", "Access Denied"},
-      {"TEVO", {"", 1, " nuk "}, {}, nullptr, 0, true, "", "Access Denied"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(QString("%1 edition '%2' catg %3 computer '%4'")
@@ -136,7 +250,7 @@ TEST(Landing, UserEditionFirmAndComputerDecideWhereTheLoginLands) {
                      .arg(c.env.catg)
                      .arg(c.env.message)
                      .toStdString());
-    Desk d(c.env);
+    Desk d(app, c.env);
     if (QString(c.user) != "ADMIN") d.addUser(c.user);
     ASSERT_EQ(d.login(QString(c.user).toLower(), c.user == QString("ADMIN") ? test::TestDb::kAdminPassword : "pw"),
               LoginOutcome::Accepted);
@@ -159,7 +273,7 @@ TEST(Landing, UserEditionFirmAndComputerDecideWhereTheLoginLands) {
   }
 }
 
-TEST(Landing, OrderBookFirmOpensTheOrderBookAndTheRulesStillRun) {
+TEST_F(Landing, OrderBookFirmOpensTheOrderBookAndTheRulesStillRun) {
   struct Case {
     const char* user;
     QStringList screens;
@@ -168,7 +282,7 @@ TEST(Landing, OrderBookFirmOpensTheOrderBookAndTheRulesStillRun) {
     SCOPED_TRACE(c.user);
     Env env;
     env.cont_type = 6;
-    Desk d(env);
+    Desk d(app, env);
     d.addUser(c.user);
     ASSERT_EQ(d.login(c.user), LoginOutcome::Accepted);
     d.s().handover.sell_from_arrival = true;
@@ -181,8 +295,8 @@ TEST(Landing, OrderBookFirmOpensTheOrderBookAndTheRulesStillRun) {
   }
 }
 
-TEST(Landing, CrateUserMarksEveryCrateViewRow) {
-  Desk d;
+TEST_F(Landing, CrateUserMarksEveryCrateViewRow) {
+  Desk d(app);
   d.addUser("NUK");
   d.db().exec("INSERT INTO caret_view (code, name, packing, mark) VALUES ('P1', 'Ram', 'CRATE20', 0), ('P2', 'Shyam', 'CRATE10', 0)");
   ASSERT_EQ(d.login("NUK"), LoginOutcome::Accepted);
@@ -193,14 +307,14 @@ TEST(Landing, CrateUserMarksEveryCrateViewRow) {
   EXPECT_EQ(d.hides, 1);
 }
 
-TEST(Landing, EditionDddqjWorksAsCommissionAgencyForThisRunOnly) {
+TEST_F(Landing, EditionDddqjWorksAsCommissionAgencyForThisRunOnly) {
   struct Case {
     const char* user;
     bool agency;
   } const cases[] = {{"CLERK", true}, {"QV", false}};  // a single rule ends the landing first
   for (const auto& c : cases) {
     SCOPED_TRACE(c.user);
-    Desk d(Env("dddQJ"));
+    Desk d(app, Env("dddQJ"));
     d.addUser(c.user);
     ASSERT_EQ(d.login(c.user), LoginOutcome::Accepted);
     EXPECT_FALSE(d.s().settings.commAgency());
@@ -212,8 +326,8 @@ TEST(Landing, EditionDddqjWorksAsCommissionAgencyForThisRunOnly) {
 
 // ------------------------------------------------------------------ user check
 
-TEST(Login, NameAndPasswordAreTrimmedAndCaseBlind) {
-  Desk d;
+TEST_F(Login, NameAndPasswordAreTrimmedAndCaseBlind) {
+  Desk d(app);
   d.db().exec("INSERT INTO `user` (name, password) VALUES (' Clerk ', ?)", {P(core::HashPassword("Pass1"))});
   struct Case {
     const char* user;
@@ -251,8 +365,8 @@ TEST(Login, NameAndPasswordAreTrimmedAndCaseBlind) {
   }
 }
 
-TEST(Login, PlainTextPasswordIsAcceptedOnceAndStoredAsAHash) {
-  Desk d;
+TEST_F(Login, PlainTextPasswordIsAcceptedOnceAndStoredAsAHash) {
+  Desk d(app);
   d.db().exec("INSERT INTO `user` (name, password) VALUES ('OLDIE', 'plain'), ('NOPASS', '')");
   auto stored = [&d](const char* name) {
     return d.db().scalar("SELECT password FROM `user` WHERE name = ?", {P(name)}).value_or("");
@@ -269,8 +383,8 @@ TEST(Login, PlainTextPasswordIsAcceptedOnceAndStoredAsAHash) {
   EXPECT_EQ(stored("OLDIE"), hash);
 }
 
-TEST(Login, UserNamesSetDatesAndFlags) {
-  Desk d;
+TEST_F(Login, UserNamesSetDatesAndFlags) {
+  Desk d(app);
   for (const char* u : {"E1L", "KORVEL", "CLERK"}) d.addUser(u);
   struct Case {
     const char* user;
@@ -300,8 +414,8 @@ TEST(Login, UserNamesSetDatesAndFlags) {
   }
 }
 
-TEST(Login, BlankBeforeE1lKeepsTheDatesButStillLandsOnItsConsole) {
-  Desk d;
+TEST_F(Login, BlankBeforeE1lKeepsTheDatesButStillLandsOnItsConsole) {
+  Desk d(app);
   d.addUser("E1L");
   ASSERT_EQ(d.login(" E1L"), LoginOutcome::Accepted);
   EXPECT_TRUE(d.land());
@@ -311,8 +425,8 @@ TEST(Login, BlankBeforeE1lKeepsTheDatesButStillLandsOnItsConsole) {
 
 // ------------------------------------------------------------------ databases
 
-TEST(Login, ChosenYearIsOpenedAndAFailedReconnectKeepsTheOldConnection) {
-  Desk d(TwoYears());
+TEST_F(Login, ChosenYearIsOpenedAndAFailedReconnectKeepsTheOldConnection) {
+  Desk d(app);  // the suite's program has 2017-18 too
   platform::Connection& older = d.fx.db->conn("20172018");
   older.exec("UPDATE setup SET firm_code = 'WQZ'");
   older.exec("UPDATE parameter SET field_value = '7' WHERE code = 'COMM'");
@@ -336,14 +450,14 @@ TEST(Login, ChosenYearIsOpenedAndAFailedReconnectKeepsTheOldConnection) {
   for (const QString& t : d.fx.dialogs.texts()) EXPECT_FALSE(t.contains(secret));
 }
 
-TEST(Login, YearWithoutItsSettingsIsRefused) {
+TEST_F(Login, YearWithoutItsSettingsIsRefused) {
   struct Case {
     const char* what;
     const char* sql;
   } const cases[] = {{"no setup row", "DELETE FROM setup"}, {"no MTAX", "DELETE FROM parameter WHERE code = 'MTAX'"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Desk d(TwoYears());
+    Desk d(app);  // the suite's program has 2017-18 too
     d.fx.db->conn("20172018").exec(c.sql);
     EXPECT_EQ(d.login("admin", test::TestDb::kAdminPassword, "20172018"), LoginOutcome::Refused);
     EXPECT_EQ(d.s().login.login_user, "");
@@ -352,8 +466,8 @@ TEST(Login, YearWithoutItsSettingsIsRefused) {
   }
 }
 
-TEST(Login, FirmMissingFromTheChosenYearOpensTheFirmMaster) {
-  Desk d(TwoYears());
+TEST_F(Login, FirmMissingFromTheChosenYearOpensTheFirmMaster) {
+  Desk d(app);  // the suite's program has 2017-18 too
   d.fx.db->conn("20172018").exec("DELETE FROM company");
   ASSERT_EQ(d.login("admin", test::TestDb::kAdminPassword, "20172018"), LoginOutcome::Accepted);
   EXPECT_EQ(d.fx.dialogs.texts(), QStringList{"No Company Defined"});
@@ -361,8 +475,8 @@ TEST(Login, FirmMissingFromTheChosenYearOpensTheFirmMaster) {
   EXPECT_EQ(d.s().firm.company_name, "My Firm");  // from the firm list
 }
 
-TEST(Login, FirmWithItsOwnDatabaseMovesTheConnectionThere) {
-  Desk d;
+TEST_F(Login, FirmWithItsOwnDatabaseMovesTheConnectionThere) {
+  Desk d(app);
   const QString stem = d.fx.db->prefix() + "own";
   d.fx.db->add(stem + "_20182019");
   d.db(stem + "_20182019").exec("UPDATE setup SET firm_code = 'OWN'");
@@ -372,21 +486,21 @@ TEST(Login, FirmWithItsOwnDatabaseMovesTheConnectionThere) {
   EXPECT_EQ(d.s().login.edition.code(), "OWN");
 
   // a firm database that does not exist: the year's connection stays
-  Desk e;
+  Desk e(app);
   e.db().exec("UPDATE company SET list_no = ?", {P(e.fx.db->prefix() + "none")});
   EXPECT_EQ(e.login("admin", test::TestDb::kAdminPassword), LoginOutcome::NotConnected);
   EXPECT_EQ(e.currentDb(), e.mainDb);
   EXPECT_EQ(e.s().login.login_user, "");
 }
 
-TEST(Login, TwoFirmEditionOpensTheSisterDatabase) {
+TEST_F(Login, TwoFirmEditionOpensTheSisterDatabase) {
   struct Case {
     int digit;
     bool first;
   } const cases[] = {{1, true}, {2, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.digit);
-    Desk d(TwoFirms(c.digit));
+    Desk d(app, TwoFirms(c.digit));
     ASSERT_EQ(d.login("admin", test::TestDb::kAdminPassword), LoginOutcome::Accepted);
     const core::LoginState& L = d.s().login;
     EXPECT_TRUE(L.edition.twoFirmLayout());
@@ -396,7 +510,7 @@ TEST(Login, TwoFirmEditionOpensTheSisterDatabase) {
     EXPECT_EQ(d.s().db2().scalar("SELECT DATABASE()"), d.sisterDb);
     EXPECT_EQ(d.currentDb(), d.mainDb);
   }
-  Desk d(TwoFirms(1, true));
+  Desk d(app, TwoFirms(1, true));
   EXPECT_EQ(d.login("admin", test::TestDb::kAdminPassword), LoginOutcome::NotConnected);
   EXPECT_EQ(d.currentDb(), d.mainDb);
 }

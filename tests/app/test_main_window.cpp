@@ -15,7 +15,8 @@
 #include "core/passwords.h"
 #include "platform/datebox.h"
 #include "platform/staging.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using platform::Answer;
@@ -34,19 +35,16 @@ const QStringList kScreens{
     "management", "led_crt_amt", "correction", "sale_cold", "voucher", "manage", "cntrct_grid", "search",
     "led_out", "ledger_mandi", "led_int"};
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::AppSuite<MainWindowTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
     app->standIns(kScreens);
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     w = std::make_unique<app::frm_main>(*app->session);
     w->show();
     QApplication::setActiveWindow(w.get());
   }
   void TearDown() override {
     w.reset();
-    app.reset();
   }
 
   void login(const QString& user = "admin", const QString& password = test::TestDb::kAdminPassword) {
@@ -54,16 +52,8 @@ class MainWindowTest : public ::testing::Test {
     w->tpass->setText(password);
     QTest::mouseClick(w->Command2, Qt::LeftButton);
   }
-  void clickControl(const QString& name) {
-    auto* c = w->findChild<QWidget*>(name);
-    ASSERT_NE(c, nullptr) << name.toStdString();
-    ASSERT_TRUE(c->isEnabled()) << name.toStdString();
-    QTest::mouseClick(c, Qt::LeftButton);
-  }
-  void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
-    QTest::keyClick(target, static_cast<Qt::Key>(k), m);
-  }
+  void clickControl(const QString& name) { test::ClickChild(w.get(), name); }
+  void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { test::KeyClick(static_cast<Qt::Key>(k), m, w.get()); }
   QStringList visibleFrames() const {
     QStringList r;
     for (const auto& [name, f] : w->frames)
@@ -75,7 +65,6 @@ class MainWindowTest : public ::testing::Test {
     app->session->settings.load(app->session->db());
   }
 
-  std::unique_ptr<test::AppFixture> app;
   std::unique_ptr<app::frm_main> w;
 };
 

@@ -11,9 +11,7 @@
 #include "core/session.h"
 #include "support/scripted_dialogs.h"
 #include "support/testdb.h"
-
-// readable QString values in failure messages
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using platform::P;
@@ -119,6 +117,7 @@ class Balances : public ::testing::Test {
   }
 
   void SetUp() override {
+    db->reset();
     session = std::make_unique<core::Session>(dialogs, clock, screens, test::TestConfig(dir.path()));
     session->db().open(test::ServerParams(db->name()));
     session->settings.load(c());

@@ -3,14 +3,19 @@
 #include "core/firm_data.h"
 #include "core/session.h"
 #include "platform/staging.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 
 using namespace kv;
 
 namespace {
 
-TEST(BillHeader, StampsEveryStagedRowWithTheFirm) {
-  test::AppFixture app;
+class BillHeader : public test::AppSuite<BillHeader> {
+ public:
+  static constexpr bool kStarted = false;  // the tests start it
+};
+
+TEST_F(BillHeader, StampsEveryStagedRowWithTheFirm) {
+  test::AppFixture& app = *app_;
   ASSERT_TRUE(app.start()) << app.startError.toStdString();
   auto& f = app.session->firm;
   f.company_name = "Sharma Traders";
@@ -41,8 +46,8 @@ TEST(BillHeader, StampsEveryStagedRowWithTheFirm) {
   EXPECT_DOUBLE_EQ(rows[1].value("amt").toDouble(), 250.0);
 }
 
-TEST(BillHeader, StartUpMakesEveryStagingTable) {
-  test::AppFixture app;
+TEST_F(BillHeader, StartUpMakesEveryStagingTable) {
+  test::AppFixture& app = *app_;
   ASSERT_TRUE(app.start()) << app.startError.toStdString();
   for (const QString& name : platform::StagingStore::names())
     EXPECT_TRUE(QFile::exists(app.session->staging().path(name))) << name.toStdString();

@@ -8,9 +8,7 @@
 #include <optional>
 
 #include "core/dbnames.h"
-
-// readable QString values in failure messages
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv::core;
 

@@ -6,21 +6,19 @@
 
 #include "core/session.h"
 #include "support/scripted_dialogs.h"
-#include "support/testdb.h"
-
-// readable QString values in failure messages
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_db_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using platform::P;
 
 namespace {
 
-class Crates : public ::testing::Test {
+class Crates : public test::SharedDbTest<Crates> {
  protected:
   void SetUp() override {
     session = std::make_unique<core::Session>(dialogs, clock, screens, test::TestConfig(dir.path()));
-    session->db().open(test::ServerParams(db.name()));
+    session->db().open(test::ServerParams(db_->name()));
     session->settings.load(c());
     session->firm.firm_no = 1;
   }
@@ -130,7 +128,6 @@ class Crates : public ::testing::Test {
     arrivalLine(3, 21, "CRATE10", 30);
   }
 
-  test::TestDb db;
   test::ScriptedDialogs dialogs;
   platform::FixedClock clock{QDateTime(QDate(2018, 6, 30), QTime(10, 30))};
   platform::ScreenRegistry screens;

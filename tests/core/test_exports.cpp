@@ -7,12 +7,11 @@
 #include "core/exports.h"
 #include "platform/grid.h"
 #include "support/sheet_reader.h"
+#include "support/ui.h"
 
 using namespace kv::core;
 using kv::test::ReadSheet;
 using kv::test::SheetContents;
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -10,10 +10,8 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "support/scripted_dialogs.h"
-#include "support/testdb.h"
-
-// readable QString values in failure messages
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_db_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using platform::Null;
@@ -23,17 +21,15 @@ namespace {
 
 platform::Param Opt(const std::optional<const char*>& v) { return v ? P(*v) : Null(); }
 
-// One seeded year database for the whole program; each test puts the rows it needs.
-class FirmDataTest : public ::testing::Test {
+// Seeded year databases shared by the suite; each test puts the rows it needs.
+class FirmDataTest : public test::SharedDbTest<FirmDataTest> {
+ public:
+  static test::TestDb* MakeDb() { return new test::TestDb({"20182019", "20212022"}); }
+
  protected:
-  static void SetUpTestSuite() { db = new test::TestDb({"20182019", "20212022"}); }
-  static void TearDownTestSuite() {
-    delete db;
-    db = nullptr;
-  }
   void SetUp() override {
     session = std::make_unique<core::Session>(dialogs, clock, screens, test::TestConfig(dir.path()));
-    session->db().open(test::ServerParams(db->name()));
+    session->db().open(test::ServerParams(db_->name()));
     c().exec("DELETE FROM company");
     c().exec("DELETE FROM parameter");
     c().exec("INSERT INTO parameter (code, field_value) VALUES ('MTAX', '1')");
@@ -44,14 +40,12 @@ class FirmDataTest : public ::testing::Test {
              {P(code), P("Firm " + code), priority ? P(*priority) : Null(), P(active)});
   }
 
-  static test::TestDb* db;
   test::ScriptedDialogs dialogs;
   platform::FixedClock clock{QDateTime(QDate(2018, 10, 15), QTime(10, 30))};
   platform::ScreenRegistry screens;
   QTemporaryDir dir;
   std::unique_ptr<core::Session> session;
 };
-test::TestDb* FirmDataTest::db = nullptr;
 
 // ------------------------------------------------------------ parameters
 
@@ -352,7 +346,7 @@ TEST_F(FirmDataTest, MissingSettingsRowOrMandiTaxIsAnError) {
 
 TEST_F(FirmDataTest, OfferedYearsAddTheYearDatabasesOfThisPrefix) {
   auto server = test::ServerConnection();
-  QStringList years = core::OfferedYears(*server, db->prefix(), {"20172018", "20182019"});
+  QStringList years = core::OfferedYears(*server, db_->prefix(), {"20172018", "20182019"});
   EXPECT_EQ(years, (QStringList{"20172018", "20182019", "20212022"}));
 }
 

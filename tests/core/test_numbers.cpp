@@ -1,22 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers.h"
-#include "support/testdb.h"
+#include "support/shared_db_test.h"
 
 using namespace kv;
 using platform::P;
 
 namespace {
 
-class NumberAllocatorTest : public ::testing::Test {
+class NumberAllocatorTest : public test::SharedDbTest<NumberAllocatorTest> {
+ public:
+  static test::TestDb* MakeDb() { return new test::TestDb({"20182019"}, false); }
+
  protected:
-  static void SetUpTestSuite() { db = new test::TestDb({"20182019"}, false); }
-  static void TearDownTestSuite() { delete db; }
-  void SetUp() override { c().exec("DELETE FROM logr"); }
-  platform::Connection& c() { return db->conn(); }
-  static test::TestDb* db;
+  platform::Connection& c() { return db_->conn(); }
 };
-test::TestDb* NumberAllocatorTest::db = nullptr;
 
 TEST_F(NumberAllocatorTest, NextAfterTheHighestOfItsSeries) {
   c().exec("INSERT INTO logr (id, `user`) VALUES (3, 'A'), (7, 'B'), (5, 'A')");
@@ -41,15 +39,15 @@ TEST_F(NumberAllocatorTest, SeriesAreNumberedApartAndLockedApart) {
 
   // a second user numbering the same column and series waits; another series does not
   platform::Connection other;
-  other.open(test::ServerParams(db->name()));
+  other.open(test::ServerParams(db_->name()));
   EXPECT_THROW(core::NumberAllocator(other, "logr", "id", "A", "`user` = ?", {P("A")}, 0), platform::DbError);
   EXPECT_NO_THROW(core::NumberAllocator(other, "logr", "id", "B", "`user` = ?", {P("B")}, 0));
-  EXPECT_EQ(core::NumberAllocator::LockName(c(), "logr", "id", "A"), db->name().toStdString() + ".logr.id.A");
+  EXPECT_EQ(core::NumberAllocator::LockName(c(), "logr", "id", "A"), db_->name().toStdString() + ".logr.id.A");
 }
 
 TEST_F(NumberAllocatorTest, SeesNumbersCommittedAfterItsTransactionBegan) {
   platform::Connection other;
-  other.open(test::ServerParams(db->name()));
+  other.open(test::ServerParams(db_->name()));
   platform::Transaction tx(c());
   c().query("SELECT COUNT(*) FROM logr");  // the transaction's snapshot is taken here
   other.exec("INSERT INTO logr (id, `user`) VALUES (12, 'X')");

@@ -6,10 +6,8 @@
 
 #include "core/session.h"
 #include "support/scripted_dialogs.h"
-#include "support/testdb.h"
-
-// readable QString values in failure messages
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_db_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using platform::P;
@@ -30,11 +28,11 @@ namespace {
 //   01/04 500 (500), 02/04 1200.70 (1700.70), 05/04 f1 800 (2500.70), 05/04 f2 300.50 (2801.20), 07/04 250 (3051.20)
 // 01/04 and 02/04 are covered (running sum <= 2000); 05/04 f1 keeps 2500.70 - 2000 = 500.70; the rest are unpaid.
 // Total 500.70 + 300.50 + 250 = 1051.20 = 3051.20 - 2000.
-class BillWise : public ::testing::Test {
+class BillWise : public test::SharedDbTest<BillWise> {
  protected:
   void SetUp() override {
     session = std::make_unique<core::Session>(dialogs, clock, screens, test::TestConfig(dir.path()));
-    session->db().open(test::ServerParams(db.name()));
+    session->db().open(test::ServerParams(db_->name()));
     session->settings.load(c());
     session->firm.firm_no = 1;
   }
@@ -88,7 +86,6 @@ class BillWise : public ::testing::Test {
     return out;
   }
 
-  test::TestDb db;
   test::ScriptedDialogs dialogs;
   platform::FixedClock clock{QDateTime(QDate(2018, 4, 15), QTime(10, 30))};
   platform::ScreenRegistry screens;

@@ -2,7 +2,7 @@
 
 #include "core/passwords.h"
 #include "core/schema.h"
-#include "support/testdb.h"
+#include "support/shared_db_test.h"
 
 using namespace kv;
 
@@ -17,9 +17,10 @@ QStringList Columns(platform::Connection& c, const QString& table) {
   return cols;
 }
 
-TEST(Schema, BooksOfEveryFirmShareTheSaleLineLayout) {
-  test::TestDb db;
-  auto& c = db.conn();
+class Schema : public test::SharedDbTest<Schema> {};
+
+TEST_F(Schema, BooksOfEveryFirmShareTheSaleLineLayout) {
+  auto& c = db_->conn();
   const QStringList sale = Columns(c, "sale1");
   ASSERT_GE(sale.size(), 48);
   for (const char* base : {"sale", "careto", "careti", "caretr"})
@@ -34,17 +35,16 @@ TEST(Schema, BooksOfEveryFirmShareTheSaleLineLayout) {
   EXPECT_EQ(Columns(c, "crate_bal1"), Columns(c, "crate_bal"));
 }
 
-TEST(Schema, CreatingAgainKeepsTablesAndRows) {
-  test::TestDb db;
+TEST_F(Schema, CreatingAgainKeepsTablesAndRows) {
+  test::TestDb& db = *db_;
   db.conn().exec("INSERT INTO tbl_client (code, name) VALUES ('A1', 'Kept')");
   auto server = test::ServerConnection();
   core::CreateYearDatabase(*server, db.name());
   EXPECT_EQ(db.conn().scalar("SELECT name FROM tbl_client WHERE code = 'A1'").value(), "Kept");
 }
 
-TEST(Schema, FirstRunData) {
-  test::TestDb db;
-  auto& c = db.conn();
+TEST_F(Schema, FirstRunData) {
+  auto& c = db_->conn();
   auto firms = c.query("SELECT code, priority FROM company WHERE active = 1");
   ASSERT_EQ(firms.size(), 1u);
   EXPECT_EQ(firms.first().integer("priority"), 0);

@@ -18,7 +18,7 @@
 #include "platform/report.h"
 #include "platform/staging.h"
 #include "support/app_fixture.h"
-#include "support/qt_print.h"
+#include "support/ui.h"
 
 using namespace kv;
 using platform::P;

@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/db.h"
-#include "support/testdb.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_db_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using masters::Account;
@@ -19,24 +18,19 @@ using platform::P;
 
 namespace {
 
-class AccountTest : public ::testing::Test {
+class AccountTest : public test::SharedDbTest<AccountTest> {
+ public:
+  // this year's database and the sister firm's, both empty
+  static test::TestDb* MakeDb() {
+    auto* db = new test::TestDb({"20182019"}, false);
+    db->add(db->prefix() + "sister", false);
+    return db;
+  }
+
  protected:
-  static void SetUpTestSuite() {
-    db = new test::TestDb({"20182019"}, false);
-    db->add(SisterName(), false);
-  }
-  static void TearDownTestSuite() {
-    delete db;
-    db = nullptr;
-  }
-  static QString SisterName() { return db->prefix() + "sister"; }
-  void SetUp() override {
-    for (platform::Connection* conn : {&c(), &sister()})
-      for (const char* t : {"tbl_client", "acgroup", "state", "region", "client_open", "company"})
-        conn->exec(std::string("DELETE FROM ") + t);
-  }
-  static platform::Connection& c() { return db->conn(); }
-  static platform::Connection& sister() { return db->conn(SisterName()); }
+  static QString SisterName() { return db_->prefix() + "sister"; }
+  static platform::Connection& c() { return db_->conn(); }
+  static platform::Connection& sister() { return db_->conn(SisterName()); }
   static long long rows(platform::Connection& conn, const QString& where = "1=1", std::vector<platform::Param> p = {}) {
     return conn.scalar("SELECT COUNT(*) FROM tbl_client WHERE " + where.toStdString(), p)->toLongLong();
   }
@@ -67,10 +61,7 @@ class AccountTest : public ::testing::Test {
     return r;
   }
   static masters::SaveResult Save(const SaveRequest& r) { return masters::SaveAccount(c(), &sister(), r); }
-
-  static test::TestDb* db;
 };
-test::TestDb* AccountTest::db = nullptr;
 
 void ExpectSameAccount(const Account& got, const Account& want) {
   const std::vector<std::tuple<const char*, QString, QString>> text{

@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/db.h"
-#include "support/testdb.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_db_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using masters::AccountGroup;
@@ -18,18 +17,12 @@ using platform::P;
 
 namespace {
 
-class AccountGroupsTest : public ::testing::Test {
+class AccountGroupsTest : public test::SharedDbTest<AccountGroupsTest> {
+ public:
+  static test::TestDb* MakeDb() { return new test::TestDb({"20182019"}, false); }
+
  protected:
-  static void SetUpTestSuite() { db = new test::TestDb({"20182019"}, false); }
-  static void TearDownTestSuite() {
-    delete db;
-    db = nullptr;
-  }
-  void SetUp() override {
-    c().exec("DELETE FROM acgroup");
-    c().exec("DELETE FROM tbl_client");
-  }
-  static platform::Connection& c() { return db->conn(); }
+  static platform::Connection& c() { return db_->conn(); }
   // groups as code:parent pairs
   static void Groups(std::initializer_list<std::pair<const char*, const char*>> groups) {
     for (const auto& [code, parent] : groups)
@@ -39,10 +32,7 @@ class AccountGroupsTest : public ::testing::Test {
   static QString Cell(const std::string& sql, const std::vector<platform::Param>& params = {}) {
     return c().scalar(sql, params).value_or("<none>");
   }
-
-  static test::TestDb* db;
 };
-test::TestDb* AccountGroupsTest::db = nullptr;
 
 TEST_F(AccountGroupsTest, ANewSubgroupIsNumberedAfterEverythingUnderItsParent) {
   struct Case {

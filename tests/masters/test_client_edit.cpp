@@ -13,21 +13,20 @@
 #include "platform/grid.h"
 #include "support/app_fixture.h"
 #include "support/come_back.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_app_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using masters::client_edit;
 using platform::Icon;
 using platform::P;
+using test::Enter;
 
 namespace {
 
-class ClientEditTest : public ::testing::Test {
+class ClientEditTest : public test::AppSuite<ClientEditTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     masters::RegisterFinderScreens(*app->session);
     db().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('SUNDRY DEBTORS', 'J61'), ('FARMERS', 'C54')");
     db().exec("INSERT INTO region (name) VALUES ('AMBALA'), ('PATIALA')");
@@ -42,19 +41,8 @@ class ClientEditTest : public ::testing::Test {
   QString Col(const char* c, int id) {
     return db().scalar(std::string("SELECT ") + c + " FROM tbl_client WHERE id = ?", {P(id)}).value_or("<none>");
   }
-  client_edit* Open() {
-    auto* w = qobject_cast<client_edit*>(app->screens.open("client_edit"));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  static QStringList Listed(client_edit* w) {
-    QStringList names;
-    for (int r = 1; r < w->grid_search->rows(); ++r) names << w->grid_search->textMatrix(r, 2);
-    return names;
-  }
+  client_edit* Open() { return test::OpenScreen<client_edit>(app->screens, "client_edit"); }
+  static QStringList Listed(client_edit* w) { return test::GridColumn(w->grid_search, 2); }
   static int RowOf(client_edit* w, const QString& name) {
     for (int r = 1; r < w->grid_search->rows(); ++r)
       if (w->grid_search->textMatrix(r, 2) == name) return r;
@@ -65,9 +53,6 @@ class ClientEditTest : public ::testing::Test {
     w->grid_search->setCurrentCell(row, 2);
     QTest::keyClick(w->grid_search, Qt::Key_Return);
   }
-  static void Enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
-
-  std::unique_ptr<test::AppFixture> app;
 };
 
 TEST_F(ClientEditTest, ListsUnderTheChosenOption) {

@@ -10,24 +10,22 @@
 #include "core/text.h"
 #include "support/app_fixture.h"
 #include "support/come_back.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_app_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using masters::cold_form;
 using platform::Answer;
 using platform::Icon;
 using platform::P;
+using test::DeleteAndType;
+using test::IsShown;
 
 namespace {
 
-class ColdFormTest : public ::testing::Test {
+class ColdFormTest : public test::AppSuite<ColdFormTest> {
  protected:
-  void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
-    masters::RegisterOpeningAndColdScreens(*app->session);
-  }
+  void SetUp() override { masters::RegisterOpeningAndColdScreens(*app->session); }
   platform::Connection& c() { return app->db->conn(); }
   void seedMasters() {
     c().exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('CS2', 'ZETA COLD', 'C58'), "
@@ -38,31 +36,18 @@ class ColdFormTest : public ::testing::Test {
     if (!masters::ShowColdForm(*app->session, arrivalBox)) return nullptr;
     return qobject_cast<cold_form*>(app->screens.find("cold_form"));
   }
-  static void type(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-  }
-  static bool shown(QWidget* w) { return w->isVisibleTo(w->window()); }
   static void deleteKeyOn(cold_form* w, int row) {
     w->grid_show->setFocus();
     w->grid_show->setCurrentCell(row, 1);
     QTest::keyClick(w->grid_show, Qt::Key_Delete);
   }
-  static QStringList column(cold_form* w, int col) {
-    QStringList r;
-    for (int i = 0; i < w->grid_show->rows(); ++i) r << w->grid_show->textMatrix(i, col);
-    return r;
-  }
+  static QStringList column(cold_form* w, int col) { return test::GridColumn(w->grid_show, col, 0); }
   QString cell(const std::string& sql) { return c().scalar(sql).value_or("<none>"); }
   static QStringList codes(QComboBox* combo) {
     QStringList r;
     for (int i = 0; i < combo->count(); ++i) r << combo->itemData(i).toString();
     return r;
   }
-
-  std::unique_ptr<test::AppFixture> app;
 };
 
 TEST_F(ColdFormTest, AnArrivalBoxWithoutANumberAboveZeroOpensNothing) {
@@ -86,7 +71,7 @@ TEST_F(ColdFormTest, SendThenReceiveALotWithItsRunningBalanceAndDeleteByKey) {
   EXPECT_TRUE(app->dialogs.shown.empty());
   EXPECT_EQ(w->txt_date->text(), "15/10/2018");
   EXPECT_TRUE(w->Option3->isChecked());
-  EXPECT_FALSE(shown(w->Frame1));  // nothing to type until Send or Receive is chosen
+  EXPECT_FALSE(IsShown(w->Frame1));  // nothing to type until Send or Receive is chosen
   EXPECT_EQ(codes(w->cmb_client_name), (QStringList{"CS1", "CS2"}));
   EXPECT_EQ(w->cmb_client_name->currentText(), "ALPHA COLD");
   EXPECT_EQ(w->cmb_pkg->currentText(), "BAG 50");
@@ -94,13 +79,13 @@ TEST_F(ColdFormTest, SendThenReceiveALotWithItsRunningBalanceAndDeleteByKey) {
   EXPECT_EQ(w->grid_show->textMatrix(0, 1), "");
 
   QTest::mouseClick(w->Option1, Qt::LeftButton);
-  EXPECT_TRUE(shown(w->Frame1));
-  EXPECT_TRUE(shown(w->txt_lotno));
-  EXPECT_FALSE(shown(w->cmb_lot));
+  EXPECT_TRUE(IsShown(w->Frame1));
+  EXPECT_TRUE(IsShown(w->txt_lotno));
+  EXPECT_FALSE(IsShown(w->cmb_lot));
   w->cmb_client_name->setCurrentIndex(1);
-  type(w->txt_lotno, "9");
-  type(w->txt_qty, "10 bags");
-  type(w->txt_marka, "RK");
+  DeleteAndType(w->txt_lotno, "9");
+  DeleteAndType(w->txt_qty, "10 bags");
+  DeleteAndType(w->txt_marka, "RK");
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   {
     auto rs = c().query("SELECT * FROM load1");
@@ -126,11 +111,11 @@ TEST_F(ColdFormTest, SendThenReceiveALotWithItsRunningBalanceAndDeleteByKey) {
   EXPECT_EQ(w->grid_show->colWidthTwips(0), 0);
 
   // saves that do nothing and say nothing: no quantity, a date that is not real
-  type(w->txt_lotno, "9");
-  type(w->txt_qty, "bags");
+  DeleteAndType(w->txt_lotno, "9");
+  DeleteAndType(w->txt_qty, "bags");
   QTest::mouseClick(w->Command2, Qt::LeftButton);
-  type(w->txt_qty, "5");
-  type(w->txt_date, "31/02/2018");
+  DeleteAndType(w->txt_qty, "5");
+  DeleteAndType(w->txt_date, "31/02/2018");
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   EXPECT_EQ(w->txt_qty->text(), "5");
   // the date that is not real is refused as the box is left, and the focus goes back to it
@@ -139,7 +124,7 @@ TEST_F(ColdFormTest, SendThenReceiveALotWithItsRunningBalanceAndDeleteByKey) {
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->txt_date->hasFocus(); }));
   EXPECT_EQ(cell("SELECT COUNT(*) FROM load1"), "1");
   // a cold store typed that is not in the list is refused
-  type(w->txt_date, "16/10/2018");
+  DeleteAndType(w->txt_date, "16/10/2018");
   w->cmb_client_name->setEditText("NEW COLD");
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   ASSERT_EQ(app->dialogs.shown.size(), 2u);
@@ -150,11 +135,11 @@ TEST_F(ColdFormTest, SendThenReceiveALotWithItsRunningBalanceAndDeleteByKey) {
   w->cmb_client_name->setCurrentIndex(0);
   w->cmb_client_name->setCurrentIndex(1);
   QTest::mouseClick(w->Option2, Qt::LeftButton);
-  EXPECT_TRUE(shown(w->cmb_lot));
-  EXPECT_FALSE(shown(w->txt_lotno));
+  EXPECT_TRUE(IsShown(w->cmb_lot));
+  EXPECT_FALSE(IsShown(w->txt_lotno));
   ASSERT_EQ(w->cmb_lot->count(), 1);
   EXPECT_EQ(w->cmb_lot->currentText(), "9");
-  type(w->txt_qty, "4");
+  DeleteAndType(w->txt_qty, "4");
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   {
     auto rs = c().query("SELECT * FROM load1 WHERE gwt > 0");
@@ -199,11 +184,11 @@ TEST_F(ColdFormTest, ReceiveForAnArrivalWithoutMovementsHidesThePanel) {
   EXPECT_EQ(app->dialogs.shown[0].text, "Nothing Pending to Recive");
   EXPECT_EQ(app->dialogs.shown[0].title, "Lot No Not found");
   EXPECT_EQ(app->dialogs.shown[0].icon, Icon::Information);
-  EXPECT_FALSE(shown(w->Frame1));
+  EXPECT_FALSE(IsShown(w->Frame1));
   QTest::mouseClick(w->Option1, Qt::LeftButton);
-  EXPECT_TRUE(shown(w->Frame1));
+  EXPECT_TRUE(IsShown(w->Frame1));
   QTest::mouseClick(w->Option3, Qt::LeftButton);
-  EXPECT_FALSE(shown(w->Frame1));
+  EXPECT_FALSE(IsShown(w->Frame1));
 }
 
 TEST_F(ColdFormTest, BroughtForwardForAnotherArrivalItShowsThatArrival) {
@@ -231,12 +216,12 @@ TEST_F(ColdFormTest, ComingBackOrTheSameArrivalAgainKeepsWhatIsTyped) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   QTest::mouseClick(w->Option1, Qt::LeftButton);
   w->cmb_client_name->setCurrentIndex(1);
-  type(w->txt_lotno, "B");
-  type(w->txt_qty, "3");
+  DeleteAndType(w->txt_lotno, "B");
+  DeleteAndType(w->txt_qty, "3");
   auto kept = [&] {
     EXPECT_EQ(w->arrival(), 5);
     EXPECT_TRUE(w->Option1->isChecked());
-    EXPECT_TRUE(shown(w->Frame1));
+    EXPECT_TRUE(IsShown(w->Frame1));
     EXPECT_EQ(w->cmb_client_name->currentText(), "ZETA COLD");
     EXPECT_EQ(w->txt_lotno->text(), "B");
     EXPECT_EQ(w->txt_qty->text(), "3");

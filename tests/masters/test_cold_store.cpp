@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/db.h"
-#include "support/testdb.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_db_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using masters::ColdMovement;
@@ -17,17 +16,12 @@ using platform::P;
 
 namespace {
 
-class ColdStoreTest : public ::testing::Test {
+class ColdStoreTest : public test::SharedDbTest<ColdStoreTest> {
+ public:
+  static test::TestDb* MakeDb() { return new test::TestDb({"20182019"}, false); }
+
  protected:
-  static void SetUpTestSuite() { db = new test::TestDb({"20182019"}, false); }
-  static void TearDownTestSuite() {
-    delete db;
-    db = nullptr;
-  }
-  void SetUp() override {
-    for (const char* t : {"load1", "load2", "tbl_client", "packing"}) c().exec(std::string("DELETE FROM ") + t);
-  }
-  static platform::Connection& c() { return db->conn(); }
+  static platform::Connection& c() { return db_->conn(); }
 
   static ColdMovement movement(long long stk, const QString& lot, const QString& date, double qty, bool send) {
     ColdMovement m;
@@ -42,10 +36,7 @@ class ColdStoreTest : public ::testing::Test {
     m.send = send;
     return m;
   }
-
-  static test::TestDb* db;
 };
-test::TestDb* ColdStoreTest::db = nullptr;
 
 TEST(MovementQuantity, OnlyANonZeroLeadingNumberWithARealDateIsSaved) {
   struct Case {

@@ -15,11 +15,10 @@
 #include "masters/firms.h"
 #include "masters/frm_accgroup.h"
 #include "platform/geometry.h"
-#include "support/app_fixture.h"
+#include "support/shared_app_test.h"
 #include "support/scripted_dialogs.h"
-#include "support/testdb.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_db_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using masters::Firm;
@@ -27,25 +26,26 @@ using masters::FirmLogin;
 using masters::FirmSave;
 using platform::Icon;
 using platform::P;
+using test::Enter;
+using test::Focus;
+using test::Retype;
+using test::WaitFocus;
 
 namespace {
 
 // ------------------------------------------------------------------ the firm table
 
-class FirmsTest : public ::testing::Test {
+class FirmsTest : public test::SharedDbTest<FirmsTest> {
+ public:
+  static test::TestDb* MakeDb() { return new test::TestDb({"20182019"}, false); }
+
  protected:
-  static void SetUpTestSuite() { db = new test::TestDb({"20182019"}, false); }
-  static void TearDownTestSuite() {
-    delete db;
-    db = nullptr;
-  }
   void SetUp() override {
-    c().exec("DELETE FROM company");
     // firm 1 active with brokerage details; firm 2 kept but not offered
     c().exec("INSERT INTO company (code, name, priority, active, catg, fyear_to, jurisdiction) VALUES "
              "('COMP1', 'RAM TRADERS', 0, 1, 1, '2019', 'DELHI'), ('COMP2', 'OLD FIRM', 1, 0, NULL, '', '')");
   }
-  static platform::Connection& c() { return db->conn(); }
+  static platform::Connection& c() { return db_->conn(); }
   static QString Cell(const std::string& sql, const std::vector<platform::Param>& params = {}) {
     return c().scalar(sql, params).value_or("<null>");
   }
@@ -55,10 +55,7 @@ class FirmsTest : public ::testing::Test {
     l.active = active;
     return l;
   }
-
-  static test::TestDb* db;
 };
-test::TestDb* FirmsTest::db = nullptr;
 
 TEST_F(FirmsTest, TheSeriesHintCountsTheCodesThatBeginWithTheTypedOnes) {
   c().exec("INSERT INTO company (code, name) VALUES ('COMP10', 'X')");
@@ -190,11 +187,9 @@ TEST(ParsePriorityTest, OnlyAWholeNumberIsAPriority) {
 
 // ------------------------------------------------------------------ the screen
 
-class CompanyScreenTest : public ::testing::Test {
+class CompanyScreenTest : public test::AppSuite<CompanyScreenTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     masters::RegisterGroupAndFirmScreens(*app->session);
     db().exec("INSERT INTO state (name, active, client_code) VALUES ('HARYANA', 1, 'ALL'), ('PUNJAB', 1, 'ALL'), "
               "('RAJASTHAN', 0, 'ALL')");
@@ -204,31 +199,8 @@ class CompanyScreenTest : public ::testing::Test {
     db().exec("INSERT INTO company (code, name) VALUES ('COMP3', 'Bare Firm')");
   }
   platform::Connection& db() { return app->session->db(); }
-  masters::company* Open() {
-    auto* w = qobject_cast<masters::company*>(app->screens.open("company"));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  static void Focus(QWidget* w) {
-    w->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
-  }
-  static void Enter() {
-    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
-  }
-  static void WaitFocus(QWidget* w) { ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); })) << w->objectName().toStdString(); }
-  static void Retype(QLineEdit* w, const QString& text) {
-    Focus(w);
-    w->selectAll();
-    QTest::keyClicks(w, text);
-  }
+  masters::company* Open() { return test::OpenScreen<masters::company>(app->screens, "company"); }
   QString Cell(const std::string& sql) { return db().scalar(sql).value_or("<null>"); }
-
-  std::unique_ptr<test::AppFixture> app;
 };
 
 TEST_F(CompanyScreenTest, ANewFirmIsTypedAlongTheEnterChainAndSaved) {

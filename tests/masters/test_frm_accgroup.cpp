@@ -12,23 +12,22 @@
 
 #include "core/session.h"
 #include "platform/grid.h"
-#include "support/app_fixture.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_app_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using masters::frm_accgroup;
 using platform::Answer;
 using platform::Icon;
 using platform::P;
+using test::Focus;
+using test::Items;
 
 namespace {
 
-class FrmAccgroupTest : public ::testing::Test {
+class FrmAccgroupTest : public test::AppSuite<FrmAccgroupTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     masters::RegisterGroupAndFirmScreens(*app->session);
     db().exec("DELETE FROM acgroup");
   }
@@ -37,27 +36,10 @@ class FrmAccgroupTest : public ::testing::Test {
     for (const auto& [code, parent] : groups)
       db().exec("INSERT INTO acgroup (parnam, ordno, grup) VALUES (?, ?, ?)", {P(QString("G") + code), P(code), P(parent)});
   }
-  frm_accgroup* Open() {
-    auto* w = qobject_cast<frm_accgroup*>(app->screens.open("frm_accgroup"));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  static void Focus(QWidget* w) {
-    w->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
-  }
-  static void Enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
-  static QStringList Listed(QComboBox* c) {
-    QStringList r;
-    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
-    return r;
-  }
+  frm_accgroup* Open() { return test::OpenScreen<frm_accgroup>(app->screens, "frm_accgroup"); }
+  // press and release on the field that has the focus
+  static void Enter() { test::KeyClick(Qt::Key_Return); }
   QString Cell(const std::string& sql) { return db().scalar(sql).value_or("<none>"); }
-
-  std::unique_ptr<test::AppFixture> app;
 };
 
 TEST_F(FrmAccgroupTest, ASubgroupIsTypedChosenUnderItsParentAndAdded) {
@@ -69,7 +51,7 @@ TEST_F(FrmAccgroupTest, ASubgroupIsTypedChosenUnderItsParentAndAdded) {
   EXPECT_EQ(w->lbl_name->text(), "Under Sub Group");
   EXPECT_EQ(w->cmd_save->text(), "Add");
   // the parent list is filled and its first entry chosen
-  EXPECT_EQ(Listed(w->cmb_name).size(), 5);
+  EXPECT_EQ(Items(w->cmb_name).size(), 5);
   EXPECT_EQ(w->ChosenPosition(), 0);
   EXPECT_EQ(w->chosen_parent_code, w->cmb_name->itemData(0).toString());
 
@@ -112,7 +94,7 @@ TEST_F(FrmAccgroupTest, ASubgroupIsTypedChosenUnderItsParentAndAdded) {
 
   EXPECT_EQ(Cell("SELECT CONCAT(parnam, '/', grup) FROM acgroup WHERE ordno = 'C54'"), "LOCAL TRADERS/C5");
   EXPECT_EQ(w->txt_name->text(), "");
-  QStringList names = Listed(w->cmb_name);
+  QStringList names = Items(w->cmb_name);
   EXPECT_EQ(names.size(), 6);
   EXPECT_EQ(names.count("LOCAL TRADERS"), 1);
   EXPECT_EQ(w->ChosenPosition(), 0);

@@ -16,21 +16,24 @@
 #include "platform/grid.h"
 #include "support/app_fixture.h"
 #include "support/come_back.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_app_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using masters::frm_client;
 using platform::Icon;
 using platform::P;
+using test::Click;
+using test::Enter;
+using test::Focus;
+using test::Retype;
+using test::Type;
 
 namespace {
 
-class FrmClientTest : public ::testing::Test {
+class FrmClientTest : public test::AppSuite<FrmClientTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     app->standIns({"new_code", "client_edit", "search"});
     masters::RegisterAccountScreens(*app->session);
     db().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('FARMERS', 'C54'), ('SUNDRY DEBTORS', 'J61')");
@@ -42,31 +45,7 @@ class FrmClientTest : public ::testing::Test {
 
   frm_client* Open() {
     app->session->handover.party_form_caller = 1;
-    auto* w = qobject_cast<frm_client*>(app->screens.open("frm_client"));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  static void Focus(QWidget* w) {
-    w->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
-  }
-  // as a keyboard does it: the release goes to the field that has the focus by then
-  static void Enter() {
-    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
-  }
-  static void Type(QWidget* w, const QString& text) {
-    Focus(w);
-    QTest::keyClicks(w, text);
-  }
-  // replaces a box's text by typing
-  static void Retype(QLineEdit* w, const QString& text) {
-    Focus(w);
-    w->selectAll();
-    QTest::keyClicks(w, text);
+    return test::OpenScreen<frm_client>(app->screens, "frm_client");
   }
   // the list opened when the combo got the focus; Enter on an entry picks it and moves on
   static void PickFromOpenList(QComboBox* combo, const QString& text) {
@@ -77,13 +56,10 @@ class FrmClientTest : public ::testing::Test {
     QTest::keyClick(combo->view(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([combo] { return !combo->hasFocus() && !combo->view()->isVisible(); }));
   }
-  static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
   QString Stored(const char* column, const QString& code) {
     return db().scalar(std::string("SELECT ") + column + " FROM tbl_client WHERE code = ?", {P(code)}).value_or("<none>");
   }
   long long Count() { return db().scalar("SELECT COUNT(*) FROM tbl_client")->toLongLong(); }
-
-  std::unique_ptr<test::AppFixture> app;
 };
 
 TEST_F(FrmClientTest, APartyIsTypedInSavedFoundAgainAndChanged) {

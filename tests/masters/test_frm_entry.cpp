@@ -11,8 +11,8 @@
 #include "app/menu.h"
 #include "support/app_fixture.h"
 #include "support/come_back.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_app_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using masters::frm_entry;
@@ -20,14 +20,15 @@ using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 using platform::P;
+using test::Click;
+using test::DeleteAndType;
+using test::IsShown;
 
 namespace {
 
-class FrmEntryTest : public ::testing::Test {
+class FrmEntryTest : public test::AppSuite<FrmEntryTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     masters::RegisterListMaster(*app->session);
     menu = std::make_unique<app::MenuActions>(*app->session, app::MenuHost{});
   }
@@ -40,27 +41,14 @@ class FrmEntryTest : public ::testing::Test {
     if (w) QApplication::setActiveWindow(w);
     return w;
   }
-  QStringList listed(frm_entry* w) {
-    QStringList r;
-    for (int i = 0; i < w->lst_data->count(); ++i) r << w->lst_data->item(i)->text();
-    return r;
-  }
+  QStringList listed(frm_entry* w) { return test::Items(w->lst_data); }
   void pick(frm_entry* w, const QString& name) {
     auto found = w->lst_data->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
     QTest::mouseClick(w->lst_data->viewport(), Qt::LeftButton, {}, w->lst_data->visualItemRect(found[0]).center());
   }
-  void type(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-  }
-  void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-  static bool shown(QWidget* w) { return w->isVisibleTo(w->window()); }
   QString cell(const std::string& sql) { return c().scalar(sql).value_or("<none>"); }
 
-  std::unique_ptr<test::AppFixture> app;
   std::unique_ptr<app::MenuActions> menu;
 };
 
@@ -76,25 +64,26 @@ TEST_F(FrmEntryTest, PackingsAddedByTypingThenTheSameWindowServesQualities) {
   EXPECT_EQ(w->common_frame->title(), "Packing types");
   EXPECT_EQ(w->pos(), QPoint(157, 172));  // 2355 and 2580 twips
   EXPECT_EQ(listed(w), (QStringList{"BAG", "CRATE BIG"}));
-  EXPECT_FALSE(shown(w->center_frame));
+  EXPECT_FALSE(IsShown(w->center_frame));
 
   // a new packing, typed; the crate type typed as text that is none of the five
-  click(w->Image3);
-  EXPECT_TRUE(shown(w->center_frame));
+  Click(w->Image3);
+  EXPECT_TRUE(IsShown(w->center_frame));
   EXPECT_EQ(w->save_caption->text(), "Add..");
   EXPECT_TRUE(w->txt_name->hasFocus());
-  for (QWidget* b : std::initializer_list<QWidget*>{w->txt_brdnug, w->Combo1, w->copen, w->hname}) EXPECT_TRUE(shown(b));
-  EXPECT_FALSE(shown(w->rate_frame));
-  EXPECT_FALSE(shown(w->item_Extra));
+  for (QWidget* b : std::initializer_list<QWidget*>{w->txt_brdnug, w->Combo1, w->copen, w->hname})
+    EXPECT_TRUE(IsShown(b));
+  EXPECT_FALSE(IsShown(w->rate_frame));
+  EXPECT_FALSE(IsShown(w->item_Extra));
   QTest::keyClicks(w->txt_name, "JUTE 50");
-  type(w->txt_brdnug, "3");
+  DeleteAndType(w->txt_brdnug, "3");
   w->Combo1->setFocus();
   w->Combo1->lineEdit()->clear();
   QTest::keyClicks(w->Combo1, "Jumbo");
-  type(w->copen, "12");
-  click(w->save_img);
+  DeleteAndType(w->copen, "12");
+  Click(w->save_img);
   EXPECT_EQ(w->lbl_msg->text(), "Data has been saved");
-  EXPECT_FALSE(shown(w->center_frame));
+  EXPECT_FALSE(IsShown(w->center_frame));
   EXPECT_EQ(listed(w), (QStringList{"BAG", "CRATE BIG", "JUTE 50"}));
   {
     auto rs = c().query("SELECT * FROM packing WHERE name = 'JUTE 50'");
@@ -109,26 +98,26 @@ TEST_F(FrmEntryTest, PackingsAddedByTypingThenTheSameWindowServesQualities) {
   EXPECT_EQ(w->txt_brdnug->text(), "3");
 
   // a name that exists in another letter case is refused, and the panel stays to put it right
-  click(w->Image3);
+  Click(w->Image3);
   QTest::keyClicks(w->txt_name, "bag");
-  click(w->save_caption);
+  Click(w->save_caption);
   EXPECT_EQ(w->lbl_msg->text(), "Cannot Save Duplicate Entries");
-  EXPECT_TRUE(shown(w->center_frame));
+  EXPECT_TRUE(IsShown(w->center_frame));
   EXPECT_EQ(w->txt_name->text(), "bag");
   EXPECT_EQ(cell("SELECT COUNT(*) FROM packing WHERE name = 'bag'"), "1");
   // typing in the name box empties the status line
   w->txt_name->setFocus();
   QTest::keyClick(w->txt_name, Qt::Key_Backspace);
   EXPECT_EQ(w->lbl_msg->text(), "");
-  type(w->txt_name, "   ");
-  click(w->save_img);
+  DeleteAndType(w->txt_name, "   ");
+  Click(w->save_img);
   EXPECT_EQ(w->lbl_msg->text(), "Cannot Save Blank Entries");
   EXPECT_EQ(cell("SELECT COUNT(*) FROM packing"), "3");
 
   // picking a row drops the action; Edit warns, then loads the packing
   pick(w, "CRATE BIG");
-  EXPECT_FALSE(shown(w->center_frame));
-  click(w->img_Edit);
+  EXPECT_FALSE(IsShown(w->center_frame));
+  Click(w->img_Edit);
   ASSERT_EQ(app->dialogs.shown.size(), 1u);
   EXPECT_EQ(app->dialogs.shown[0].text, "Changing Packing Name is very Risky");
   EXPECT_EQ(app->dialogs.shown[0].title, "Change entry");
@@ -139,11 +128,11 @@ TEST_F(FrmEntryTest, PackingsAddedByTypingThenTheSameWindowServesQualities) {
   EXPECT_EQ(w->copen->text(), "10");
   EXPECT_EQ(w->Combo1->currentText(), "Big");
   // renaming onto another packing's name is refused as well
-  type(w->txt_name, "Bag");
-  click(w->save_img);
+  DeleteAndType(w->txt_name, "Bag");
+  Click(w->save_img);
   EXPECT_EQ(w->lbl_msg->text(), "Cannot Save Duplicate Entries");
-  type(w->txt_name, "CRATE LARGE");
-  click(w->save_img);
+  DeleteAndType(w->txt_name, "CRATE LARGE");
+  Click(w->save_img);
   EXPECT_EQ(w->lbl_msg->text(), "Record  is updated");
   EXPECT_EQ(listed(w), (QStringList{"BAG", "CRATE LARGE", "JUTE 50"}));
   EXPECT_EQ(cell("SELECT opening FROM packing WHERE name = 'CRATE LARGE'"), "10");
@@ -156,26 +145,26 @@ TEST_F(FrmEntryTest, PackingsAddedByTypingThenTheSameWindowServesQualities) {
   EXPECT_EQ(w->common_frame->title(), "Quality");
   EXPECT_EQ(listed(w), (QStringList{"A", "B"}));
   EXPECT_EQ(w->list_action, 0);
-  click(w->Image3);
+  Click(w->Image3);
   for (QWidget* b : std::initializer_list<QWidget*>{w->txt_brdnug, w->Combo1, w->copen, w->rate_frame, w->hname})
-    EXPECT_FALSE(shown(b)) << b->objectName().toStdString();
+    EXPECT_FALSE(IsShown(b)) << b->objectName().toStdString();
   EXPECT_EQ(w->txt_brdnug->text(), "");  // nothing of the packing is carried over
   QTest::keyClicks(w->txt_name, "C");
-  click(w->save_img);
+  Click(w->save_img);
   EXPECT_EQ(cell("SELECT GROUP_CONCAT(name ORDER BY name) FROM quality"), "A,B,C");
   EXPECT_EQ(cell("SELECT COUNT(*) FROM packing"), "3");
 
   // deleting asks first; No keeps the row. The box shows the picked row, even when
   // something else was typed into it after picking
   pick(w, "A");
-  click(w->Image3);
+  Click(w->Image3);
   QTest::keyClicks(w->txt_name, "B");
-  click(w->img_del);
+  Click(w->img_del);
   EXPECT_EQ(w->txt_name->text(), "A");
   EXPECT_EQ(w->save_caption->text(), "Delete..");
   EXPECT_FALSE(w->txt_name->isEnabled());
   app->dialogs.answer(Answer::No);
-  click(w->save_img);
+  Click(w->save_img);
   const auto& q = app->dialogs.shown.back();
   EXPECT_EQ(q.text, "Are You Confirm to Delete this Entry");
   EXPECT_EQ(q.title, "Confirmation");
@@ -183,9 +172,9 @@ TEST_F(FrmEntryTest, PackingsAddedByTypingThenTheSameWindowServesQualities) {
   EXPECT_EQ(q.buttons, Buttons::YesNo);
   EXPECT_EQ(cell("SELECT COUNT(*) FROM quality WHERE name = 'A'"), "1");
   pick(w, "A");
-  click(w->img_del);
+  Click(w->img_del);
   app->dialogs.answer(Answer::Yes);
-  click(w->save_img);
+  Click(w->save_img);
   EXPECT_EQ(w->lbl_msg->text(), "Record  is Deleted");
   EXPECT_EQ(listed(w), (QStringList{"B", "C"}));
 }
@@ -194,20 +183,20 @@ TEST_F(FrmEntryTest, ItemsCarryTheRateBasisAndChargesIntoTheNextAdd) {
   c().exec("INSERT INTO item (name, rate_type, wt_per_bag, comm) VALUES ('ONION', 2, 40, 5)");
   frm_entry* w = openFor("item", "Item Module", "Item Module", "Items");
   ASSERT_NE(w, nullptr);
-  click(w->Image3);
-  EXPECT_TRUE(shown(w->rate_frame));
-  EXPECT_TRUE(shown(w->item_Extra));
-  EXPECT_FALSE(shown(w->txt_brdnug));
+  Click(w->Image3);
+  EXPECT_TRUE(IsShown(w->rate_frame));
+  EXPECT_TRUE(IsShown(w->item_Extra));
+  EXPECT_FALSE(IsShown(w->txt_brdnug));
   EXPECT_TRUE(w->Option1->isChecked());
   QTest::keyClicks(w->txt_name, "POTATO");
-  click(w->Option4);
-  type(w->txt_wtnug, "50");
-  type(w->txt_katnug, "1.5");
-  type(w->txt_brd, "4");
-  type(w->txt_comm, "6");
-  type(w->txt_mtax, "1");
-  type(w->hname, "Aloo");
-  click(w->save_img);
+  Click(w->Option4);
+  DeleteAndType(w->txt_wtnug, "50");
+  DeleteAndType(w->txt_katnug, "1.5");
+  DeleteAndType(w->txt_brd, "4");
+  DeleteAndType(w->txt_comm, "6");
+  DeleteAndType(w->txt_mtax, "1");
+  DeleteAndType(w->hname, "Aloo");
+  Click(w->save_img);
   EXPECT_EQ(w->lbl_msg->text(), "Data has been saved");
   auto rs = c().query("SELECT * FROM item WHERE name = 'POTATO'");
   ASSERT_EQ(rs.size(), 1u);
@@ -224,36 +213,36 @@ TEST_F(FrmEntryTest, ItemsCarryTheRateBasisAndChargesIntoTheNextAdd) {
   EXPECT_EQ(listed(w), (QStringList{"ONION", "POTATO"}));
   // Edit works on the picked row even after New emptied the name box
   pick(w, "ONION");
-  click(w->Image3);
-  click(w->img_Edit);
+  Click(w->Image3);
+  Click(w->img_Edit);
   EXPECT_EQ(w->txt_name->text(), "ONION");
   EXPECT_TRUE(app->dialogs.shown.empty());  // the warning is for packings
   EXPECT_TRUE(w->Option2->isChecked());
   EXPECT_EQ(w->txt_wtnug->text(), "40");
   EXPECT_EQ(w->txt_comm->text(), "5");
   EXPECT_EQ(w->txt_katnug->text(), "0");
-  click(w->Image3);
+  Click(w->Image3);
   EXPECT_EQ(w->txt_name->text(), "");
   EXPECT_TRUE(w->Option2->isChecked());
   EXPECT_EQ(w->txt_wtnug->text(), "40");
   QTest::keyClicks(w->txt_name, "GARLIC");
-  click(w->save_img);
+  Click(w->save_img);
   EXPECT_EQ(cell("SELECT CONCAT(rate_type, '/', wt_per_bag, '/', comm) FROM item WHERE name = 'GARLIC'"), "2/40.000/5.00");
 }
 
 TEST_F(FrmEntryTest, AFailingSaveIsShownAndKeepsWhatWasTyped) {
   frm_entry* w = openFor("region", "Region Module", "Enter Region Name", "Region");
   ASSERT_NE(w, nullptr);
-  click(w->Image3);
+  Click(w->Image3);
   QTest::keyClicks(w->txt_name, "AZADPUR");
   c().exec("DROP TABLE region");
-  click(w->save_img);
+  Click(w->save_img);
   ASSERT_EQ(app->dialogs.shown.size(), 1u);
   EXPECT_EQ(app->dialogs.shown[0].icon, Icon::Critical);
-  EXPECT_TRUE(shown(w->center_frame));
+  EXPECT_TRUE(IsShown(w->center_frame));
   EXPECT_EQ(w->txt_name->text(), "AZADPUR");
   // the close picture closes the window
-  click(w->Image5);
+  Click(w->Image5);
   EXPECT_FALSE(w->isVisible());
 }
 
@@ -279,15 +268,15 @@ TEST_F(FrmEntryTest, ComingBackOrTheSameListAgainKeepsWhatIsTypedAnotherListStar
   frm_entry* w = openFor("item", "Item Module", "Item Module", "Items");
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  click(w->Image3);
+  Click(w->Image3);
   QTest::keyClicks(w->txt_name, "POTATO");
-  type(w->txt_wtnug, "50");
-  click(w->Option3);
+  DeleteAndType(w->txt_wtnug, "50");
+  Click(w->Option3);
   auto kept = [&] {
     EXPECT_EQ(w->txt_name->text(), "POTATO");
     EXPECT_EQ(w->txt_wtnug->text(), "50");
     EXPECT_TRUE(w->Option3->isChecked());
-    EXPECT_TRUE(shown(w->center_frame));
+    EXPECT_TRUE(IsShown(w->center_frame));
     EXPECT_EQ(w->list_action, 1);
   };
 
@@ -301,7 +290,7 @@ TEST_F(FrmEntryTest, ComingBackOrTheSameListAgainKeepsWhatIsTypedAnotherListStar
   ASSERT_EQ(openFor("region", "Region Module", "Enter Region Name", "Region"), w);
   EXPECT_EQ(w->txt_name->text(), "");
   EXPECT_EQ(w->txt_wtnug->text(), "");
-  EXPECT_FALSE(shown(w->center_frame));
+  EXPECT_FALSE(IsShown(w->center_frame));
   EXPECT_EQ(w->list_action, 0);
   EXPECT_EQ(w->kind(), masters::ListKind::Region);
 }
@@ -310,7 +299,7 @@ TEST_F(FrmEntryTest, NumberBoxesTakeOnlyTheirKindOfValueAndEscCloses) {
   frm_entry* w = openFor("item", "Item Module", "Item Module", "Items");
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  click(w->Image3);
+  Click(w->Image3);
   struct Case {
     QLineEdit* box;
     const char* typed;
@@ -318,11 +307,11 @@ TEST_F(FrmEntryTest, NumberBoxesTakeOnlyTheirKindOfValueAndEscCloses) {
   };
   for (const Case& k : {Case{w->txt_wtnug, "4O.5kg", "4.5"}, Case{w->txt_katnug, "1.2345", "1.234"},
                         Case{w->txt_brd, "-2.505", "2.50"}, Case{w->txt_comm, "5%", "5"}}) {
-    type(k.box, k.typed);
+    DeleteAndType(k.box, k.typed);
     EXPECT_EQ(k.box->text(), k.taken) << k.box->objectName().toStdString();
   }
   // a lone point is no percentage: refused as the box is left, and the focus goes back to it
-  type(w->txt_mtax, ".");
+  DeleteAndType(w->txt_mtax, ".");
   w->txt_comm->setFocus();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !app->dialogs.shown.empty(); }));
   EXPECT_EQ(app->dialogs.shown[0].text, "Please enter a percentage (numbers only, up to two decimals).");

@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/db.h"
-#include "support/testdb.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_db_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using masters::ListEntry;
@@ -19,18 +18,12 @@ using platform::P;
 
 namespace {
 
-class ListMasterTest : public ::testing::Test {
+class ListMasterTest : public test::SharedDbTest<ListMasterTest> {
+ public:
+  static test::TestDb* MakeDb() { return new test::TestDb({"20182019"}, false); }
+
  protected:
-  static void SetUpTestSuite() { db = new test::TestDb({"20182019"}, false); }
-  static void TearDownTestSuite() {
-    delete db;
-    db = nullptr;
-  }
-  void SetUp() override {
-    for (const char* t : {"item", "packing", "quality", "region", "crate", "state"})
-      c().exec(std::string("DELETE FROM ") + t);
-  }
-  static platform::Connection& c() { return db->conn(); }
+  static platform::Connection& c() { return db_->conn(); }
   static long long count(const std::string& table, const QString& name) {
     return c().scalar("SELECT COUNT(*) FROM " + table + " WHERE BINARY name = ?", {P(name)})->toLongLong();
   }
@@ -39,10 +32,7 @@ class ListMasterTest : public ::testing::Test {
     e.name = name;
     return e;
   }
-
-  static test::TestDb* db;
 };
-test::TestDb* ListMasterTest::db = nullptr;
 
 const ListKind kAllKinds[] = {ListKind::Item, ListKind::Packing, ListKind::Quality, ListKind::Region, ListKind::Crate};
 

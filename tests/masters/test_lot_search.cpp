@@ -2,6 +2,7 @@
 // and returns to that screen.
 
 #include "masters/lot_search.h"
+#include "support/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,6 @@
 #include "core/session.h"
 #include "platform/clock.h"
 #include "support/scripted_dialogs.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace kv;
 using masters::lot_search;
 

@@ -15,42 +15,36 @@
 #include "platform/grid.h"
 #include "support/app_fixture.h"
 #include "support/come_back.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_app_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using masters::new_code;
 using platform::P;
+using test::Focus;
+using test::Key;
+using test::Type;
 
 namespace {
 
-class NewCodeTest : public ::testing::Test {
+class NewCodeTest : public test::AppSuite<NewCodeTest> {
+ public:
+  static void Register(core::Session& s) {
+    app_->standIns({"client_edit", "search"});
+    masters::RegisterAccountScreens(s);
+    masters::RegisterPartyScreens(s);
+  }
+
  protected:
-  static void SetUpTestSuite() {
-    app = new test::AppFixture();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
-    app->standIns({"client_edit", "search"});
-    masters::RegisterAccountScreens(*app->session);
-    masters::RegisterPartyScreens(*app->session);
-  }
-  static void TearDownTestSuite() {
-    delete app;
-    app = nullptr;
-  }
   void SetUp() override {
-    for (QWidget* w : app->screens.openScreens()) w->close();
-    QApplication::processEvents();
-    for (const char* t : {"DELETE FROM acgroup", "DELETE FROM tbl_client", "DELETE FROM region"}) db().exec(t);
     db().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('FARMERS', 'C54'), ('SUNDRY DEBTORS', 'J61')");
     db().exec("INSERT INTO tbl_client (code, name, address1, city, short_code, client_group, acc_group) VALUES "
               "('R1', 'Ram Lal', 'Main Bazar', 'AMBALA', '98120', 'J61', 'SUNDRY DEBTORS'), "
               "('R2', 'rakesh', 'Mandi', 'PATIALA', '', 'J61', 'SUNDRY DEBTORS'), "
               "('R3', 'Raju', 'Village', 'KARNAL', '98121', 'C54', 'FARMERS')");
     db().exec("INSERT INTO region (name) VALUES ('AMBALA')");
-    app->dialogs.shown.clear();
-    app->opened.clear();
   }
-  static platform::Connection& db() { return app->session->db(); }
+  static platform::Connection& db() { return app_->session->db(); }
 
   new_code* Open(const QString& mode) {
     spy.reset();
@@ -61,19 +55,6 @@ class NewCodeTest : public ::testing::Test {
     auto* w = qobject_cast<new_code*>(app->screens.find("new_code"));
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     return w;
-  }
-  static void Focus(QWidget* w) {
-    w->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
-  }
-  static void Type(QWidget* w, const QString& text) {
-    Focus(w);
-    QTest::keyClicks(w, text);
-  }
-  // as a keyboard does it: the release goes to the field that has the focus by then
-  static void Key(Qt::Key key) {
-    QTest::keyPress(QApplication::focusWidget(), key);
-    if (QWidget* f = QApplication::focusWidget()) QTest::keyRelease(f, key);
   }
   static QStringList GridCodes(platform::FlexGrid* g) {
     QStringList r;
@@ -89,10 +70,8 @@ class NewCodeTest : public ::testing::Test {
     return db().scalar(std::string("SELECT ") + column + " FROM tbl_client WHERE code = ?", {P(code)}).value_or("<null>");
   }
 
-  static test::AppFixture* app;
   std::unique_ptr<QSignalSpy> spy;
 };
-test::AppFixture* NewCodeTest::app = nullptr;
 
 TEST_F(NewCodeTest, TypingAndAddingACustomerWithANewCity) {
   new_code* w = Open("3");

@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "masters/party_edit.h"
+#include "platform/staging.h"
+#include "support/shared_db_test.h"
 #include "support/testdb.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using namespace kv::masters;
@@ -27,11 +28,10 @@ PartyFilter FamilyOnly() {
   return f;
 }
 
-class PartyFinderTest : public ::testing::Test {
+class PartyFinderTest : public test::SharedDbTest<PartyFinderTest> {
  protected:
-  static void SetUpTestSuite() {
-    tdb = new test::TestDb();
-    tdb->conn().exec(
+  void SetUp() override {
+    db().exec(
         "INSERT INTO tbl_client (id, code, name, city, client_group, acc_group, short_code, address1, address2, "
         "address3, state, family_code, tin) VALUES "
         "(1, 'R1', 'RAM LAL', ' ambala ', 'J61', 'SUNDRY DEBTORS', '9812000001', 'SHOP 4', 'KHERI', 'MOHAN', "
@@ -44,19 +44,13 @@ class PartyFinderTest : public ::testing::Test {
         "(5, 'R3', 'RAJU', 'AMBALA', 'C541', 'SUB FARMERS', '9812000005', '', '', '', '', 'R2', ''),"
         "(-1, 'X0', 'RA HIDDEN', 'AMBALA', 'J61', '', '', '', '', '', '', '', '')");
   }
-  static void TearDownTestSuite() {
-    delete tdb;
-    tdb = nullptr;
-  }
-  platform::Connection& db() { return tdb->conn(); }
+  platform::Connection& db() { return db_->conn(); }
   static QStringList Names(const std::vector<QStringList>& rows, int col = 2) {
     QStringList n;
     for (const QStringList& r : rows) n << r[col];
     return n;
   }
-  static test::TestDb* tdb;
 };
-test::TestDb* PartyFinderTest::tdb = nullptr;
 
 TEST_F(PartyFinderTest, FiltersNarrowTheListTogether) {
   struct Case {
@@ -142,18 +136,17 @@ TEST_F(PartyFinderTest, TheListingHasARowForEveryGridRowInItsColumns) {
 
 // ------------------------------------------------------------------ the edit
 
-class PartyEditTest : public ::testing::Test {
+class PartyEditTest : public test::SharedDbTest<PartyEditTest> {
  protected:
   void SetUp() override {
     db().exec("INSERT INTO tbl_client (id, code, name, city, short_code, family_code, tin, address3) VALUES "
               "(1, 'R1', 'RAM LAL', 'AMBALA', '98120 ', 'F1', '2', 'MOHAN'), "
               "(2, 'R2', 'RAMESH', 'PATIALA', '99', 'F2', '1', 'SURESH')");
   }
-  platform::Connection& db() { return tdb.conn(); }
+  platform::Connection& db() { return db_->conn(); }
   QString Col(const char* c, int id) {
     return db().scalar(std::string("SELECT ") + c + " FROM tbl_client WHERE id = ?", {P(id)}).value_or("<none>");
   }
-  test::TestDb tdb;
 };
 
 TEST_F(PartyEditTest, TheFourColumnsAreRewrittenTrimmedAndUpperCased) {

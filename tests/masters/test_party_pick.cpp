@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "masters/lot_search.h"
-#include "support/testdb.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_db_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using namespace kv::masters;
@@ -16,17 +15,10 @@ using platform::P;
 
 namespace {
 
-class PartyPickTest : public ::testing::Test {
+// one database for the suite; every test starts from the same accounts
+class PartyPickTest : public test::SharedDbTest<PartyPickTest> {
  protected:
-  // one database for the suite; every test starts from the same accounts
-  static void SetUpTestSuite() { tdb = new test::TestDb(); }
-  static void TearDownTestSuite() {
-    delete tdb;
-    tdb = nullptr;
-  }
   void SetUp() override {
-    for (const char* t : {"DELETE FROM acgroup", "DELETE FROM tbl_client", "DELETE FROM region", "DELETE FROM stock21"})
-      db().exec(t);
     db().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('FARMERS', 'C54'), ('SUB FARMERS', 'C541'), "
               "('SUNDRY DEBTORS', 'J61')");
     db().exec("INSERT INTO tbl_client (code, name, address1, city, short_code, client_group, acc_group) VALUES "
@@ -35,7 +27,7 @@ class PartyPickTest : public ::testing::Test {
               "('R3', 'Raju', 'Village', 'KARNAL', '98121', 'C54', 'FARMERS'), "
               "('S1', 'Shyam', '', '', '', 'J61', 'SUNDRY DEBTORS')");
   }
-  static platform::Connection& db() { return tdb->conn(); }
+  static platform::Connection& db() { return db_->conn(); }
   QString Col(const char* column, const QString& code) {
     return db().scalar(std::string("SELECT ") + column + " FROM tbl_client WHERE code = ?", {P(code)}).value_or("<null>");
   }
@@ -45,9 +37,7 @@ class PartyPickTest : public ::testing::Test {
     r.sort();
     return r;
   }
-  static test::TestDb* tdb;
 };
-test::TestDb* PartyPickTest::tdb = nullptr;
 
 TEST(PartyModes, GroupsAndCaptions) {
   EXPECT_EQ(GroupForMode(SearchModeNumber("3")), "J61");
@@ -141,8 +131,8 @@ TEST_F(PartyPickTest, AddRefuses) {
 }
 
 TEST_F(PartyPickTest, SisterCopyTakesCodeNameCityAndGroupOnly) {
-  tdb->add(tdb->prefix() + "sister");
-  platform::Connection& sister = tdb->conn("sister");
+  db_->add(db_->prefix() + "sister");
+  platform::Connection& sister = db_->conn("sister");
   db().exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('G5-c2', 'Green', 'J61')");
   NewParty p{"G5-c2", "Green", "Ladwa", "99999", "J61", {}, {}, true};
   EXPECT_EQ(AddParty(db(), p), AddOutcome::Duplicate);

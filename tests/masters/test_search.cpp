@@ -15,19 +15,18 @@
 #include "platform/staging.h"
 #include "support/app_fixture.h"
 #include "support/come_back.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/shared_app_test.h"
+#include "support/ui.h"
 
 using namespace kv;
 using masters::search;
+using test::Focus;
 
 namespace {
 
-class SearchTest : public ::testing::Test {
+class SearchTest : public test::AppSuite<SearchTest> {
  protected:
   void SetUp() override {
-    app = std::make_unique<test::AppFixture>();
-    ASSERT_TRUE(app->start()) << app->startError.toStdString();
     masters::RegisterFinderScreens(*app->session);
     db().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('SUNDRY DEBTORS', 'J61'), ('FARMERS', 'C54')");
     db().exec("INSERT INTO region (name) VALUES ('PATIALA'), ('AMBALA'), ('AMBALA'), ('')");
@@ -42,29 +41,13 @@ class SearchTest : public ::testing::Test {
   }
   platform::Connection& db() { return app->session->db(); }
 
-  search* Open() {
-    auto* w = qobject_cast<search*>(app->screens.open("search"));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  static void Focus(QWidget* w) {
-    w->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
-  }
-  static QStringList Listed(search* w) {
-    QStringList names;
-    for (int r = 1; r < w->grid_search->rows(); ++r) names << w->grid_search->textMatrix(r, 2);
-    return names;
-  }
+  search* Open() { return test::OpenScreen<search>(app->screens, "search"); }
+  static QStringList Listed(search* w) { return test::GridColumn(w->grid_search, 2); }
   static void Choose(QComboBox* c, const QString& text) {
     const QSignalBlocker b(c);
     c->setCurrentIndex(c->findText(text));
   }
 
-  std::unique_ptr<test::AppFixture> app;
 };
 
 TEST_F(SearchTest, OpensListingEveryAccountWithItsFiltersAtAll) {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/datebox.h"
+#include "support/ui.h"
 
 using kv::platform::DateBox;
 
@@ -27,16 +28,11 @@ struct Form {
     layout->addWidget(box);
     layout->addWidget(after);
     layout->addStretch();
-    window.show();
-    window.activateWindow();
   }
-  bool ready() { return QTest::qWaitForWindowActive(&window); }
+  bool ready() { return kv::test::ShowActive(&window); }
 };
 
-bool FocusOn(QWidget* w) {
-  w->setFocus(Qt::TabFocusReason);
-  return QTest::qWaitFor([w] { return w->hasFocus(); });
-}
+bool FocusOn(QWidget* w) { return kv::test::FocusOn(w, Qt::TabFocusReason); }
 
 }  // namespace
 

@@ -1,21 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "platform/db.h"
-#include "support/testdb.h"
+#include "support/shared_db_test.h"
 
 using namespace kv;
 using platform::P;
 
 namespace {
 
-class DbTest : public ::testing::Test {
+class DbTest : public test::SharedDbTest<DbTest> {
+ public:
+  static test::TestDb* MakeDb() { return new test::TestDb({"20182019"}, false); }
+
  protected:
-  static void SetUpTestSuite() { db = new test::TestDb({"20182019"}, false); }
-  static void TearDownTestSuite() { delete db; }
-  platform::Connection& c() { return db->conn(); }
-  static test::TestDb* db;
+  platform::Connection& c() { return db_->conn(); }
 };
-test::TestDb* DbTest::db = nullptr;
 
 TEST_F(DbTest, BoundTextIsDataNeverSql) {
   c().exec("DELETE FROM rep_name");
@@ -61,17 +60,17 @@ TEST_F(DbTest, TransactionRollsBackUnlessCommitted) {
 
 TEST_F(DbTest, NamedLockKeepsASecondUserOut) {
   platform::Connection other;
-  other.open(test::ServerParams(db->name()));
+  other.open(test::ServerParams(db_->name()));
   {
-    platform::NamedLock lock(c(), db->name().toStdString() + ".bal_acc", 1);
-    EXPECT_THROW(platform::NamedLock(other, db->name().toStdString() + ".bal_acc", 0), platform::DbError);
+    platform::NamedLock lock(c(), db_->name().toStdString() + ".bal_acc", 1);
+    EXPECT_THROW(platform::NamedLock(other, db_->name().toStdString() + ".bal_acc", 0), platform::DbError);
   }
-  EXPECT_NO_THROW(platform::NamedLock(other, db->name().toStdString() + ".bal_acc", 0));
+  EXPECT_NO_THROW(platform::NamedLock(other, db_->name().toStdString() + ".bal_acc", 0));
 }
 
 TEST_F(DbTest, LostConnectionIsReopenedOnTheNextStatement) {
   platform::Connection victim;
-  victim.open(test::ServerParams(db->name()));
+  victim.open(test::ServerParams(db_->name()));
   QString id = victim.scalar("SELECT CONNECTION_ID()").value();
   c().exec("KILL CONNECTION " + id.toStdString());
   EXPECT_THROW(victim.query("SELECT 1"), platform::DbError);
@@ -79,7 +78,7 @@ TEST_F(DbTest, LostConnectionIsReopenedOnTheNextStatement) {
 }
 
 TEST_F(DbTest, FailedConnectNeverShowsThePassword) {
-  auto p = test::ServerParams(db->name());
+  auto p = test::ServerParams(db_->name());
   p.password = "Wrong;Pass}word";
   platform::Connection bad;
   try {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -320,21 +319,16 @@ TEST_F(DbfTest, WideDbillRowsReadBackWholeWithDbfread) {
   }
 }
 
-TEST_F(DbfTest, TenThousandDbillRowsAreQuick) {
+// how long these take: bench/staging_bench
+TEST_F(DbfTest, TenThousandDbillRowsInABatchAndOneByOneAreAllKept) {
   StagingStore store(dir.path());
   DbfTable dbill = store.table("dbill");
   const std::vector<DbfField>& fields = *StagingStore::layout("dbill");
   std::vector<QVariantMap> batch(10000, FullRow(fields, 3));
 
-  QElapsedTimer timer;
-  timer.start();
   dbill.insert(batch);
-  const qint64 batchMs = timer.restart();
   for (int i = 0; i < 10000; ++i) dbill.insert({{"inv_no", i}, {"cust_name", "Ramesh"}, {"amt", i * 1.5}});
-  const qint64 singleMs = timer.elapsed();
 
-  EXPECT_LT(batchMs, 1000);
-  EXPECT_LT(singleMs, 1000);
   EXPECT_EQ(dbill.recordCount(), 20000);
   EXPECT_EQ(dbill.rows().back()["amt"], 9999 * 1.5);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -8,10 +7,12 @@
 
 #include "platform/geometry.h"
 #include "platform/grid.h"
+#include "support/ui.h"
 
 using kv::platform::BandGridRows;
 using kv::platform::FlexGrid;
 using kv::platform::FromVbColor;
+using kv::test::ShowActive;
 
 namespace {
 
@@ -25,12 +26,6 @@ void Fill(FlexGrid& grid, int rows, int cols = 6) {
   for (int c = 0; c < cols; ++c) grid.setTextMatrix(0, c, QStringLiteral("H%1").arg(c));
   for (int r = 1; r < rows; ++r)
     for (int c = 0; c < cols; ++c) grid.setTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
-}
-
-bool ShowAndActivate(QWidget& w) {
-  w.show();
-  w.activateWindow();
-  return QTest::qWaitForWindowActive(&w);
 }
 
 }  // namespace
@@ -100,7 +95,7 @@ TEST(FlexGrid, RowZeroIsTheHeaderAndStaysInViewWhenScrolled) {
   FlexGrid grid;
   grid.resize(400, 200);
   Fill(grid, 200, 3);
-  ASSERT_TRUE(ShowAndActivate(grid));
+  ASSERT_TRUE(ShowActive(&grid));
 
   EXPECT_EQ(grid.model()->rowCount(), 199);
   EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "H1");
@@ -188,17 +183,14 @@ TEST(FlexGrid, WritingOutsideTheRowsIsAFaultAndChangesNothing) {
   EXPECT_EQ(grid.textMatrix(3, 0), "");
 }
 
-TEST(FlexGrid, FifteenThousandRowsFillQuickly) {
+// how long it takes: bench/grid_bench
+TEST(FlexGrid, FifteenThousandRowsFill) {
   FlexGrid grid;
   grid.resize(800, 600);
   grid.show();
-  QElapsedTimer timer;
-  timer.start();
   Fill(grid, 15001, 20);
   BandGridRows(grid, 0, 0);
   QCoreApplication::processEvents();
-  const qint64 ms = timer.elapsed();
-  EXPECT_LT(ms, 2000) << "filling 15,000 x 20 took " << ms << " ms";
   EXPECT_EQ(grid.textMatrix(15000, 19), "15000,19");
   EXPECT_EQ(grid.model()->rowCount(), 15000);
 }
@@ -207,7 +199,7 @@ TEST(FlexGrid, CurrentCellFollowsCodeAndKeys) {
   FlexGrid grid;
   grid.resize(400, 300);
   Fill(grid, 10);
-  ASSERT_TRUE(ShowAndActivate(grid));
+  ASSERT_TRUE(ShowActive(&grid));
   grid.setFocus();
   QTRY_VERIFY(grid.hasFocus());
 
@@ -237,7 +229,7 @@ TEST(FlexGrid, DoubleClickChoosesTheCellUnderTheMouse) {
   FlexGrid grid;
   grid.resize(400, 300);
   Fill(grid, 10);
-  ASSERT_TRUE(ShowAndActivate(grid));
+  ASSERT_TRUE(ShowActive(&grid));
   QSignalSpy dbl(&grid, &FlexGrid::dblClick);
   QSignalSpy clicked(&grid, &FlexGrid::cellClicked);
 
@@ -256,7 +248,7 @@ TEST(FlexGrid, FixedColumnIsPaintedAsHeadingAndCannotBeChosen) {
   grid.resize(400, 300);
   Fill(grid, 6);
   grid.setFixedCols(1);
-  ASSERT_TRUE(ShowAndActivate(grid));
+  ASSERT_TRUE(ShowActive(&grid));
   grid.setCurrentCell(2, 2);
 
   EXPECT_EQ(grid.cellBackColor(3, 0), grid.backColorFixed());
@@ -278,7 +270,7 @@ TEST(FlexGrid, EditorPlacedOverACellCoversIt) {
   Fill(*grid, 20);
   grid->setColWidthTwips(1, 0);
   auto* editor = new QLineEdit(&form);
-  ASSERT_TRUE(ShowAndActivate(form));
+  ASSERT_TRUE(ShowActive(&form));
 
   grid->placeEditor(editor, 5, 3);
   const QRect cell = grid->cellRect(5, 3);

@@ -15,8 +15,8 @@
 #include "platform/datebox.h"
 #include "platform/geometry.h"
 #include "platform/keyflow.h"
-#include "support/qt_print.h"
 #include "support/scripted_dialogs.h"
+#include "support/ui.h"
 
 using kv::platform::DateBox;
 using kv::platform::EntryFlow;
@@ -46,17 +46,10 @@ struct EntryForm {
     rate->setProperty("kvOwnEnter", true);
     date->setCalendarEnabled(false);
   }
-  bool show() {
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-  }
+  bool show() { return kv::test::ShowActive(&window); }
 };
 
-bool FocusOn(QWidget* w) {
-  w->setFocus(Qt::MouseFocusReason);
-  return QTest::qWaitFor([w] { return w->hasFocus(); });
-}
+bool FocusOn(QWidget* w) { return kv::test::FocusOn(w, Qt::MouseFocusReason); }
 
 QColor Back(QWidget* w) { return w->palette().color(QPalette::Base); }
 
@@ -161,9 +154,7 @@ TEST(KeyPreview, WindowSeesKeysBeforeTheFocusedLineEdit) {
   // Keys typed in another window are not this window's.
   QWidget other;
   auto* otherEdit = new QLineEdit(&other);
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_TRUE(kv::test::ShowActive(&other));
   otherEdit->setFocus();
   QTest::keyClick(otherEdit, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(seen.size(), expected.size());

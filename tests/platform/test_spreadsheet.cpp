@@ -7,12 +7,11 @@
 
 #include "platform/spreadsheet.h"
 #include "support/sheet_reader.h"
+#include "support/ui.h"
 
 using kv::platform::Workbook;
 using kv::test::ReadSheet;
 using kv::test::SheetContents;
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

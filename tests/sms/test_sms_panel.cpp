@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QPointer>
@@ -20,8 +19,7 @@
 #include "platform/screens.h"
 #include "sms/fake_modem.h"
 #include "support/scripted_dialogs.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/ui.h"
 
 using namespace kv;
 using platform::Answer;
@@ -321,14 +319,15 @@ TEST_F(SmsPanelTest, EachFamilyAsksAndSendsItsParts) {
   }
 }
 
+// The pause lasts its second: a timer due after 0.9 s fires before it ends, and the
+// window's events run meanwhile.
 TEST(SmsWait, WaitSecondsLetsTheWindowWorkMeanwhile) {
-  bool ran = false;
+  bool ran = false, nineTenthsPassed = false;
   QTimer::singleShot(0, [&] { ran = true; });
-  QElapsedTimer t;
-  t.start();
+  QTimer::singleShot(900, Qt::PreciseTimer, [&] { nineTenthsPassed = true; });
   sms::WaitSeconds(1);
   EXPECT_TRUE(ran);
-  EXPECT_GE(t.elapsed(), 900);
+  EXPECT_TRUE(nineTenthsPassed);
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ class RecordingDesktop : public platform::Desktop {
   void showPreview(platform::ReportRenderer& renderer, int windowState, const QString& pdfFolder,
                    platform::Dialogs&) override;
 
+  // back to a desktop that has shown nothing
+  void clear() {
+    opened.clear();
+    takesFiles = true;
+    previews.clear();
+    lastPdfFolder.clear();
+  }
+
   QStringList opened;
   bool takesFiles = true;  // false: the desktop has no viewer for the file
   std::vector<Preview> previews;

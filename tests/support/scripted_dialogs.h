@@ -26,6 +26,8 @@ class ScriptedDialogs : public platform::Dialogs {
   void answer(platform::Answer a) { answers.push_back(a); }
   void type(const QString& s) { inputs.push_back(s); }
   bool saw(const QString& text) const;
+  // forgets every message, prompt and queued answer
+  void clear() { *this = ScriptedDialogs(); }
   QStringList texts() const;
 
   std::vector<Shown> shown;
