@@ -68,7 +68,7 @@ TEST(DateBox, TypingOverADateSetByCodeReplacesIt) {
   form.box->setDate(QDate(2017, 12, 31));
   EXPECT_EQ(form.box->text(), "31/12/2017");
   form.box->setFocus();  // by code, as screens do
-  QTRY_VERIFY(form.box->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.box->hasFocus(); }));
   QTest::keyClicks(form.box, "05");
   EXPECT_EQ(form.box->dateText(), "05/12/2017");
   form.box->setDate(QDate());
@@ -82,8 +82,8 @@ TEST(DateBox, CalendarShowsBelowTheBoxWhileItHasTheFocus) {
   EXPECT_FALSE(form.box->isCalendarShown());
 
   QTest::keyClick(form.before, Qt::Key_Tab);
-  QTRY_VERIFY(form.box->hasFocus());
-  QTRY_VERIFY(form.box->isCalendarShown());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.box->hasFocus(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.box->isCalendarShown(); }));
   QCalendarWidget* cal = form.box->calendar();
   const QPoint boxBottomLeft = form.box->mapTo(&form.window, QPoint(0, form.box->height()));
   EXPECT_EQ(cal->pos(), boxBottomLeft);
@@ -91,11 +91,11 @@ TEST(DateBox, CalendarShowsBelowTheBoxWhileItHasTheFocus) {
   EXPECT_EQ(QApplication::activeWindow(), &form.window);
 
   QTest::keyClick(form.box, Qt::Key_Tab);
-  QTRY_VERIFY(form.after->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.after->hasFocus(); }));
   EXPECT_FALSE(form.box->isCalendarShown());
 
   form.box->setFocus();
-  QTRY_VERIFY(form.box->isCalendarShown());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.box->isCalendarShown(); }));
   form.box->setCalendarEnabled(false);
   EXPECT_FALSE(form.box->isCalendarShown());
   ASSERT_TRUE(FocusOn(form.after));
@@ -109,7 +109,7 @@ TEST(DateBox, ClickOnADayWritesItIntoTheBox) {
   ASSERT_TRUE(form.ready());
   form.box->setDate(QDate(2019, 3, 2));
   ASSERT_TRUE(FocusOn(form.box));
-  QTRY_VERIFY(form.box->isCalendarShown());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.box->isCalendarShown(); }));
   QCalendarWidget* cal = form.box->calendar();
   EXPECT_EQ(cal->selectedDate(), QDate(2019, 3, 2));  // the calendar opens on the box's date
 

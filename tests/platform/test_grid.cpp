@@ -201,7 +201,7 @@ TEST(FlexGrid, CurrentCellFollowsCodeAndKeys) {
   Fill(grid, 10);
   ASSERT_TRUE(ShowActive(&grid));
   grid.setFocus();
-  QTRY_VERIFY(grid.hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return grid.hasFocus(); }));
 
   QSignalSpy changes(&grid, &FlexGrid::rowColChange);
   grid.setCurrentCell(3, 2);

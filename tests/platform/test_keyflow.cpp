@@ -87,18 +87,18 @@ TEST(EntryFlow, FieldWithTheFocusIsYellowAndTurnsWhiteWhenLeft) {
   ASSERT_TRUE(FocusOn(form.name));
   EXPECT_EQ(Back(form.name), kYellow);
   QTest::keyClick(form.name, Qt::Key_Return);
-  QTRY_VERIFY(form.date->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.date->hasFocus(); }));
   EXPECT_EQ(Back(form.name), kWhite);
   EXPECT_EQ(Back(form.date), kYellow);
 
   QTest::keyClick(form.date, Qt::Key_Tab);
-  QTRY_VERIFY(form.party->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.party->hasFocus(); }));
   EXPECT_EQ(Back(form.date), kWhite);
   EXPECT_EQ(form.party->palette().color(QPalette::Button), kYellow);
 
   const QColor spinBefore = Back(form.bags);
   QTest::keyClick(form.party, Qt::Key_Tab);
-  QTRY_VERIFY(form.bags->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.bags->hasFocus(); }));
   EXPECT_EQ(Back(form.bags), spinBefore);  // painted by its screen, left alone
 }
 
@@ -109,12 +109,12 @@ TEST(EntryFlow, ComboOpensItsListWhenReachedAndEnterInTheListMovesOn) {
   ASSERT_TRUE(FocusOn(form.date));
 
   QTest::keyClick(form.date, Qt::Key_Return);
-  QTRY_VERIFY(form.party->view()->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.party->view()->isVisible(); }));
   EXPECT_EQ(Back(form.party), kYellow);  // the popup does not count as leaving the field
 
   QTest::keyClick(form.party->view(), Qt::Key_Down);
   QTest::keyClick(form.party->view(), Qt::Key_Return);
-  QTRY_VERIFY(form.bags->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.bags->hasFocus(); }));
   EXPECT_FALSE(form.party->view()->isVisible());
   EXPECT_EQ(form.party->currentText(), "Bharat Fruit Co");
   EXPECT_EQ(Back(form.party), kWhite);
@@ -122,7 +122,7 @@ TEST(EntryFlow, ComboOpensItsListWhenReachedAndEnterInTheListMovesOn) {
   // Clicked into, the list is not forced open; with kvNoDrop it stays shut by keyboard too.
   form.party->setProperty("kvNoDrop", true);
   QTest::keyClick(form.bags, Qt::Key_Backtab, Qt::ShiftModifier);
-  QTRY_VERIFY(form.party->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.party->hasFocus(); }));
   QCoreApplication::processEvents();
   EXPECT_FALSE(form.party->view()->isVisible());
 }

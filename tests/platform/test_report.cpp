@@ -285,7 +285,7 @@ TEST(ReportPreview, OpensWithItsPagesOffscreen) {
   auto* view = w->findChild<QPrintPreviewWidget*>("preview");
   ASSERT_NE(view, nullptr);
   view->updatePreview();
-  QTRY_VERIFY(view->pageCount() >= 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->pageCount() >= 2; }));
   w->close();
 }
 
