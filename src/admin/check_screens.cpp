@@ -90,10 +90,4 @@ void error::Command1_Click() {
 
 void error::Command3_Click() { RepairVoucherAccountCodes(s_); }
 
-void RegisterCheckScreens(core::Session& s) {
-  core::Session* sp = &s;
-  s.screens.add("data_corrupt", [sp] { return new data_corrupt(*sp); });
-  s.screens.add("error", [sp] { return new error(*sp); });
-}
-
 }  // namespace kv::admin

@@ -31,7 +31,5 @@ class error : public core::Screen {
   void Command3_Click();
 };
 
-// Registers "data_corrupt" and "error".
-void RegisterCheckScreens(core::Session& s);
 
 }  // namespace kv::admin

@@ -88,9 +88,4 @@ void merge::Check1_Click() {
 
 void merge::Command3_Click() { MergeAccounts(s_, RetainedCode(), MergeCodes()); }
 
-void RegisterMergeScreen(core::Session& s) {
-  core::Session* sp = &s;
-  s.screens.add("merge", [sp] { return new merge(*sp); });
-}
-
 }  // namespace kv::admin

@@ -37,7 +37,5 @@ class merge : public core::Screen {
   void Command3_Click();
 };
 
-// Registers "merge".
-void RegisterMergeScreen(core::Session& s);
 
 }  // namespace kv::admin

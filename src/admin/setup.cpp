@@ -283,12 +283,4 @@ bool setup::queryClose() {
   return true;
 }
 
-void RegisterSettingsScreen(core::Session& s) {
-  core::Session* sp = &s;
-  s.screens.add("setup", [sp] { return new setup(*sp); });
-  // the screens its commands open
-  RegisterCheckScreens(s);
-  RegisterMergeScreen(s);
-}
-
 }  // namespace kv::admin

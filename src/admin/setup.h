@@ -85,7 +85,5 @@ class setup : public core::Screen {
   std::map<QString, QLineEdit*> texts_;   // column -> box
 };
 
-// Registers "setup" with the session's screens.
-void RegisterSettingsScreen(core::Session& s);
 
 }  // namespace kv::admin

@@ -7,8 +7,7 @@
 #include <iostream>
 
 #include "app/consoles.h"
-#include "admin/setup.h"
-#include "admin/user_screens.h"
+#include "admin/screens.h"
 #include "app/frm_main.h"
 #include "core/dbnames.h"
 #include "core/firm_data.h"
@@ -17,12 +16,7 @@
 #include "core/schema.h"
 #include "core/session.h"
 #include "core/text.h"
-#include "masters/cold_form.h"
-#include "masters/frm_client.h"
-#include "masters/frm_entry.h"
-#include "masters/frm_accgroup.h"
-#include "masters/search.h"
-#include "masters/new_code.h"
+#include "masters/screens.h"
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/staging.h"
@@ -72,14 +66,8 @@ void StartProgram(core::Session& s) {
 
 void RegisterScreens(core::Session& s, std::function<bool()> mainHidden) {
   RegisterConsoles(s, std::move(mainHidden));
-  admin::RegisterSettingsScreen(s);
-  admin::RegisterUserScreens(s);
-  masters::RegisterListMaster(s);
-  masters::RegisterAccountScreens(s);
-  masters::RegisterGroupAndFirmScreens(s);
-  masters::RegisterFinderScreens(s);
-  masters::RegisterPartyScreens(s);
-  masters::RegisterOpeningAndColdScreens(s);
+  admin::RegisterScreens(s);
+  masters::RegisterScreens(s);
 }
 
 QString PrepareDatabases(const core::InstallConfig& config, const QString& serverAddress, const QDate& today) {

@@ -32,4 +32,10 @@ class Screen : public platform::Screen {
   Session& s_;
 };
 
+// Registers screen class T under its name: the registry makes one on demand with the session.
+template <class T>
+void RegisterScreen(Session& s, const QString& name) {
+  s.screens.add(name, [&s] { return new T(s); });
+}
+
 }  // namespace kv::core

@@ -214,8 +214,4 @@ void cold_form::FillColdMovementGrid() {
                                     : std::vector<QStringList>(cells.begin() + 1, cells.end()));
 }
 
-void RegisterOpeningAndColdScreens(core::Session& s) {
-  s.screens.add("cold_form", [&s] { return new cold_form(s); });
-}
-
 }  // namespace kv::masters

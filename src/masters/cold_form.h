@@ -68,8 +68,5 @@ class cold_form : public core::Screen, public platform::Accepts<ColdFormOpen> {
   std::optional<long long> shown_arrival_;  // the arrival the grid was last filled for
 };
 
-// Registers the cold-store screen "cold_form", which the "Cold" buttons of the entry
-// screens open (through ShowColdForm).
-void RegisterOpeningAndColdScreens(core::Session& s);
 
 }  // namespace kv::masters

@@ -169,9 +169,4 @@ void frm_accgroup::Command1_Click() {
 
 // ------------------------------------------------------------------ registration
 
-void RegisterGroupAndFirmScreens(core::Session& s) {
-  s.screens.add("frm_accgroup", [&s] { return new frm_accgroup(s); });
-  s.screens.add("company", [&s] { return new company(s); });
-}
-
 }  // namespace kv::masters

@@ -55,7 +55,5 @@ class frm_accgroup : public core::Screen {
   bool SaveNewGroup();
 };
 
-// Registers "frm_accgroup" and "company".
-void RegisterGroupAndFirmScreens(core::Session& s);
 
 }  // namespace kv::masters

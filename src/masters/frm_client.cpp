@@ -514,8 +514,4 @@ void frm_client::PostSaveReset() {
   ClearAccountFields();
 }
 
-void RegisterAccountScreens(core::Session& s) {
-  s.screens.add("frm_client", [&s] { return new frm_client(s); });
-}
-
 }  // namespace kv::masters

@@ -111,7 +111,5 @@ class frm_client : public core::Screen, public platform::Accepts<PickedAccount> 
   Account carried_;
 };
 
-// Registers "frm_client".
-void RegisterAccountScreens(core::Session& s);
 
 }  // namespace kv::masters

@@ -326,9 +326,4 @@ void frm_entry::txt_name_KeyUp() { lbl_msg->clear(); }
 
 // ------------------------------------------------------------------ registration
 
-void RegisterListMaster(core::Session& s) {
-  core::Session* sp = &s;
-  s.screens.add("frm_entry", [sp] { return new frm_entry(*sp); });
-}
-
 }  // namespace kv::masters

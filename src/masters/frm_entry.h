@@ -105,7 +105,5 @@ class frm_entry : public core::Screen, public platform::Accepts<core::ListMaster
   std::unique_ptr<ListMaster> master_;
 };
 
-// Registers "frm_entry" with the session's screens.
-void RegisterListMaster(core::Session& s);
 
 }  // namespace kv::masters

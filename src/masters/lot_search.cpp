@@ -57,8 +57,4 @@ lot_search* OpenLotPicker(platform::ScreenRegistry& screens, QWidget* opener, co
   return w;
 }
 
-void RegisterLotPicker(core::Session& s) {
-  s.screens.add("lot_search", [&s] { return new lot_search(s); });
-}
-
 }  // namespace kv::masters

@@ -55,7 +55,5 @@ class lot_search : public core::Screen {
 lot_search* OpenLotPicker(platform::ScreenRegistry& screens, QWidget* opener, const QStringList& entries,
                           const QPoint& topLeft);
 
-// Registers "lot_search".
-void RegisterLotPicker(core::Session& s);
 
 }  // namespace kv::masters

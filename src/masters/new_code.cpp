@@ -281,9 +281,4 @@ void new_code::AddPartyToSisterDatabase(const NewParty& party) {
   }
 }
 
-void RegisterPartyScreens(core::Session& s) {
-  s.screens.add("new_code", [&s] { return new new_code(s); });
-  RegisterLotPicker(s);
-}
-
 }  // namespace kv::masters

@@ -65,7 +65,5 @@ class new_code : public core::Screen {
   void AddPartyToSisterDatabase(const NewParty& party);
 };
 
-// Registers "new_code" and "lot_search".
-void RegisterPartyScreens(core::Session& s);
 
 }  // namespace kv::masters

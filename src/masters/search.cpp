@@ -179,9 +179,4 @@ void search::Command2_Click() {
   core::PrintStaged(s_, *crep, listing);
 }
 
-void RegisterFinderScreens(core::Session& s) {
-  s.screens.add("search", [&s] { return new search(s); });
-  s.screens.add("client_edit", [&s] { return new client_edit(s); });
-}
-
 }  // namespace kv::masters

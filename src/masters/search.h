@@ -59,7 +59,5 @@ class search : public core::Screen {
   std::unique_ptr<platform::PrintJob> crep;
 };
 
-// Registers "search".
-void RegisterFinderScreens(core::Session& s);
 
 }  // namespace kv::masters

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "admin/arrival_check.h"
-#include "admin/user_screens.h"
+#include "admin/screens.h"
 #include "platform/grid.h"
 #include "platform/shell.h"
 #include "support/shared_app_test.h"
@@ -23,7 +23,7 @@ using platform::P;
 
 namespace {
 
-class ArrivalCheckTest : public test::SharedAppTest<&admin::RegisterUserScreens> {
+class ArrivalCheckTest : public test::SharedAppTest<&admin::RegisterScreens> {
  protected:
   void SetUp() override {
     app_->session->firm.firm_no = 2;

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "admin/parameters.h"
-#include "admin/user_screens.h"
+#include "admin/screens.h"
 #include "core/firm_data.h"
 #include "platform/grid.h"
 #include "support/shared_app_test.h"
@@ -25,7 +25,7 @@ using test::Type;
 
 namespace {
 
-class ParameterScreenTest : public test::SharedAppTest<&admin::RegisterUserScreens> {
+class ParameterScreenTest : public test::SharedAppTest<&admin::RegisterScreens> {
  protected:
   void SetUp() override { db().exec("DELETE FROM `parameter`"); }
   void TearDown() override {

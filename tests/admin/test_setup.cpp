@@ -2,6 +2,7 @@
 // changed live, saved by Apply or dropped by Exit, and an upgrade command's failure.
 
 #include "admin/setup.h"
+#include "admin/screens.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ using test::IsShown;
 
 namespace {
 
-class SetupScreenTest : public test::SharedAppTest<&admin::RegisterSettingsScreen> {
+class SetupScreenTest : public test::SharedAppTest<&admin::RegisterScreens> {
  protected:
   void SetUp() override {
     app_->session->login.is_admin = true;

@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "admin/user_screens.h"
+#include "admin/screens.h"
 #include "app/login.h"
 #include "core/passwords.h"
 #include "platform/grid.h"
@@ -28,7 +28,7 @@ class UserRightsTest : public test::AppSuite<UserRightsTest> {
  public:
   static void Register(core::Session& s) {
     app_->standIn("company");
-    admin::RegisterUserScreens(s);
+    admin::RegisterScreens(s);
   }
 
  protected:

@@ -2,6 +2,7 @@
 // choosing a row with Enter, the edit it writes, and the bank details it keeps.
 
 #include "masters/client_edit.h"
+#include "masters/screens.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ namespace {
 class ClientEditTest : public test::AppSuite<ClientEditTest> {
  protected:
   void SetUp() override {
-    masters::RegisterFinderScreens(*app->session);
+    masters::RegisterScreens(*app->session);
     db().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('SUNDRY DEBTORS', 'J61'), ('FARMERS', 'C54')");
     db().exec("INSERT INTO region (name) VALUES ('AMBALA'), ('PATIALA')");
     db().exec(

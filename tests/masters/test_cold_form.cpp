@@ -2,6 +2,7 @@
 // receipts saved into the firm's loading book, refusals, the grid and the Delete key.
 
 #include "masters/cold_form.h"
+#include "masters/screens.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ namespace {
 
 class ColdFormTest : public test::AppSuite<ColdFormTest> {
  protected:
-  void SetUp() override { masters::RegisterOpeningAndColdScreens(*app->session); }
+  void SetUp() override { masters::RegisterScreens(*app->session); }
   platform::Connection& c() { return app->db->conn(); }
   void seedMasters() {
     c().exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('CS2', 'ZETA COLD', 'C58'), "

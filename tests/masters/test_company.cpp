@@ -3,6 +3,7 @@
 // driven offscreen by its control names.
 
 #include "masters/company.h"
+#include "masters/screens.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +191,7 @@ TEST(ParsePriorityTest, OnlyAWholeNumberIsAPriority) {
 class CompanyScreenTest : public test::AppSuite<CompanyScreenTest> {
  protected:
   void SetUp() override {
-    masters::RegisterGroupAndFirmScreens(*app->session);
+    masters::RegisterScreens(*app->session);
     db().exec("INSERT INTO state (name, active, client_code) VALUES ('HARYANA', 1, 'ALL'), ('PUNJAB', 1, 'ALL'), "
               "('RAJASTHAN', 0, 'ALL')");
     db().exec("INSERT INTO company (code, name, address1, city, state, email, cont_type, type, cntc_prsn, intr_name1) "

@@ -2,6 +2,7 @@
 // added under a chosen parent, the refusals of Add, the tree, and Delete.
 
 #include "masters/frm_accgroup.h"
+#include "masters/screens.h"
 #include "platform/combo.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ namespace {
 class FrmAccgroupTest : public test::AppSuite<FrmAccgroupTest> {
  protected:
   void SetUp() override {
-    masters::RegisterGroupAndFirmScreens(*app->session);
+    masters::RegisterScreens(*app->session);
     db().exec("DELETE FROM acgroup");
   }
   platform::Connection& db() { return app->session->db(); }

@@ -2,6 +2,7 @@
 // found again and changed; the refusals and messages of the screen; its keys.
 
 #include "masters/frm_client.h"
+#include "masters/screens.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,8 @@ namespace {
 class FrmClientTest : public test::AppSuite<FrmClientTest> {
  protected:
   void SetUp() override {
-    app->standIns({"new_code", "client_edit", "search"});
-    masters::RegisterAccountScreens(*app->session);
+    masters::RegisterScreens(*app->session);
+    app->standIns({"new_code", "client_edit", "search"});  // in place of the real ones
     db().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('FARMERS', 'C54'), ('SUNDRY DEBTORS', 'J61')");
     db().exec("INSERT INTO state (name, active, client_code) VALUES ('HARYANA', 1, 'ALL'), ('PUNJAB', 1, 'ALL'), "
               "('RAJASTHAN', 0, 'ALL')");

@@ -2,6 +2,7 @@
 // raised again for another list, against a real year database.
 
 #include "masters/frm_entry.h"
+#include "masters/screens.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ namespace {
 class FrmEntryTest : public test::AppSuite<FrmEntryTest> {
  protected:
   void SetUp() override {
-    masters::RegisterListMaster(*app->session);
+    masters::RegisterScreens(*app->session);
     menu = std::make_unique<app::MenuActions>(*app->session, app::MenuHost{});
   }
   platform::Connection& c() { return app->db->conn(); }

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/screen.h"
 #include "core/session.h"
 #include "platform/clock.h"
 #include "support/scripted_dialogs.h"
@@ -44,7 +45,7 @@ class Opener : public platform::Screen {
 
 class LotSearch : public ::testing::Test {
  protected:
-  void SetUp() override { masters::RegisterLotPicker(session); }
+  void SetUp() override { core::RegisterScreen<lot_search>(session, "lot_search"); }
   lot_search* Open(Opener& opener, const QStringList& entries, QPoint at = {}) {
     opener.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&opener));

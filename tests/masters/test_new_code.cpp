@@ -2,6 +2,7 @@
 // the add with its messages and hand-over, and the account master's finder.
 
 #include "masters/new_code.h"
+#include "masters/screens.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,8 @@ namespace {
 class NewCodeTest : public test::AppSuite<NewCodeTest> {
  public:
   static void Register(core::Session& s) {
-    app_->standIns({"client_edit", "search"});
-    masters::RegisterAccountScreens(s);
-    masters::RegisterPartyScreens(s);
+    masters::RegisterScreens(s);
+    app_->standIns({"client_edit", "search"});  // in place of the real ones
   }
 
  protected:

@@ -2,6 +2,7 @@
 // search, the listing it prints, and that it changes nothing.
 
 #include "masters/search.h"
+#include "masters/screens.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ namespace {
 class SearchTest : public test::AppSuite<SearchTest> {
  protected:
   void SetUp() override {
-    masters::RegisterFinderScreens(*app->session);
+    masters::RegisterScreens(*app->session);
     db().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('SUNDRY DEBTORS', 'J61'), ('FARMERS', 'C54')");
     db().exec("INSERT INTO region (name) VALUES ('PATIALA'), ('AMBALA'), ('AMBALA'), ('')");
     db().exec(
