@@ -7,7 +7,7 @@
 
 #include "core/session.h"
 #include "support/scripted_dialogs.h"
-#include "support/shared_db_test.h"
+#include "support/session_db_test.h"
 #include "support/ui.h"
 
 using namespace kv;
@@ -16,13 +16,9 @@ using platform::P;
 namespace {
 
 // A year database with parties, and a session on it at firm 1.
-class AllBalance : public test::SharedDbTest<AllBalance> {
+class AllBalance : public test::SessionDbTest<AllBalance> {
  protected:
   void SetUp() override {
-    session = std::make_unique<core::Session>(dialogs, clock, screens, test::TestConfig(dir.path()));
-    session->db().open(test::ServerParams(db_->name()));
-    session->settings.load(c());
-    session->firm.firm_no = 1;
     struct Party {
       const char* code;
       const char* name;
@@ -35,7 +31,6 @@ class AllBalance : public test::SharedDbTest<AllBalance> {
     for (const Party& p : parties)
       c().exec("INSERT INTO tbl_client (code, name, city) VALUES (?, ?, ?)", {P(p.code), P(p.name), P(p.city)});
   }
-  platform::Connection& c() { return session->db(); }
   // one line of a sale-line book: the buyer, the cash buyer, the packing and the crates
   void line(const char* table, const char* client, const char* cash, const char* pkg, double bag) {
     c().exec(QString("INSERT INTO `%1` (client_code, cash_code, pkg_code, bag) VALUES (?, ?, ?, ?)").arg(table).toStdString(),
@@ -64,11 +59,6 @@ class AllBalance : public test::SharedDbTest<AllBalance> {
     line("caretr1", "B1", "", "crate20", 4);
   }
 
-  test::ScriptedDialogs dialogs;
-  platform::FixedClock clock{QDateTime(QDate(2018, 10, 15), QTime(10, 30))};
-  platform::ScreenRegistry screens;
-  QTemporaryDir dir;
-  std::unique_ptr<core::Session> session;
 };
 
 TEST_F(AllBalance, CountsEveryBookPerPartyAndCrateType) {

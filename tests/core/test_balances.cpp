@@ -10,6 +10,7 @@
 #include "core/balances.h"
 #include "core/session.h"
 #include "support/scripted_dialogs.h"
+#include "support/session_db_test.h"
 #include "support/testdb.h"
 #include "support/ui.h"
 
@@ -108,20 +109,9 @@ using Column = std::pair<const char*, Param>;
 //   CR 16/10 (after) CASH to J61B 700.
 // openings: J61A firm 1 1500, J61A firm 2 800, RAM LAL firm 1 -500 (dated
 //   20/10, after the as-on date: openings count whatever their date).
-class Balances : public ::testing::Test {
+class Balances : public test::SessionDbTest<Balances> {
  protected:
-  static void SetUpTestSuite() { db = new test::TestDb(); }
-  static void TearDownTestSuite() {
-    delete db;
-    db = nullptr;
-  }
-
   void SetUp() override {
-    db->reset();
-    session = std::make_unique<core::Session>(dialogs, clock, screens, test::TestConfig(dir.path()));
-    session->db().open(test::ServerParams(db->name()));
-    session->settings.load(c());
-    s().firm.firm_no = 1;
     request.asOn = "15/10/2018";
     party.asOn = "15/10/2018";
     for (const char* t : {"tbl_client", "client_open", "sale1", "sale2", "stock11", "stock21", "cash1", "cash2",
@@ -132,7 +122,6 @@ class Balances : public ::testing::Test {
   }
 
   core::Session& s() { return *session; }
-  platform::Connection& c() { return session->db(); }
 
   // one row of a table: the named columns take the values, the others their defaults
   void put(const char* table, const std::vector<Column>& cols) {
@@ -295,16 +284,9 @@ class Balances : public ::testing::Test {
     return core::PartyBalanceAsOn(c(), party, rules());
   }
 
-  static test::TestDb* db;
-  test::ScriptedDialogs dialogs;
-  platform::FixedClock clock{QDateTime(QDate(2018, 10, 15), QTime(10, 30))};
-  platform::ScreenRegistry screens;
-  QTemporaryDir dir;
-  std::unique_ptr<core::Session> session;
   core::BalanceRequest request;
   core::PartyBalanceRequest party;
 };
-test::TestDb* Balances::db = nullptr;
 
 // ------------------------------------------------------------ dates of the books
 

@@ -6,7 +6,7 @@
 
 #include "core/session.h"
 #include "support/scripted_dialogs.h"
-#include "support/shared_db_test.h"
+#include "support/session_db_test.h"
 #include "support/ui.h"
 
 using namespace kv;
@@ -14,15 +14,11 @@ using platform::P;
 
 namespace {
 
-class Crates : public test::SharedDbTest<Crates> {
+class Crates : public test::SessionDbTest<Crates> {
  protected:
   void SetUp() override {
-    session = std::make_unique<core::Session>(dialogs, clock, screens, test::TestConfig(dir.path()));
-    session->db().open(test::ServerParams(db_->name()));
-    session->settings.load(c());
-    session->firm.firm_no = 1;
+    clock.set(QDateTime(QDate(2018, 6, 30), QTime(10, 30)));
   }
-  platform::Connection& c() { return session->db(); }
 
   struct Line {
     const char* table;
@@ -128,11 +124,6 @@ class Crates : public test::SharedDbTest<Crates> {
     arrivalLine(3, 21, "CRATE10", 30);
   }
 
-  test::ScriptedDialogs dialogs;
-  platform::FixedClock clock{QDateTime(QDate(2018, 6, 30), QTime(10, 30))};
-  platform::ScreenRegistry screens;
-  QTemporaryDir dir;
-  std::unique_ptr<core::Session> session;
 };
 
 TEST_F(Crates, RebuildCountsEveryAccountsCrates) {

@@ -6,7 +6,7 @@
 
 #include "core/session.h"
 #include "support/scripted_dialogs.h"
-#include "support/shared_db_test.h"
+#include "support/session_db_test.h"
 #include "support/ui.h"
 
 using namespace kv;
@@ -28,15 +28,11 @@ namespace {
 //   01/04 500 (500), 02/04 1200.70 (1700.70), 05/04 f1 800 (2500.70), 05/04 f2 300.50 (2801.20), 07/04 250 (3051.20)
 // 01/04 and 02/04 are covered (running sum <= 2000); 05/04 f1 keeps 2500.70 - 2000 = 500.70; the rest are unpaid.
 // Total 500.70 + 300.50 + 250 = 1051.20 = 3051.20 - 2000.
-class BillWise : public test::SharedDbTest<BillWise> {
+class BillWise : public test::SessionDbTest<BillWise> {
  protected:
   void SetUp() override {
-    session = std::make_unique<core::Session>(dialogs, clock, screens, test::TestConfig(dir.path()));
-    session->db().open(test::ServerParams(db_->name()));
-    session->settings.load(c());
-    session->firm.firm_no = 1;
+    clock.set(QDateTime(QDate(2018, 4, 15), QTime(10, 30)));
   }
-  platform::Connection& c() { return session->db(); }
 
   void opening(const char* code, int firm, double amount, const char* date) {
     c().exec("INSERT INTO client_open (client_id, firm, amount, date_stamp) VALUES (?, ?, ?, ?)",
@@ -86,11 +82,6 @@ class BillWise : public test::SharedDbTest<BillWise> {
     return out;
   }
 
-  test::ScriptedDialogs dialogs;
-  platform::FixedClock clock{QDateTime(QDate(2018, 4, 15), QTime(10, 30))};
-  platform::ScreenRegistry screens;
-  QTemporaryDir dir;
-  std::unique_ptr<core::Session> session;
   core::BillWiseResult last;  // of the latest run
 };
 
