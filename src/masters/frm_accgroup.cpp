@@ -1,6 +1,5 @@
 #include "masters/frm_accgroup.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 #include "masters/account_groups.h"
@@ -42,17 +41,16 @@ void frm_accgroup::BuildControls() {
     txt_name_KeyDown(Qt::Key_Return);
     return true;
   });
-  flow().on(cmb_name).noDrop().onEnter([this] {
-    cmb_name_KeyDown(Qt::Key_Return);
-    return true;
-  });
-  flow().on(cmb_name).afterLeave([this] { cmb_name_LostFocus(); });
   // letters typed on the parent list choose no entry
-  setKeyPreview([this](QKeyEvent* e) {
-    return QApplication::focusWidget() == cmb_name && !e->text().isEmpty() && e->text().at(0).isPrint() &&
-           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-  });
-
+  flow()
+      .on(cmb_name)
+      .noDrop()
+      .noTyping()
+      .onEnter([this] {
+        cmb_name_KeyDown(Qt::Key_Return);
+        return true;
+      })
+      .afterLeave([this] { cmb_name_LostFocus(); });
 
   connect(cmb_name, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
     if (i >= 0) cmb_name_Click();

@@ -174,6 +174,7 @@ EntryFlow::Field& EntryFlow::Field::onKey(QKeyCombination key, std::function<voi
   return *this;
 }
 EntryFlow::Field& EntryFlow::Field::upper(bool on) { upper_ = on; return *this; }
+EntryFlow::Field& EntryFlow::Field::noTyping() { noTyping_ = true; return *this; }
 EntryFlow::Field& EntryFlow::Field::noDrop() {
   if (widget_) widget_->setProperty(kNoDrop, true);
   return *this;
@@ -340,9 +341,12 @@ bool EntryFlow::handleKeyPress(QWidget* field, QKeyEvent* key) {
     return handleEnter(field);
   }
   const Field* r = rule(field);
-  if ((upperAll_ || (r && r->upper_)) && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-    const QString typed = key->text();
-    if (!typed.isEmpty() && typed != typed.toUpper() && typed.at(0).isPrint()) {
+  const QString typed = key->text();
+  const bool typing = !typed.isEmpty() && typed.at(0).isPrint() &&
+                      !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (typing && r && r->noTyping_) return true;
+  if (typing && (upperAll_ || (r && r->upper_))) {
+    if (typed != typed.toUpper()) {
       QLineEdit* line = qobject_cast<QLineEdit*>(field);
       if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->isEditable()) line = combo->lineEdit();
       if (line && !line->isReadOnly()) {

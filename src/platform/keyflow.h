@@ -74,6 +74,8 @@ class EntryFlow : public QObject {
     Field& onKey(QKeyCombination key, std::function<void()> handler);
     // Letters typed into the field are entered upper-case.
     Field& upper(bool on = true);
+    // Characters typed on the field are dropped (a list chosen only with the arrow keys).
+    Field& noTyping();
     // The kind of value the field takes, with the screen's message for a refused value (empty:
     // the plain message of the kind).
     Field& kind(FieldKind kind, QString message = {});
@@ -88,6 +90,7 @@ class EntryFlow : public QObject {
     std::function<void()> focus_, leave_, afterLeave_, keyUp_;
     std::map<int, std::function<void()>> keys_;  // QKeyCombination::toCombined()
     bool upper_ = false;
+    bool noTyping_ = false;
     FieldKind kind_ = FieldKind::Text;
     QString kindMessage_;
   };
