@@ -336,13 +336,10 @@ void frm_main::Form_Load() {
   Q_UNUSED(screen);
   HideMenuFrames();
 
-  // the year list: the configured pairs and the year databases on the server;
-  // the current financial year is chosen when there is a database for it
-  QStringList years = s_.config.years;
-  try {
-    years = core::OfferedYears(s_.db(), s_.login.db_prefix, s_.config.years);
-  } catch (const platform::DbError&) {
-  }
+  // the year list: the year databases on the server; the current financial year is
+  // chosen when there is a database for it
+  QStringList years;
+  core::Guarded(s_.dialogs, "frm_main (year list)", [&] { years = core::OfferedYears(s_.db(), s_.login.db_prefix); });
   cmb_fin->addItems(years);
   const QString current = QString::number(s_.login.start_year) + QString::number(s_.login.end_year);
   int idx = years.indexOf(current);

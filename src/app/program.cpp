@@ -35,19 +35,19 @@ void StartProgram(core::Session& s) {
   s.login.today = core::FormatDmy(s.clock.today());
   s.login.db_prefix = files.db_prefix;
 
-  // the start-up year's database; when it is missing, the newest year database
-  QString dbName = core::YearDbName(files.db_prefix, s.config.startup_year);
+  // the start-up year's database (the configured one, else the current financial
+  // year's); when it is missing, the newest year database
+  const QString startupYear =
+      s.config.startup_year.isEmpty() ? core::FinancialYearOf(s.clock.today()) : s.config.startup_year;
+  QString dbName = core::YearDbName(files.db_prefix, startupYear);
   s.login.db_name = files.db_prefix.isEmpty() ? QString() : dbName;
   platform::Connection server;
   server.open(s.connectionFor(QString()));
   if (!core::DatabaseExists(server, dbName)) {
-    QStringList years = core::OfferedYears(server, files.db_prefix, {});
-    QString newest;
-    for (const QString& y : years)
-      if (core::DatabaseExists(server, core::YearDbName(files.db_prefix, y))) newest = y;
-    if (newest.isEmpty())
+    const QStringList years = core::OfferedYears(server, files.db_prefix);
+    if (years.isEmpty())
       throw core::StartupError(("No year database (" + dbName + ") on the server " + s.login.server_address).toStdString());
-    dbName = core::YearDbName(files.db_prefix, newest);
+    dbName = core::YearDbName(files.db_prefix, years.last());
   }
   server.close();
   s.db().open(s.connectionFor(dbName));
@@ -80,23 +80,16 @@ QString PrepareDatabases(const core::InstallConfig& config, const QString& serve
   platform::Connection server;
   server.open(p);
 
-  const int first = today.month() > 3 ? today.year() : today.year() - 1;
-  QStringList pairs = config.years;
-  pairs << config.startup_year << QString::number(first) + QString::number(first + 1);
-  pairs.removeDuplicates();
-
   QString prefix;
   QFile mydata(QDir(config.data_dir).filePath("MYDATA.TXT"));
   if (mydata.open(QIODevice::ReadOnly)) prefix = QString::fromLocal8Bit(mydata.readLine()).trimmed();
 
-  QString password;
-  for (const QString& pair : pairs) {
-    const QString name = core::YearDbName(prefix, pair);
-    if (core::DatabaseExists(server, name)) continue;
-    if (password.isEmpty()) password = core::RandomPassword(10);
-    core::CreateYearDatabase(server, name);
-    core::SeedYearDatabase(server, name, password);
-  }
+  // the current financial year only: older years hold books an office brings with it
+  const QString name = core::YearDbName(prefix, core::FinancialYearOf(today));
+  if (core::DatabaseExists(server, name)) return {};
+  const QString password = core::RandomPassword(10);
+  core::CreateYearDatabase(server, name);
+  core::SeedYearDatabase(server, name, password);
   return password;
 }
 

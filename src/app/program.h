@@ -16,9 +16,9 @@ void StartProgram(core::Session& s);
 // Registers every screen built in this version with the session's registry.
 void RegisterScreens(core::Session& s, std::function<bool()> mainHidden);
 
-// First run of an installation: creates the year databases that are missing (the
-// configured pairs and the current financial year's) with their first-run data.
-// Returns the administrator's new password when a database was created, else empty.
+// First run of an installation: creates the current financial year's database with
+// its first-run data when it is missing (no other year). Returns the administrator's
+// new password when it created the database, else empty.
 QString PrepareDatabases(const core::InstallConfig& config, const QString& serverAddress, const QDate& today);
 
 // The program: `kelvora` runs it; `kelvora --prepare` creates what a first run needs.

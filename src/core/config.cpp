@@ -33,7 +33,6 @@ InstallConfig InstallConfig::load(const QString& dataDir) {
   c.db_port = ini.value("db_port", c.db_port).toInt();
   c.db_user = ini.value("db_user", c.db_user).toString();
   c.db_password_file = ini.value("db_password_file", c.db_password_file).toString();
-  c.years = ini.value("years", c.years).toStringList();
   c.startup_year = ini.value("startup_year", c.startup_year).toString();
   c.edit_lock_hash = ini.value("edit_lock_hash").toString();
   c.modem_device = qEnvironmentVariable("KELVORA_MODEM_DEVICE", ini.value("modem_device").toString());

@@ -14,8 +14,8 @@ struct InstallConfig {
   int db_port = 3306;
   QString db_user = "kelvora";
   QString db_password_file;            // readable by the user only
-  QStringList years{"20172018", "20182019"};  // year pairs the login always offers
-  QString startup_year = "20182019";   // year pair start-up opens for the firm list
+  // year pair start-up opens for the firm list; empty: the current financial year's
+  QString startup_year;
   QString edit_lock_hash;              // hash of the code that unlocks locked entries
   // the GSM modem's device; "%1" in it stands for the modem port number. Empty: the
   // USB serial adapter of that number (/dev/ttyUSB<n>). The environment variable

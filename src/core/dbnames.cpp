@@ -41,9 +41,14 @@ bool IsYearPair(const QString& pair) {
   return m.hasMatch() && m.captured(2).toInt() == m.captured(1).toInt() + 1;
 }
 
-QStringList OfferedYears(platform::Connection& db, const QString& dbPrefix, const QStringList& configured) {
+QString FinancialYearOf(const QDate& day) {
+  const int first = day.month() > 3 ? day.year() : day.year() - 1;
+  return QString::number(first) + QString::number(first + 1);
+}
+
+QStringList OfferedYears(platform::Connection& db, const QString& dbPrefix) {
   QString prefix = dbPrefix.trimmed().isEmpty() ? QStringLiteral("kelvora_") : dbPrefix.trimmed();
-  QStringList years = configured;
+  QStringList years;
   for (const auto& row : db.query("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE CONCAT(?, '%')",
                                   {platform::P(prefix)})) {
     QString name = row.text(size_t{0});

@@ -1,6 +1,7 @@
 #pragma once
 // Names of the year databases.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,8 +29,11 @@ SisterDb XwSisterDb(const QString& dbPrefix, const QString& yearPair);
 bool IsValidDbName(const QString& name);
 bool IsYearPair(const QString& pair);
 
-// The year pairs the login offers: the configured pairs and every year database of
-// this prefix found on the server, oldest first.
-QStringList OfferedYears(platform::Connection& db, const QString& dbPrefix, const QStringList& configured);
+// the year pair of the financial year (1 April to 31 March) a day falls in: "20182019"
+QString FinancialYearOf(const QDate& day);
+
+// The year pairs the login offers: the year databases of this prefix that exist on
+// the server, oldest first.
+QStringList OfferedYears(platform::Connection& db, const QString& dbPrefix);
 
 }  // namespace kv::core

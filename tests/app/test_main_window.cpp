@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, LoginFaceOnStart) {
   EXPECT_EQ(w->gdate1->dateText(), "08/10/2018");
   EXPECT_EQ(w->gdate2->dateText(), "15/10/2018");
   EXPECT_EQ(w->cmb_fin->currentText(), "20182019");
-  EXPECT_TRUE(w->cmb_fin->findText("20172018") >= 0);
+  EXPECT_EQ(test::Items(w->cmb_fin), QStringList{"20182019"});  // the year databases there are
   EXPECT_FALSE(w->cmb_lang->isEnabled());
   EXPECT_EQ(w->windowTitle(), "A Complete - : (Kelvora)     My Firm ( 2018-2019)");
   if (qEnvironmentVariableIsSet("KELVORA_SCREENSHOTS")) w->grab().save(qEnvironmentVariable("KELVORA_SCREENSHOTS") + "/login.png");

@@ -344,10 +344,20 @@ TEST_F(FirmDataTest, MissingSettingsRowOrMandiTaxIsAnError) {
 
 // ------------------------------------------------------------ year list
 
-TEST_F(FirmDataTest, OfferedYearsAddTheYearDatabasesOfThisPrefix) {
+TEST_F(FirmDataTest, TheYearListOffersTheYearDatabasesOfThisPrefixThatExist) {
   auto server = test::ServerConnection();
-  QStringList years = core::OfferedYears(*server, db_->prefix(), {"20172018", "20182019"});
-  EXPECT_EQ(years, (QStringList{"20172018", "20182019", "20212022"}));
+  // a database of this prefix that is no year pair is not offered
+  server->exec(("CREATE DATABASE `" + db_->prefix() + "backup` CHARACTER SET latin1").toStdString());
+  const QStringList years = core::OfferedYears(*server, db_->prefix());
+  server->exec(("DROP DATABASE `" + db_->prefix() + "backup`").toStdString());
+  EXPECT_EQ(years, (QStringList{"20182019", "20212022"}));
+}
+
+TEST(FinancialYear, RunsFromAprilToMarch) {
+  EXPECT_EQ(core::FinancialYearOf(QDate(2018, 10, 15)), "20182019");
+  EXPECT_EQ(core::FinancialYearOf(QDate(2019, 3, 31)), "20182019");
+  EXPECT_EQ(core::FinancialYearOf(QDate(2019, 4, 1)), "20192020");
+  EXPECT_EQ(core::FinancialYearOf(QDate(2020, 1, 1)), "20192020");
 }
 
 // ------------------------------------------------------------ passwords
