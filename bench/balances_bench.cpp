@@ -267,7 +267,7 @@ int main(int argc, char** argv) {
     if (!ready) {
       core::DropDatabase(server, kDatabase);
       core::CreateYearDatabase(server, kDatabase);
-      core::SeedYearDatabase(server, kDatabase, "Bench-only-1");
+      core::SeedYearDatabase(server, kDatabase, "Bench-only-1", core::FirstRunMasters::None);
     }
     s.db().open(s.connectionFor(kDatabase));
     if (!ready) Build(s.db(), sizes);

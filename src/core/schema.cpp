@@ -72,11 +72,17 @@ void DropDatabase(platform::Connection& db, const QString& dbName) {
   db.exec(("DROP DATABASE IF EXISTS `" + dbName + "`").toStdString());
 }
 
-void SeedYearDatabase(platform::Connection& db, const QString& dbName, const QString& adminPassword) {
+void SeedYearDatabase(platform::Connection& db, const QString& dbName, const QString& adminPassword,
+                      FirstRunMasters masters) {
   Use(db, dbName);
   platform::Transaction t(db);
-  for (const QString& s : platform::SplitSqlScript(Resource(":/db/firstrun.sql"))) db.exec(s.toStdString());
-  db.exec("INSERT INTO `user` (`name`, `password`) VALUES ('ADMIN', ?)", {platform::P(HashPassword(adminPassword))});
+  QStringList scripts{":/db/firstrun.sql"};
+  if (masters == FirstRunMasters::Standard) scripts << ":/db/firstrun_masters.sql";
+  for (const QString& script : scripts)
+    for (const QString& s : platform::SplitSqlScript(Resource(script))) db.exec(s.toStdString());
+  // the administrator, unless the database has one (whose password stays as it is)
+  if (!db.scalar("SELECT 1 FROM `user` WHERE UPPER(TRIM(`name`)) = 'ADMIN' LIMIT 1").has_value())
+    db.exec("INSERT INTO `user` (`name`, `password`) VALUES ('ADMIN', ?)", {platform::P(HashPassword(adminPassword))});
   t.commit();
 }
 

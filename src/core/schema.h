@@ -1,6 +1,6 @@
 #pragma once
 // The year database's schema (db/schema/*.sql, built into the program) and the
-// data a new installation starts with (db/firstrun.sql).
+// data a new installation starts with (db/firstrun*.sql).
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +16,20 @@ void CreateYearDatabase(platform::Connection& db, const QString& dbName);
 void DropDatabase(platform::Connection& db, const QString& dbName);
 bool DatabaseExists(platform::Connection& db, const QString& dbName);
 
-// First-run rows of an empty year database, plus the ADMIN user with this password.
-void SeedYearDatabase(platform::Connection& db, const QString& dbName, const QString& adminPassword);
+// The masters a new install starts with (db/firstrun_masters.sql): the account
+// groups, the states and the fixed accounts.
+enum class FirstRunMasters {
+  Standard,  // a new install
+  None,      // the settings only: test databases that bring masters of their own
+};
+
+// The first-run rows of a year database: rate parameters, the settings row, report
+// captions and a first firm (db/firstrun.sql), the masters as asked, and the ADMIN
+// user with this password. Adds only what is missing, by each table's key, and
+// changes no row that is there: a second run adds nothing and leaves what the office
+// edited (an administrator's password among it).
+void SeedYearDatabase(platform::Connection& db, const QString& dbName, const QString& adminPassword,
+                      FirstRunMasters masters = FirstRunMasters::Standard);
 
 // the statements of a schema file, with {n} expanded for per-firm files
 QStringList SchemaStatements();

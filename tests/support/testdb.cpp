@@ -31,9 +31,12 @@ std::atomic<int> counter{0};
 QString Q(const QString& name) { return QuotedName(name.toStdString()); }
 QString Q(const QString& db, const QString& table) { return Q(db) + "." + Q(table); }
 
-// The template year database of this server: our schema and the first-run data with
-// TestDb::kAdminPassword. Its name carries a digest of the schema and the first-run
-// script, so a build with another schema makes a template of its own.
+// The template year database of this server: our schema and the first-run settings
+// with TestDb::kAdminPassword, without the standard masters of a new install (groups,
+// states, fixed accounts): each suite puts the masters its cases need, and
+// tests/app/test_first_run.cpp meets a new install as it is. Its name carries a digest
+// of the schema and the first-run script, so a build with another schema makes a
+// template of its own.
 struct Template {
   QString name;
   QStringList tables;  // base tables
@@ -51,6 +54,7 @@ const Template& ServerTemplate() {
     QFile firstRun(":/db/firstrun.sql");
     if (!firstRun.open(QIODevice::ReadOnly)) throw std::runtime_error("missing the first-run script");
     digest.addData(firstRun.readAll());
+    digest.addData(QByteArray("settings only"));
     digest.addData(QByteArray(TestDb::kAdminPassword));
     t.name = "kelvora_tpl_" + QString::fromLatin1(digest.result().toHex().left(12));
 
@@ -64,7 +68,7 @@ const Template& ServerTemplate() {
     if (!ready) {
       core::DropDatabase(*server, t.name);
       core::CreateYearDatabase(*server, t.name);
-      core::SeedYearDatabase(*server, t.name, TestDb::kAdminPassword);
+      core::SeedYearDatabase(*server, t.name, TestDb::kAdminPassword, core::FirstRunMasters::None);
       server->exec("CREATE TABLE " + Q(t.name, kReadyTable) + " (n INT)");
     }
     for (const auto& row : server->query("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND "

@@ -4,7 +4,8 @@
 //
 // Making a year database (two hundred tables) is slow, so it is made once per server:
 // the first TestDb of any program builds a template year database under a server lock,
-// with our schema and the first-run data, and every TestDb copies it. A suite keeps its
+// with our schema and the first-run settings (not the groups, states and fixed accounts
+// of a new install: suites put the masters they need), and every TestDb copies it. A suite keeps its
 // TestDb for all its tests and calls reset() before each one (SharedDbTest does), which
 // brings back only what the previous test changed.
 
