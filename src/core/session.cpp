@@ -18,10 +18,11 @@ Session::Session(platform::Dialogs& d, const platform::Clock& c, platform::Scree
   gate.refuse = [this](const QString&) {
     dialogs.message(kNotAuthorised, "Access Denied", platform::Icon::Information);
   };
+  gate.owner = this;
   screens.setGate(std::move(gate));
 }
 
-Session::~Session() { screens.setGate({}); }
+Session::~Session() { screens.clearGate(this); }
 
 bool Session::may(Right right) const {
   if (login.is_admin || !login.user_rights) return true;

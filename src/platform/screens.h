@@ -90,9 +90,14 @@ class ScreenRegistry : public QObject {
   struct Gate {
     std::function<bool(const QString& name, const std::any& args)> allows;
     std::function<void(const QString& name)> refuse;
+    const void* owner = nullptr;  // who set it (see clearGate)
   };
   // Without a gate (or with an empty one) every screen opens.
   void setGate(Gate gate) { gate_ = std::move(gate); }
+  // Takes the gate away when `owner` set it; a gate set since by another owner stays.
+  void clearGate(const void* owner) {
+    if (gate_.owner == owner) gate_ = {};
+  }
   bool allows(const QString& name, const std::any& args = {}) const;
 
   void add(const QString& name, Factory factory);

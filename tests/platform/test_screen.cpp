@@ -223,7 +223,13 @@ TEST_F(ScreenTest, AGateRefusesOnceAndARefusedScreenIsNeitherMadeNorRaised) {
   EXPECT_NE(screens.open("greeted", Greeting{"Ram Lal", 1}), nullptr);
   EXPECT_EQ(refused.size(), 3);
 
-  screens.setGate({});
+  // a gate is taken away only by its owner: a session made before another one goes
+  int first = 0, second = 0;
+  screens.setGate({[](const QString&, const std::any&) { return false; }, {}, &first});
+  screens.setGate({[](const QString& name, const std::any&) { return name != "counted"; }, {}, &second});
+  screens.clearGate(&first);
+  EXPECT_EQ(screens.open("counted"), nullptr);
+  screens.clearGate(&second);
   EXPECT_NE(screens.open("counted"), nullptr);
   EXPECT_EQ(made, 1);
 }
