@@ -60,13 +60,19 @@ QString ModeOf(const QString& screen, const std::any& args, const QString& entry
 QString RightsKey(const QString& name) { return name.trimmed().toUpper(); }
 
 std::optional<UserRights> ReadUserRights(platform::Connection& db, const QString& name) {
-  auto rs =
-      db.query("SELECT * FROM `user_rights` WHERE UPPER(TRIM(name)) = ? ORDER BY id LIMIT 1", {P(RightsKey(name))});
-  if (rs.empty()) return std::nullopt;
-  const platform::Row row = rs.first();
-  UserRights r{};
-  for (std::size_t i = 0; i < kRightColumns.size(); ++i) r[i] = row.integer(kRightColumns[i]) == 1;
-  return r;
+  constexpr int kNoSuchTable = 1146;  // the server's "table doesn't exist"
+  try {
+    const platform::Recordset rs =
+        db.query("SELECT * FROM `user_rights` WHERE UPPER(TRIM(name)) = ? ORDER BY id LIMIT 1", {P(RightsKey(name))});
+    if (rs.empty()) return std::nullopt;
+    const platform::Row row = rs.first();
+    UserRights r{};
+    for (std::size_t i = 0; i < kRightColumns.size(); ++i) r[i] = row.integer(kRightColumns[i]) == 1;
+    return r;
+  } catch (const platform::DbError& e) {
+    if (e.native() != kNoSuchTable) throw;
+    return std::nullopt;  // a year database from before rights were kept: nobody has a row
+  }
 }
 
 std::optional<Right> RightToOpen(const QString& screen, const std::any& args, const QString& entryTable) {

@@ -48,7 +48,8 @@ inline constexpr const char* kNotAuthorised = "You are not authorise to use this
 QString RightsKey(const QString& name);
 
 // The rights row of a user: a right is granted where its column holds 1, as the users screen
-// ticks its box. Nothing when the user has no row.
+// ticks its box. Nothing when the user has no row, also when the year database has no rights
+// table at all.
 std::optional<UserRights> ReadUserRights(platform::Connection& db, const QString& name);
 
 // The right needed to open a screen; nothing when the screen needs none. `args` are the typed

@@ -195,6 +195,14 @@ TEST_F(RightsTest, AnOwnerUnticksABoxOnTheUsersScreenAndTheClerkIsRefused) {
   ExpectOpened("frm_client", "Ledger");
 }
 
+TEST_F(RightsTest, AYearDatabaseWithoutTheRightsTableRefusesNobody) {
+  AddUser("CLERK", std::nullopt);
+  db().exec("DROP TABLE `user_rights`");
+  Login("clerk");
+  ASSERT_EQ(app->session->login.login_user, "CLERK");
+  ExpectEveryWayOpens("CLERK");
+}
+
 TEST_F(RightsTest, ScreensOpenedFromAnotherScreenAreRefusedToo) {
   // any screen opening another goes through the same registry
   AddUser("CASHIER", QStringList{"c2"});
