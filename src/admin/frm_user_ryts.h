@@ -78,6 +78,6 @@ class frm_user_ryts : public core::Screen {
 };
 
 // The administrator-only refusal that the main window's "&Users" item also shows.
-inline constexpr const char* kNotAuthorised = "You are not authorise to use this module";
+using core::kNotAuthorised;
 
 }  // namespace kv::admin

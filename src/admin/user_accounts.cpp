@@ -7,8 +7,6 @@ namespace kv::admin {
 
 using platform::P;
 
-QString RightsKey(const QString& name) { return name.trimmed().toUpper(); }
-
 std::vector<UserRow> UserAccounts::all() const {
   std::vector<UserRow> r;
   for (const auto& row : db_.query("SELECT id, name FROM `user` ORDER BY id"))
@@ -23,15 +21,7 @@ bool UserAccounts::nameTaken(const QString& name, std::optional<int> except) con
       .has_value();
 }
 
-Rights UserAccounts::rightsOf(const QString& name) const {
-  Rights r{};
-  auto rs = db_.query("SELECT * FROM `user_rights` WHERE UPPER(TRIM(name)) = ? ORDER BY id LIMIT 1",
-                      {P(RightsKey(name))});
-  if (rs.empty()) return r;
-  const platform::Row row = rs.first();
-  for (size_t i = 0; i < kRightColumns.size(); ++i) r[i] = row.integer(kRightColumns[i]) == 1;
-  return r;
-}
+Rights UserAccounts::rightsOf(const QString& name) const { return core::ReadUserRights(db_, name).value_or(Rights{}); }
 
 UserSave UserAccounts::save(const UserEntry& e) const {
   if (e.name.trimmed().isEmpty()) return UserSave::EmptyName;

@@ -4,18 +4,18 @@
 // one-way hashes of the trimmed, upper-cased text (core/passwords.h), as the login checks them.
 
 #include <QString>
-#include <array>
 #include <optional>
 #include <vector>
+
+#include "core/rights.h"
 
 namespace kv::platform { class Connection; }
 
 namespace kv::admin {
 
-// The twelve flags the users screen edits, in this order.
-inline constexpr std::array<const char*, 12> kRightColumns{"m1", "m2", "m3", "m4", "s1", "s2",
-                                                            "s3", "c1", "c2", "c3", "r1", "r2"};
-using Rights = std::array<bool, kRightColumns.size()>;
+// The twelve flags the users screen edits, in the order of core::Right.
+using core::kRightColumns;
+using Rights = core::UserRights;
 
 struct UserRow {
   int id = 0;
@@ -59,6 +59,6 @@ class UserAccounts {
 };
 
 // the key of a user's rights row
-QString RightsKey(const QString& name);
+using core::RightsKey;
 
 }  // namespace kv::admin

@@ -384,7 +384,14 @@ void frm_main::Form_Activate() {
     if (QWidget* w = control(n)) w->setVisible(single);
   for (const char* n : {"item_Image19", "item_Image44", "lbl_multi"})
     if (QWidget* w = control(n)) w->setVisible(multi);
-  if (login_frame->isVisible()) cmb_company->setFocus();
+  // the login face starts in the user box; a box the user is in keeps the focus, also when a
+  // message box of the login (or another program) gave the window back
+  if (login_frame->isVisible() && !login_frame->isAncestorOf(focusWidget())) FocusUserName();
+}
+
+void frm_main::FocusUserName() {
+  tuname->setFocus(Qt::OtherFocusReason);
+  tuname->selectAll();
 }
 
 void frm_main::changeEvent(QEvent* e) {
@@ -395,7 +402,6 @@ void frm_main::changeEvent(QEvent* e) {
 // ------------------------------------------------------------------ login
 
 void frm_main::Command2_Click() {
-  SetBackground(Qt::white);
   LoginRequest r;
   r.companyIndex = cmb_company->currentIndex();
   r.user = tuname->text();
@@ -406,12 +412,14 @@ void frm_main::Command2_Click() {
   login_.PickCompany(r.companyIndex);
   const LoginOutcome outcome = login_.Login(r);
   if (outcome == LoginOutcome::Rejected) {
+    // the login face stays as it was, colours included, for another try
     tuname->clear();
-    tuname->setFocus();
+    FocusUserName();
     tpass->clear();
     return;
   }
   if (outcome != LoginOutcome::Accepted) return;
+  SetBackground(Qt::white);
   tpass->clear();
   SetCaption(s_.login.caption_fin_year);
   setFocus();
@@ -471,7 +479,7 @@ QString frm_main::shownFrame() const {
 void frm_main::ShowLoginFace() {
   if (!s_.screens.closeAll()) return;  // a screen kept itself open
   login_frame->show();
-  cmb_company->setFocus();
+  FocusUserName();
   low_frame->hide();
   menu_left->hide();
   myimage->hide();

@@ -93,6 +93,8 @@ class frm_main : public platform::Screen {
   void Form_Load();
   void SetCaption(const QString& years);
   void SetBackground(const QColor& c);
+  // the focus in the user box with its text selected, so a name typed replaces it
+  void FocusUserName();
   void ShowMenuFace();
   bool KeyDown(QKeyEvent* e);
   QWidget* control(const QString& name) const;

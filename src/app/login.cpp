@@ -107,11 +107,14 @@ bool LoginService::CheckUser(const QString& user, const QString& password) {
 
 LoginOutcome LoginService::CompleteLogin(const LoginRequest& r) {
   core::LoginState& L = s_.login;
+  std::optional<core::UserRights> rights;
   try {
     if (!CheckUser(r.user, r.password)) {
       s_.dialogs.message("Invalid User", "Login Attempt Failed", Icon::Critical);
       return LoginOutcome::Rejected;
     }
+    // the rights kept beside the user, before the firm may move the connection elsewhere
+    rights = core::ReadUserRights(s_.db(), r.user);
     core::SetExchangeTables(s_);
     core::LoadParameters(s_.db(), s_.rates, s_.dialogs);
     core::LoadReportCaptions(s_.db(), s_.captions, s_.dialogs);
@@ -132,6 +135,7 @@ LoginOutcome LoginService::CompleteLogin(const LoginRequest& r) {
   L.end_year = r.yearPair.mid(4, 4).toInt();
   L.is_admin = r.user.trimmed().toUpper() == "ADMIN";
   L.login_user = r.user.trimmed().toUpper();
+  L.user_rights = rights;
   s_.firm.login_firm_no = s_.firm.firm_no;
   return LoginOutcome::Accepted;
 }

@@ -8,9 +8,26 @@ namespace kv::core {
 
 Session::Session(platform::Dialogs& d, const platform::Clock& c, platform::ScreenRegistry& r, InstallConfig cfg)
     : dialogs(d), clock(c), screens(r), config(std::move(cfg)),
-      db_(std::make_unique<platform::Connection>()), db2_(std::make_unique<platform::Connection>()) {}
+      db_(std::make_unique<platform::Connection>()), db2_(std::make_unique<platform::Connection>()) {
+  // every open request, from a menu item, a hot key or another screen, passes the user's rights
+  platform::ScreenRegistry::Gate gate;
+  gate.allows = [this](const QString& name, const std::any& args) {
+    const std::optional<Right> right = RightToOpen(name, args, handover.entry_table);
+    return !right || may(*right);
+  };
+  gate.refuse = [this](const QString&) {
+    dialogs.message(kNotAuthorised, "Access Denied", platform::Icon::Information);
+  };
+  gate.owner = this;
+  screens.setGate(std::move(gate));
+}
 
-Session::~Session() = default;
+Session::~Session() { screens.clearGate(this); }
+
+bool Session::may(Right right) const {
+  if (login.is_admin || !login.user_rights) return true;
+  return Grants(*login.user_rights, right);
+}
 
 platform::ConnectionParams Session::connectionFor(const QString& database) const {
   platform::ConnectionParams p;

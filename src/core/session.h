@@ -7,8 +7,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/config.h"
+#include "core/rights.h"
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "platform/db.h"
@@ -47,6 +49,7 @@ struct LoginState {
   int exchange_id = 0;
   bool first_of_two_firms = false;
   bool is_admin = false;
+  std::optional<UserRights> user_rights;  // the login user's rights row; nothing when he has none
   bool special_user = false;  // KORVEL
   bool setup_first_load = false;
 };
@@ -135,6 +138,12 @@ class Session {
   Handover handover;
   Settings settings;
   ReportCaptions captions;
+
+  // Whether the logged-in user has a right: the administrator has every right, and so has a
+  // user without a rights row (offices that never set rights work as before); any other user
+  // has what his row grants. The screen registry refuses the screens of a right he lacks
+  // (core/rights.h names them) with "You are not authorise to use this module".
+  bool may(Right right) const;
 
   // After the main connection moved to another database: the rate parameters, the
   // settings, the edition code and the mandi tax of that database. Throws

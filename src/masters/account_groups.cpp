@@ -79,16 +79,18 @@ QString AccountGroups::add(const QString& name, const QString& parentCode) const
   return code;
 }
 
-GroupDelete AccountGroups::remove(const QString& code) const {
-  if (code.isEmpty() || !codeTaken(code)) return GroupDelete::NotFound;
-  if (db_.scalar("SELECT COUNT(*) FROM tbl_client WHERE client_group = ?", {P(code)}).value_or("0").toLongLong() > 0)
-    return GroupDelete::HasAccounts;
-  if (db_.scalar("SELECT COUNT(*) FROM acgroup WHERE grup = ? AND ordno <> grup", {P(code)})
-          .value_or("0")
-          .toLongLong() > 0)
-    return GroupDelete::HasSubgroups;
-  db_.exec("DELETE FROM acgroup WHERE ordno = ?", {P(code)});
-  return GroupDelete::Deleted;
+GroupUse AccountGroups::usage(const QString& code) const {
+  GroupUse use;
+  use.accounts =
+      db_.scalar("SELECT COUNT(*) FROM tbl_client WHERE client_group = ?", {P(code)}).value_or("0").toLongLong();
+  use.subgroups =
+      db_.scalar("SELECT COUNT(*) FROM acgroup WHERE grup = ? AND ordno <> grup", {P(code)}).value_or("0").toLongLong();
+  return use;
+}
+
+long long AccountGroups::remove(const QString& code) const {
+  if (code.isEmpty()) return 0;
+  return db_.exec("DELETE FROM acgroup WHERE ordno = ?", {P(code)});
 }
 
 }  // namespace kv::masters

@@ -25,8 +25,12 @@ struct GroupTreeLine {
 // the first row and on every row whose parent differs from the row above.
 std::vector<GroupTreeLine> GroupTreeLines(const std::vector<AccountGroup>& byCode);
 
-// Why a group may not be deleted.
-enum class GroupDelete { Deleted, NotFound, HasAccounts, HasSubgroups };
+// What still carries a group's code: the accounts of the group and the groups under it.
+struct GroupUse {
+  long long accounts = 0;
+  long long subgroups = 0;
+  bool any() const { return accounts > 0 || subgroups > 0; }
+};
 
 class AccountGroups {
  public:
@@ -49,9 +53,13 @@ class AccountGroups {
   // A blank name or an empty parent code adds nothing and returns an empty code.
   QString add(const QString& name, const QString& parentCode) const;
 
-  // Deletes the group of that code. Refused while accounts carry the code or subgroups
-  // name it as their parent: their accounts would drop out of every statement.
-  GroupDelete remove(const QString& code) const;
+  // the accounts and the subgroups that carry the group's code
+  GroupUse usage(const QString& code) const;
+
+  // Deletes every row of that code (an older table may hold a code twice) and returns how many
+  // went. Accounts keep their group code and subgroups their parent code: the final accounts
+  // leave such accounts out until they are moved to another group (usage() tells beforehand).
+  long long remove(const QString& code) const;
 
  private:
   bool codeTaken(const QString& code) const;

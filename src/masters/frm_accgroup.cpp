@@ -15,6 +15,20 @@ using platform::MakeAt;
 
 namespace {
 constexpr int kTreeRows = 160;  // one heading row and 159 group rows, more when there are more groups
+
+QString Counted(long long n, const char* one, const char* many) {
+  return QString::number(n) + " " + (n == 1 ? one : many);
+}
+
+// What the question before a delete adds about a group still in use.
+QString UseWarning(const GroupUse& use) {
+  QStringList lines;
+  if (use.accounts > 0)
+    lines << Counted(use.accounts, "account keeps", "accounts keep") +
+                 " this group's code and will be left out of the final accounts until moved to another group.";
+  if (use.subgroups > 0) lines << Counted(use.subgroups, "subgroup stays", "subgroups stay") + " under this code.";
+  return lines.join("\n");
+}
 }  // namespace
 
 frm_accgroup::frm_accgroup(core::Session& s) : core::Screen(s, "Acc Group") {
@@ -31,8 +45,10 @@ void frm_accgroup::BuildControls() {
   cmd_save = MakeAt<QPushButton>(this, "cmd_save", 2040, 1200, 1215, 375, "Add");
   cmd_del = MakeAt<QPushButton>(this, "cmd_del", 3375, 1200, 1215, 375, "Delete");
   Command1 = MakeAt<QPushButton>(this, "Command1", 4710, 1200, 1215, 375, "&View");
+  cmd_exit = MakeAt<QPushButton>(this, "cmd_exit", 6045, 1200, 1035, 375, "E&xit");
   grid_show = MakeAt<platform::FlexGrid>(this, "grid_show", 120, 1740, 6960, 4800);
-  platform::SetTabOrder({txt_name, cmb_name, cmd_save, cmd_del, Command1, grid_show});
+  platform::SetTabOrder({txt_name, cmb_name, cmd_save, cmd_del, Command1, cmd_exit, grid_show});
+  setExitButton(cmd_exit);
   grid_show->setColumns({{"sno"}, {"group", 500}, {"subgroup", 4500}, {""}});
 
   // Enter in the name box and in the parent list is the screen's own; leaving the list goes
@@ -70,14 +86,21 @@ void frm_accgroup::Form_Load() {
 
 int frm_accgroup::ChosenPosition() const { return cmb_name->currentIndex(); }
 
-void frm_accgroup::LoadParentGroups() {
+void frm_accgroup::LoadParentGroups(const QString& keep) {
   std::vector<platform::CodedItem> items;
   guard([&] {
     for (const AccountGroup& g : AccountGroups(s_.db()).all()) items.push_back({g.parnam, g.ordno});
   });
-  platform::FillCodedCombo(cmb_name, items, {}, true);
+  platform::FillCodedCombo(cmb_name, items, keep, true);
   if (!items.empty()) cmb_name_Click();
 }
+
+void frm_accgroup::ShowGroupsAsTheyStand() {
+  LoadParentGroups(ChosenPosition() >= 0 ? platform::CurrentCode(cmb_name) : QString());
+  FillGroupTree();
+}
+
+void frm_accgroup::activated() { ShowGroupsAsTheyStand(); }
 
 void frm_accgroup::cmb_name_Click() {
   if (ChosenPosition() < 0) return;
@@ -138,33 +161,17 @@ void frm_accgroup::cmd_del_Click() {
   const int i = ChosenPosition();
   if (i < 0) return;
   delete_code = platform::CurrentCode(cmb_name);
-  const QString name = cmb_name->itemText(i);
-  if (!s_.dialogs.yes("Delete the group " + name + " (" + delete_code + ")?", "Delete Group")) return;
-  GroupDelete r = GroupDelete::NotFound;
-  if (!guard([&] { r = AccountGroups(s_.db()).remove(delete_code); })) return;
-  if (r == GroupDelete::HasAccounts) {
-    s_.dialogs.message("The group " + name + " (" + delete_code +
-                           ") still has accounts. Move them to another group before deleting it.",
-                       "Delete Group", Icon::Exclamation);
-    return;
-  }
-  if (r == GroupDelete::HasSubgroups) {
-    s_.dialogs.message("The group " + name + " (" + delete_code +
-                           ") still has subgroups. Delete them first.",
-                       "Delete Group", Icon::Exclamation);
-    return;
-  }
+  GroupUse use;
+  if (!guard([&] { use = AccountGroups(s_.db()).usage(delete_code); })) return;
+  QString question = "Delete the group " + cmb_name->itemText(i) + " (" + delete_code + ")?";
+  if (use.any()) question += "\n\n" + UseWarning(use);
+  if (!s_.dialogs.yes(question, "Delete Group")) return;
+  if (!guard([&] { AccountGroups(s_.db()).remove(delete_code); })) return;
   // the deleted group leaves the parent list too, so nothing is added under it
   LoadParentGroups();
   FillGroupTree();
 }
 
-void frm_accgroup::Command1_Click() {
-  // shows the groups as they stand now, other workstations' additions included
-  LoadParentGroups();
-  FillGroupTree();
-}
-
-// ------------------------------------------------------------------ registration
+void frm_accgroup::Command1_Click() { ShowGroupsAsTheyStand(); }
 
 }  // namespace kv::masters

@@ -1,7 +1,8 @@
 #pragma once
 // frm_accgroup, "Acc Group": adds subgroups under the existing account groups and shows
-// every group as a two-column tree. Delete removes the group chosen in the parent list
-// once no account and no subgroup uses it (masters/account_groups.h holds the rules).
+// every group as a two-column tree. Delete removes the group chosen in the parent list after a
+// question, which says what still carries its code (accounts and subgroups keep it). View, and
+// coming back to the screen, show the groups as they stand now. Esc and Exit close the screen.
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +21,9 @@ class frm_accgroup : public core::Screen {
  public:
   explicit frm_accgroup(core::Session& s);
 
+  // the groups as they stand now, other workstations' changes included (as View)
+  void activated() override;
+
   QLabel* lbl_nw_name = nullptr;     // "New Group Name"
   QLineEdit* txt_name = nullptr;
   QLabel* lbl_name = nullptr;        // "Under Sub Group"
@@ -27,6 +31,7 @@ class frm_accgroup : public core::Screen {
   QPushButton* cmd_save = nullptr;   // "Add"
   QPushButton* cmd_del = nullptr;    // "Delete"
   QPushButton* Command1 = nullptr;   // "&View"
+  QPushButton* cmd_exit = nullptr;   // "E&xit"
   platform::FlexGrid* grid_show = nullptr;
 
   // the screen's state (the parent list keeps each group's ordno in its entries)
@@ -49,9 +54,13 @@ class frm_accgroup : public core::Screen {
 
  private:
   void BuildControls();
-  void LoadParentGroups();
+  // The parent list from the table. The entry of the code `keep` is chosen when the list
+  // still has it, else the first entry.
+  void LoadParentGroups(const QString& keep = {});
   // the tree: every group under its parent, the rows numbered
   void FillGroupTree();
+  // the list and the tree read again, the chosen parent and the typed name kept
+  void ShowGroupsAsTheyStand();
   bool SaveNewGroup();
 };
 

@@ -160,7 +160,19 @@ QWidget* ScreenRegistry::find(const QString& name) const {
   return it == open_.end() ? nullptr : it->second.data();
 }
 
-QWidget* ScreenRegistry::create(const QString& name) {
+bool ScreenRegistry::allows(const QString& name, const std::any& args) const {
+  return !gate_.allows || gate_.allows(name, args);
+}
+
+bool ScreenRegistry::admit(const QString& name, const std::any& args) {
+  if (!has(name) || allows(name, args)) return true;  // a screen not built has nothing to refuse
+  if (gate_.refuse) gate_.refuse(name);
+  return false;
+}
+
+QWidget* ScreenRegistry::create(const QString& name) { return allows(name) ? make(name) : nullptr; }
+
+QWidget* ScreenRegistry::make(const QString& name) {
   if (QWidget* w = find(name)) return w;
   auto f = factories_.find(name);
   if (f == factories_.end()) return nullptr;
@@ -172,8 +184,12 @@ QWidget* ScreenRegistry::create(const QString& name) {
 }
 
 QWidget* ScreenRegistry::open(const QString& name) {
-  QWidget* w = create(name);
-  if (!w) return nullptr;
+  if (!admit(name, {})) return nullptr;
+  QWidget* w = make(name);
+  return w ? show(name, w) : nullptr;
+}
+
+QWidget* ScreenRegistry::show(const QString& name, QWidget* w) {
   if (w->isMinimized()) w->showNormal();
   w->show();
   w->raise();

@@ -84,27 +84,46 @@ class ScreenRegistry : public QObject {
  public:
   using Factory = std::function<QWidget*()>;
 
+  // Who may open which screen. `allows` answers for an open request: the screen's name and
+  // the typed values handed over with it (empty when none). `refuse` tells the user, once for
+  // each refused request. A refused screen is neither made nor raised.
+  struct Gate {
+    std::function<bool(const QString& name, const std::any& args)> allows;
+    std::function<void(const QString& name)> refuse;
+    const void* owner = nullptr;  // who set it (see clearGate)
+  };
+  // Without a gate (or with an empty one) every screen opens.
+  void setGate(Gate gate) { gate_ = std::move(gate); }
+  // Takes the gate away when `owner` set it; a gate set since by another owner stays.
+  void clearGate(const void* owner) {
+    if (gate_.owner == owner) gate_ = {};
+  }
+  bool allows(const QString& name, const std::any& args = {}) const;
+
   void add(const QString& name, Factory factory);
   bool has(const QString& name) const;
   // The open screen of that name, brought to the front, or a new one shown.
-  // nullptr when no screen of that name is built.
+  // nullptr when no screen of that name is built, or when the gate refuses it.
   QWidget* open(const QString& name);
   // The same, handing the screen its values first: a screen that Accepts<Args> gets them
   // through handOver before it shows. The values are kept as lastHandover() while the screen
   // opens, for screens that stand in for one not built yet.
   template <typename Args>
   QWidget* open(const QString& name, const Args& args) {
-    QWidget* w = create(name);
+    std::any handed = args;
+    if (!admit(name, handed)) return nullptr;
+    QWidget* w = make(name);
     if (!w) return nullptr;
     if (auto* target = dynamic_cast<Accepts<Args>*>(w)) target->handOver(args);
-    lastHandover_ = args;
-    QWidget* shown = open(name);
+    lastHandover_ = std::move(handed);
+    QWidget* shown = show(name, w);
     lastHandover_.reset();
     return shown;
   }
   // The typed values of the open request being carried out (empty outside one).
   const std::any& lastHandover() const { return lastHandover_; }
   // Makes the screen (or finds the open one) without showing it; show it with open().
+  // nullptr, without a word, for a screen the gate refuses: the open() that follows says so.
   QWidget* create(const QString& name);
   QWidget* find(const QString& name) const;
   template <typename T>
@@ -120,9 +139,15 @@ class ScreenRegistry : public QObject {
   void opened(const QString& name, QWidget* screen);
 
  private:
+  // false (and the user told) when a built screen is refused
+  bool admit(const QString& name, const std::any& args);
+  QWidget* make(const QString& name);
+  QWidget* show(const QString& name, QWidget* w);
+
   std::map<QString, Factory> factories_;
   std::map<QString, QPointer<QWidget>> open_;
   std::any lastHandover_;
+  Gate gate_;
 };
 
 }  // namespace kv::platform

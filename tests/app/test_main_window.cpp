@@ -15,6 +15,7 @@
 #include "core/passwords.h"
 #include "platform/datebox.h"
 #include "platform/staging.h"
+#include "support/come_back.h"
 #include "support/shared_app_test.h"
 #include "support/ui.h"
 
@@ -110,6 +111,49 @@ TEST_F(MainWindowTest, WrongPasswordIsRefusedAndBoxesEmptied) {
     EXPECT_TRUE(w->login_frame->isVisible());
     EXPECT_TRUE(app->session->login.login_user.isEmpty());
   }
+}
+
+// The login face starts in the user box, comes back to it after "Invalid User" and after F1
+// with the box's text selected, and keeps its colours after a failed login. Coming back to
+// the window (as after the login's message box) leaves the focus where it is.
+TEST_F(MainWindowTest, TheUserBoxHasTheFocusWithItsTextSelected) {
+  const QString loginBlue = QColor(100, 149, 237).name();
+  auto background = [this] { return w->login_frame->grab().toImage().pixelColor(2, 2).name(); };
+  auto typed = [](const char* text) {
+    for (const char* c = text; *c; ++c) test::KeyClick(Qt::Key(QChar(*c).toUpper().unicode()));
+  };
+  ASSERT_TRUE(QTest::qWaitFor([this] { return w->tuname->hasFocus(); }));
+  EXPECT_EQ(background(), loginBlue);
+
+  // a wrong password: the boxes are emptied, the focus is back in the user box
+  login("admin", "wrong");
+  ASSERT_EQ(app->dialogs.texts(), QStringList{"Invalid User"});
+  EXPECT_TRUE(w->tuname->hasFocus());
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w.get()));
+  EXPECT_TRUE(w->tuname->hasFocus());
+  EXPECT_EQ(background(), loginBlue);
+  typed("admin");
+  EXPECT_EQ(w->tuname->text(), "admin");
+
+  // a box the user went on to keeps the focus when he comes back to the window
+  test::Focus(w->tpass);
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w.get()));
+  EXPECT_TRUE(w->tpass->hasFocus());
+
+  // F1 after a login: the last user's name is selected, and a name typed replaces it
+  login();
+  ASSERT_FALSE(w->login_frame->isVisible());
+  EXPECT_NE(background(), loginBlue);
+  key(Qt::Key_F1);
+  ASSERT_TRUE(w->login_frame->isVisible());
+  EXPECT_EQ(background(), loginBlue);
+  EXPECT_TRUE(w->tuname->hasFocus());
+  EXPECT_EQ(w->tuname->selectedText(), "admin");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w.get()));
+  EXPECT_TRUE(w->tuname->hasFocus());
+  EXPECT_EQ(w->tuname->selectedText(), "admin");
+  typed("clerk");
+  EXPECT_EQ(w->tuname->text(), "clerk");
 }
 
 TEST_F(MainWindowTest, EnterRunsThroughToTheLogin) {

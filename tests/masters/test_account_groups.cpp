@@ -1,5 +1,5 @@
 // The account groups against a real year database: codes of new subgroups, the stored
-// row, the tree layout and the refusals of a delete.
+// row, the tree layout, and what a delete takes and leaves.
 
 #include "masters/account_groups.h"
 
@@ -12,7 +12,6 @@
 using namespace kv;
 using masters::AccountGroup;
 using masters::AccountGroups;
-using masters::GroupDelete;
 using platform::P;
 
 namespace {
@@ -102,18 +101,28 @@ TEST(GroupTreeLinesTest, TheParentCodeIsShownWhereItChanges) {
   EXPECT_EQ(same[1].group, "");
 }
 
-TEST_F(AccountGroupsTest, AGroupInUseIsNotDeleted) {
-  Groups({{"C", ""}, {"C5", "C"}, {"C51", "C5"}, {"C6", "C"}});
-  c().exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('RAM', 'RAM', 'C6')");
+TEST_F(AccountGroupsTest, DeleteTakesEveryRowOfTheCodeAndLeavesWhatCarriesIt) {
+  Groups({{"C", ""}, {"C5", "C"}, {"C51", "C5"}, {"C52", "C5"}, {"C6", "C"}, {"C6", "C"}});
+  c().exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('RAM', 'RAM', 'C6'), ('SHAM', 'SHAM', 'C6')");
   AccountGroups groups(c());
-  EXPECT_EQ(groups.remove("C6"), GroupDelete::HasAccounts);
-  EXPECT_EQ(groups.remove("C5"), GroupDelete::HasSubgroups);
-  EXPECT_EQ(groups.remove("C9"), GroupDelete::NotFound);
-  EXPECT_EQ(groups.remove(""), GroupDelete::NotFound);
-  EXPECT_EQ(Cell("SELECT COUNT(*) FROM acgroup"), "4");
-  EXPECT_EQ(groups.remove("C51"), GroupDelete::Deleted);
-  EXPECT_EQ(groups.remove("C5"), GroupDelete::Deleted);
-  EXPECT_EQ(Cell("SELECT GROUP_CONCAT(ordno ORDER BY ordno) FROM acgroup"), "C,C6");
+  struct Case {
+    const char* code;
+    long long accounts, subgroups;
+  };
+  for (const Case& k : {Case{"C6", 2, 0}, Case{"C5", 0, 2}, Case{"C", 0, 3}, Case{"C51", 0, 0}, Case{"C9", 0, 0}}) {
+    const masters::GroupUse use = groups.usage(k.code);
+    EXPECT_EQ(use.accounts, k.accounts) << k.code;
+    EXPECT_EQ(use.subgroups, k.subgroups) << k.code;
+    EXPECT_EQ(use.any(), k.accounts + k.subgroups > 0) << k.code;
+  }
+  EXPECT_EQ(groups.remove("C9"), 0);
+  EXPECT_EQ(groups.remove(""), 0);
+  EXPECT_EQ(groups.remove("C6"), 2);  // both rows of the code
+  EXPECT_EQ(groups.remove("C5"), 1);
+  EXPECT_EQ(Cell("SELECT GROUP_CONCAT(ordno ORDER BY ordno) FROM acgroup"), "C,C51,C52");
+  // the accounts keep their group code, the subgroups their parent code
+  EXPECT_EQ(Cell("SELECT GROUP_CONCAT(client_group) FROM tbl_client WHERE code IN ('RAM', 'SHAM')"), "C6,C6");
+  EXPECT_EQ(Cell("SELECT GROUP_CONCAT(grup ORDER BY ordno) FROM acgroup WHERE ordno LIKE 'C5%'"), "C5,C5");
 }
 
 }  // namespace

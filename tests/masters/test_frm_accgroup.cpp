@@ -9,10 +9,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include "core/session.h"
 #include "platform/grid.h"
+#include "support/come_back.h"
 #include "support/shared_app_test.h"
 #include "support/ui.h"
 
@@ -135,7 +137,7 @@ TEST_F(FrmAccgroupTest, AnEmptyGroupTableOffersNothing) {
   EXPECT_EQ(w->grid_show->textMatrix(1, 2), "");
 }
 
-TEST_F(FrmAccgroupTest, DeleteRemovesTheChosenGroupOnlyWhenNothingUsesIt) {
+TEST_F(FrmAccgroupTest, DeleteRemovesTheChosenGroupAfterAQuestionThatSaysWhatStillCarriesIt) {
   Groups({{"C", ""}, {"C5", "C"}, {"C6", "C"}, {"C7", "C"}});
   db().exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('RAM', 'RAM', 'C6')");
   frm_accgroup* w = Open();
@@ -150,28 +152,36 @@ TEST_F(FrmAccgroupTest, DeleteRemovesTheChosenGroupOnlyWhenNothingUsesIt) {
   app->dialogs.answer(Answer::No);
   QTest::mouseClick(w->cmd_del, Qt::LeftButton);
   EXPECT_EQ(app->dialogs.shown.back().text, "Delete the group GC7 (C7)?");
+  EXPECT_EQ(app->dialogs.shown.back().title, "Delete Group");
   EXPECT_EQ(Cell("SELECT COUNT(*) FROM acgroup"), "4");
 
-  // a group with accounts, and one with subgroups, are refused with a message
+  // a group in use: the question says what keeps its code, and No keeps it
+  choose("C");
+  app->dialogs.answer(Answer::No);
+  QTest::mouseClick(w->cmd_del, Qt::LeftButton);
+  EXPECT_EQ(app->dialogs.shown.back().text, "Delete the group GC (C)?\n\n3 subgroups stay under this code.");
   choose("C6");
-  app->dialogs.answer(Answer::Yes);
+  app->dialogs.answer(Answer::No);
   QTest::mouseClick(w->cmd_del, Qt::LeftButton);
   EXPECT_EQ(app->dialogs.shown.back().text,
-            "The group GC6 (C6) still has accounts. Move them to another group before deleting it.");
-  EXPECT_EQ(app->dialogs.shown.back().icon, Icon::Exclamation);
+            "Delete the group GC6 (C6)?\n\n1 account keeps this group's code and will be left out of the final "
+            "accounts until moved to another group.");
+  EXPECT_EQ(Cell("SELECT COUNT(*) FROM acgroup"), "4");
+
+  // Yes deletes it: the account keeps its code, and the group leaves the list and the tree
+  app->dialogs.answer(Answer::Yes);
+  QTest::mouseClick(w->cmd_del, Qt::LeftButton);
+  EXPECT_EQ(Cell("SELECT GROUP_CONCAT(ordno ORDER BY ordno) FROM acgroup"), "C,C5,C7");
+  EXPECT_EQ(Cell("SELECT client_group FROM tbl_client WHERE code = 'RAM'"), "C6");
+  EXPECT_LT(platform::IndexOfCode(w->cmb_name, "C6"), 0);
+  EXPECT_EQ(test::GridColumn(w->grid_show, 2, 1, 4), (QStringList{" C (GC)", " C5 (GC5)", " C7 (GC7)", ""}));
+
+  // a group with subgroups goes too; they stay under its code
   choose("C");
   app->dialogs.answer(Answer::Yes);
   QTest::mouseClick(w->cmd_del, Qt::LeftButton);
-  EXPECT_EQ(app->dialogs.shown.back().text, "The group GC (C) still has subgroups. Delete them first.");
-  EXPECT_EQ(Cell("SELECT COUNT(*) FROM acgroup"), "4");
-
-  choose("C7");
-  app->dialogs.answer(Answer::Yes);
-  QTest::mouseClick(w->cmd_del, Qt::LeftButton);
-  EXPECT_EQ(Cell("SELECT GROUP_CONCAT(ordno ORDER BY ordno) FROM acgroup"), "C,C5,C6");
-  EXPECT_LT(platform::IndexOfCode(w->cmb_name, "C7"), 0);
-  EXPECT_EQ(w->grid_show->textMatrix(3, 2), " C6 (GC6)");
-  EXPECT_EQ(w->grid_show->textMatrix(4, 2), "");
+  EXPECT_EQ(Cell("SELECT GROUP_CONCAT(CONCAT(ordno, '<', grup) ORDER BY ordno) FROM acgroup"), "C5<C,C7<C");
+  EXPECT_EQ(app->dialogs.shown.size(), 5u) << app->dialogs.texts().join(" | ");
 }
 
 TEST_F(FrmAccgroupTest, ViewShowsGroupsAddedElsewhere) {
@@ -182,6 +192,94 @@ TEST_F(FrmAccgroupTest, ViewShowsGroupsAddedElsewhere) {
   QTest::mouseClick(w->Command1, Qt::LeftButton);
   EXPECT_EQ(w->cmb_name->count(), 2);
   EXPECT_EQ(w->grid_show->textMatrix(2, 2), " C1 (GC1)");
+}
+
+// View, and coming back to the screen from another window, read the groups again and keep what
+// the user typed and chose
+TEST_F(FrmAccgroupTest, ViewAndComingBackShowTheGroupsAsTheyStandAndKeepTheUsersChoice) {
+  for (const bool comeBack : {false, true}) {
+    db().exec("DELETE FROM acgroup");
+    Groups({{"C", ""}, {"D", ""}, {"E", ""}});
+    frm_accgroup* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->txt_name->setText("TRADERS");
+    ASSERT_TRUE(platform::SelectCode(w->cmb_name, "E"));
+    EXPECT_EQ(w->next_child_no, 1);
+    // another workstation adds under E and deletes D
+    Groups({{"E1", "E"}});
+    db().exec("DELETE FROM acgroup WHERE ordno = 'D'");
+    if (comeBack) ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+    else QTest::mouseClick(w->Command1, Qt::LeftButton);
+    const std::string how = comeBack ? "coming back" : "View";
+    EXPECT_EQ(Items(w->cmb_name).size(), 3) << how;
+    EXPECT_LT(platform::IndexOfCode(w->cmb_name, "D"), 0) << how;
+    EXPECT_EQ(platform::CurrentCode(w->cmb_name), "E") << how;
+    EXPECT_EQ(w->chosen_parent_code, "E") << how;
+    EXPECT_EQ(w->next_child_no, 2) << how;  // E and E1
+    EXPECT_EQ(w->txt_name->text(), "TRADERS") << how;
+    EXPECT_EQ(test::GridColumn(w->grid_show, 2, 1, 3), (QStringList{" C (GC)", " E (GE)", " E1 (GE1)"})) << how;
+    EXPECT_TRUE(app->dialogs.shown.empty()) << how;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(FrmAccgroupTest, DeleteRemovesEveryRowOfTheCodeAndWithNoGroupDoesNothing) {
+  frm_accgroup* w = Open();
+  ASSERT_NE(w, nullptr);
+  QTest::mouseClick(w->cmd_del, Qt::LeftButton);  // no group: no question
+  EXPECT_TRUE(app->dialogs.shown.empty());
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // an older table may hold a code twice
+  Groups({{"C", ""}, {"C1", "C"}, {"C1", "C"}, {"C2", "C"}});
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(platform::SelectCode(w->cmb_name, "C1"));
+  app->dialogs.answer(Answer::Yes);
+  QTest::mouseClick(w->cmd_del, Qt::LeftButton);
+  EXPECT_EQ(app->dialogs.texts(), QStringList{"Delete the group GC1 (C1)?"});
+  EXPECT_EQ(Cell("SELECT GROUP_CONCAT(ordno ORDER BY ordno) FROM acgroup"), "C,C2");
+  EXPECT_EQ(test::GridColumn(w->grid_show, 2, 1, 3), (QStringList{" C (GC)", " C2 (GC2)", ""}));
+}
+
+TEST_F(FrmAccgroupTest, EscClosesTheScreenFromEveryField) {
+  Groups({{"C", ""}, {"C1", "C"}});
+  for (const char* name : {"txt_name", "cmb_name", "cmd_save", "cmd_del", "Command1", "cmd_exit", "grid_show"}) {
+    QPointer<frm_accgroup> w = Open();
+    ASSERT_FALSE(w.isNull()) << name;
+    auto* field = w->findChild<QWidget*>(name);
+    ASSERT_NE(field, nullptr) << name;
+    Focus(field);
+    test::KeyClick(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull()) << name;
+    EXPECT_EQ(app->screens.find("frm_accgroup"), nullptr) << name;
+    if (w) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(Cell("SELECT COUNT(*) FROM acgroup"), "2");  // nothing added or deleted
+  EXPECT_TRUE(app->dialogs.shown.empty());
+}
+
+TEST_F(FrmAccgroupTest, ExitClosesTheScreenByClickAndByAltX) {
+  Groups({{"C", ""}, {"C1", "C"}});
+  QPointer<frm_accgroup> w = Open();
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(w->cmd_exit->text(), "E&xit");
+  Focus(w->cmb_name);
+  QTest::mouseClick(w->cmd_exit, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+  EXPECT_EQ(app->screens.find("frm_accgroup"), nullptr);
+  EXPECT_TRUE(app->dialogs.shown.empty());
+
+  // the keyboard reaches it with Alt+X
+  w = Open();
+  ASSERT_FALSE(w.isNull());
+  Focus(w->txt_name);
+  test::KeyClick(Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
 }
 
 TEST_F(FrmAccgroupTest, AFailingStatementIsShownAndTheScreenStays) {

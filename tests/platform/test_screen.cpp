@@ -182,6 +182,58 @@ TEST_F(ScreenTest, TypedHandOverReachesTheScreenBeforeItShows) {
   EXPECT_EQ(screens.open("nothing", Greeting{}), nullptr);
 }
 
+TEST_F(ScreenTest, AGateRefusesOnceAndARefusedScreenIsNeitherMadeNorRaised) {
+  int made = 0;
+  screens.add("counted", [&made] {
+    ++made;
+    return new CountingScreen;
+  });
+  screens.add("greeted", [] { return new GreetedScreen; });
+  bool mayOpenA = true;
+  QStringList refused;
+  screens.setGate({[&](const QString& name, const std::any& args) {
+                     if (const auto* g = std::any_cast<Greeting>(&args)) return g->who != "Stranger";
+                     return name != "counted" && (name != "a" || mayOpenA);
+                   },
+                   [&](const QString& name) { refused << name; }});
+
+  // made first without showing, then opened (as a menu item that sizes its screen does): the
+  // refusal is told once and nothing is made
+  EXPECT_EQ(screens.create("counted"), nullptr);
+  EXPECT_EQ(screens.open("counted"), nullptr);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(refused, QStringList{"counted"});
+  // a screen not built is no refusal: there is nothing to open
+  EXPECT_EQ(screens.open("nothing"), nullptr);
+  EXPECT_EQ(refused.size(), 1);
+
+  // an open screen the gate now refuses is not brought to the front
+  CountingScreen* a = open("a");
+  CountingScreen* b = open("b");
+  mayOpenA = false;
+  EXPECT_EQ(screens.open("a"), nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(a->activations, 1);
+  EXPECT_TRUE(b->isActiveWindow());
+  EXPECT_EQ(refused, (QStringList{"counted", "a"}));
+
+  // the gate sees the values handed over
+  EXPECT_EQ(screens.open("greeted", Greeting{"Stranger", 1}), nullptr);
+  EXPECT_EQ(screens.find("greeted"), nullptr);
+  EXPECT_NE(screens.open("greeted", Greeting{"Ram Lal", 1}), nullptr);
+  EXPECT_EQ(refused.size(), 3);
+
+  // a gate is taken away only by its owner: a session made before another one goes
+  int first = 0, second = 0;
+  screens.setGate({[](const QString&, const std::any&) { return false; }, {}, &first});
+  screens.setGate({[](const QString& name, const std::any&) { return name != "counted"; }, {}, &second});
+  screens.clearGate(&first);
+  EXPECT_EQ(screens.open("counted"), nullptr);
+  screens.clearGate(&second);
+  EXPECT_NE(screens.open("counted"), nullptr);
+  EXPECT_EQ(made, 1);
+}
+
 TEST_F(ScreenTest, WindowKeysRunBeforeTheFieldAndGoNoFurther) {
   CountingScreen* a = open("a");
   int f2 = 0;
