@@ -72,7 +72,7 @@ void cold_form::BuildControls() {
   platform::SetTabOrder({Option1, Option2, Option3, cmb_client_name, txt_date, txt_lotno, cmb_lot, txt_qty, cmb_pkg,
                          txt_marka, Command2, grid_show, Command1});
   flow().on(txt_date).kind(FieldKind::Date);
-  flow().on(txt_qty).kind(FieldKind::Quantity);
+  flow().on(txt_qty).kind(FieldKind::Quantity, platform::DecimalBound(20, 5));  // bag and gwt of the loading book
 
   connect(Option1, &QRadioButton::clicked, this, &cold_form::Option1_Click);
   connect(Option2, &QRadioButton::clicked, this, &cold_form::Option2_Click);

@@ -144,8 +144,8 @@ void company::DeclareKeys() {
   flow().on(txt_email).onLeave([this] { txt_email->setText(txt_email->text().toLower()); });
 
   for (QLineEdit* mobile : {iname1, iname2, iname3}) flow().on(mobile).kind(FieldKind::Mobile);
-  flow().on(txt_priority).kind(FieldKind::Whole);
-  flow().on(txt_catg).kind(FieldKind::Whole);
+  flow().on(txt_priority).kind(FieldKind::Whole, platform::IntBound());
+  flow().on(txt_catg).kind(FieldKind::Whole, platform::IntBound());
   txt_catg->setMaxLength(2);  // 0 to 99
 }
 

@@ -11,7 +11,7 @@ namespace kv::masters {
 using platform::Connection;
 using platform::P;
 
-int SearchModeNumber(const QString& searchMode) { return static_cast<int>(core::VbVal(searchMode)); }
+int SearchModeNumber(const QString& searchMode) { return platform::WholePart(core::VbVal(searchMode)); }
 
 namespace {
 

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace kv::platform {
 
@@ -111,7 +113,13 @@ std::optional<QString> Row::optText(std::string_view column) const {
 
 long long Row::integer(std::string_view column) const {
   const auto& c = cell(column);
-  return c ? static_cast<long long>(LeadingNumber(*c)) : 0;
+  if (!c) return 0;
+  // a text too large for the type (or for a double) reads as the largest number, never as 0
+  const double v = LeadingNumber(*c);
+  if (std::isnan(v)) return 0;
+  if (v >= 0x1p63) return std::numeric_limits<long long>::max();
+  if (v < -0x1p63) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(v);
 }
 
 double Row::decimal(std::string_view column) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/db.h"
 #include "support/shared_db_test.h"
 
@@ -34,6 +36,19 @@ TEST_F(DbTest, NullsAndNumbersReadAsTheScreensExpect) {
   EXPECT_EQ(rs.row(0).text("field_value"), "");
   EXPECT_DOUBLE_EQ(rs.row(1).decimal("field_value"), 2.5);
   EXPECT_THROW(rs.row(0).text("no_such_column"), platform::DbError);
+}
+
+// A whole number read from a text too large for it is never 0 (an overflow read as 0 once
+// looked like an empty count).
+TEST_F(DbTest, ATextTooLargeForAWholeNumberReadsAsTheLargestOne) {
+  auto rs = c().query("SELECT ? AS huge, ? AS low, ? AS beyond, ? AS big, ? AS plain",
+                      {P("1e309"), P("-" + QString(400, '9')), P("9223372036854775808"), P("9.1e18"), P("42.9")});
+  ASSERT_EQ(rs.size(), 1u);
+  EXPECT_EQ(rs.first().integer("huge"), std::numeric_limits<long long>::max());
+  EXPECT_EQ(rs.first().integer("low"), std::numeric_limits<long long>::min());
+  EXPECT_EQ(rs.first().integer("beyond"), std::numeric_limits<long long>::max());
+  EXPECT_EQ(rs.first().integer("big"), 9100000000000000000LL);
+  EXPECT_EQ(rs.first().integer("plain"), 42);
 }
 
 TEST_F(DbTest, UpdateCountsMatchedRows) {
