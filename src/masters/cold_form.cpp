@@ -4,6 +4,7 @@
 
 #include "core/session.h"
 #include "core/text.h"
+#include "masters/party_lists.h"
 #include "platform/combo.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
@@ -18,6 +19,12 @@ namespace {
 
 void Caption(QWidget* parent, const char* name, const QString& text, int left, int width) {
   MakeAt<QLabel>(parent, name, left, 60, width, 255, text);
+}
+
+std::vector<platform::CodedItem> StoreItems(const std::vector<ColdStoreAccount>& stores) {
+  std::vector<platform::CodedItem> items;
+  for (const ColdStoreAccount& a : stores) items.push_back({a.name, a.code});
+  return items;
 }
 
 }  // namespace
@@ -100,9 +107,7 @@ void cold_form::Form_Load() {
     s_.dialogs.message("No Cold Store Name Defined  ", "Cold Store Name Found", Icon::Critical);
     return;
   }
-  std::vector<platform::CodedItem> items;
-  for (const ColdStoreAccount& a : stores) items.push_back({a.name, a.code});
-  platform::FillCodedCombo(cmb_client_name, items, {}, true);
+  platform::FillCodedCombo(cmb_client_name, StoreItems(stores), {}, true);
 
   QStringList packings;
   if (!guard([&] { packings = book_.packings(); })) return;
@@ -113,6 +118,23 @@ void cold_form::Form_Load() {
   cmb_pkg->addItems(packings);
   cmb_pkg->setCurrentIndex(0);
   lists_loaded_ = true;  // the grid follows with the arrival handed over
+}
+
+void cold_form::activated() {
+  std::vector<ColdStoreAccount> stores;
+  QStringList packings;
+  if (!guard([&] {
+        stores = book_.coldStores();
+        packings = book_.packings();
+      }))
+    return;
+  platform::RefillCodedCombo(cmb_client_name, StoreItems(stores), true);
+  RefillKeepingChoice(cmb_pkg, packings);
+  // lists that were empty at opening may be there now: the arrival's movements can be recorded
+  if (!lists_loaded_ && !stores.empty() && !packings.isEmpty()) {
+    lists_loaded_ = true;
+    if (shown_arrival_ != arrival_) FillColdMovementGrid();
+  }
 }
 
 void cold_form::handOver(const ColdFormOpen& args) {

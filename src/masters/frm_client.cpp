@@ -147,9 +147,12 @@ void frm_client::Form_Load() {
   grid_opening->setColWidthTwips(2, 2500);
 }
 
-// The font box shows the Hindi name box's font, unless the user is typing another one.
+// The font box shows the Hindi name box's font, unless the user is typing another one; the
+// lists are read again, so a group, state or city added meanwhile on another screen (or by
+// another user) is offered.
 void frm_client::activated() {
   if (!txt_font->isModified()) txt_font->setText(txt_nm1->font().family());
+  RefreshLists();
 }
 
 // ------------------------------------------------------------------ lists
@@ -164,6 +167,23 @@ void frm_client::FillMasterLists() {
     cmb_state->setCurrentIndex(states.selected);
 
     FillGroupList(cmb_acc_group, LoadGroups(s_.db()), {}, kMaxGroups);
+  });
+}
+
+void frm_client::RefreshLists() {
+  guard([&] {
+    const StateList states = LoadStates(s_.db());
+    if (cmb_state->count() == 0) {
+      const QSignalBlocker b(cmb_state);
+      const QString typed = cmb_state->currentText();
+      cmb_state->addItems(states.names);
+      cmb_state->setCurrentIndex(states.selected);
+      if (!typed.isEmpty()) cmb_state->setEditText(typed);
+    } else {
+      RefillKeepingChoice(cmb_state, states.names);
+    }
+    RefillGroupList(cmb_acc_group, LoadGroups(s_.db()), {}, kMaxGroups);
+    RefillKeepingChoice(List1, LoadCityList(s_.db()));
   });
 }
 

@@ -86,6 +86,8 @@ class frm_client : public core::Screen, public platform::Accepts<PickedAccount> 
   void ClearAccountFields();
   void FillMasterLists();
   void FillCityList();
+  // the group, state and city lists read again, keeping what is chosen and typed in them
+  void RefreshLists();
   void SetUpOpeningsGrid();
   void LoadAccountOpenings();
   void MakeAccountCode();

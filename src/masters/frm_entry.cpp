@@ -169,6 +169,21 @@ void frm_entry::FillMasterList() {
   if (guard([&] { names = master_->names(); })) lst_data->addItems(names);
 }
 
+void frm_entry::activated() {
+  if (!master_) return;
+  QStringList names;
+  if (!guard([&] { names = master_->names(); })) return;
+  const std::optional<QString> chosen = SelectedEntry();
+  const QSignalBlocker b(lst_data);  // a pick here would close the entry panel
+  lst_data->clear();
+  lst_data->addItems(names);
+  if (!chosen) return;
+  const auto same = lst_data->findItems(*chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (same.isEmpty()) return;
+  lst_data->setCurrentItem(same.first());
+  same.first()->setSelected(true);
+}
+
 std::optional<QString> frm_entry::SelectedEntry() const {
   const auto picked = lst_data->selectedItems();
   if (picked.isEmpty()) return std::nullopt;

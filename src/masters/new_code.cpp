@@ -91,12 +91,14 @@ void new_code::Form_Load() {
 }
 
 // Runs when an opener opens the screen and when the user comes back to it: the parts of the
-// mode, a fresh city list (the chosen city stays chosen) and the focus on the name box.
+// mode, fresh group and city lists (the chosen group and city stay chosen) and the focus on the
+// name box.
 void new_code::activated() {
   link_check->setVisible(Mode() == 2);
   const bool anyGroup = Mode() == kAnyGroupMode;
   cmb_acc_group->setVisible(anyGroup);
   lbl_acc_group->setVisible(anyGroup);
+  guard([&] { RefillGroupList(cmb_acc_group, LoadGroups(s_.db()), {}, kMaxGroups); });
   FillCityList();
   txt_name->setFocus(Qt::OtherFocusReason);
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "core/session.h"
+#include "platform/combo.h"
 #include "platform/datebox.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
@@ -208,6 +209,46 @@ TEST_F(FrmClientTest, AnAccountWhoseGroupIsNotListedCannotBeSavedUntilAGroupIsPi
   EXPECT_TRUE(w->txt_name->hasFocus());
   EXPECT_EQ(app->dialogs.shown.size(), 1u);
   EXPECT_EQ(Stored("name", "G1"), "OLD GROUP");
+}
+
+// A group, state or city added meanwhile (on another screen, or by another user) is offered when
+// the user comes back to the screen; what was chosen and typed stays.
+TEST_F(FrmClientTest, ComingBackOffersGroupsStatesAndCitiesAddedMeanwhile) {
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  Type(w->txt_code, "n1");
+  Enter();
+  QTest::keyClicks(w->txt_name, "naresh");
+  w->cmb_acc_group->setCurrentIndex(w->cmb_acc_group->findText("SUNDRY DEBTORS"));
+  w->cmb_state->setCurrentIndex(w->cmb_state->findText("HARYANA"));
+  w->List1->setCurrentRow(w->List1->count() - 1);  // PATIALA
+  Focus(w->txt_phone);
+  QTest::keyClicks(w->txt_phone, "0171");
+
+  platform::Connection& other = app->db->conn();
+  other.exec("INSERT INTO acgroup (parnam, ordno) VALUES ('MANDI AGENTS', 'C55X')");
+  other.exec("INSERT INTO state (name, active, client_code) VALUES ('LADAKH UT', 0, 'ALL')");
+  other.exec("INSERT INTO region (name) VALUES ('BHIWANI')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+
+  EXPECT_GE(w->cmb_acc_group->findText("MANDI AGENTS"), 0);
+  EXPECT_EQ(platform::CurrentCode(w->cmb_acc_group), "J61");
+  EXPECT_GE(w->cmb_state->findText("LADAKH UT"), 0);
+  EXPECT_EQ(w->cmb_state->currentText(), "HARYANA");
+  EXPECT_EQ(test::Items(w->List1), (QStringList{"< Add New City ->", "AMBALA", "BHIWANI", "PATIALA"}));
+  EXPECT_EQ(w->List1->currentItem()->text(), "PATIALA");
+  EXPECT_EQ(w->txt_code->text(), "N1");
+  EXPECT_EQ(w->txt_name->text(), "NARESH");
+  EXPECT_EQ(w->txt_phone->text(), "0171");
+  EXPECT_EQ(w->account_mode, masters::AccountMode::New);
+
+  // a loaded party whose group is not listed keeps no group chosen
+  db().exec("INSERT INTO tbl_client (code, name, acc_group, client_group) VALUES ('G1', 'OLD', 'GONE', 'X9')");
+  Retype(w->txt_code, "g1");
+  Enter();
+  ASSERT_EQ(w->cmb_acc_group->currentIndex(), -1);
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  EXPECT_EQ(w->cmb_acc_group->currentIndex(), -1);
 }
 
 TEST_F(FrmClientTest, AMobileNumberOfAnotherAccountIsRefused) {

@@ -296,6 +296,27 @@ TEST_F(FrmEntryTest, ComingBackOrTheSameListAgainKeepsWhatIsTypedAnotherListStar
   EXPECT_EQ(w->kind(), masters::ListKind::Region);
 }
 
+TEST_F(FrmEntryTest, ComingBackShowsAnEntryAddedByAnotherUserAndKeepsTheOneBeingChanged) {
+  c().exec("INSERT INTO quality (name) VALUES ('A GRADE'), ('C GRADE')");
+  frm_entry* w = openFor("quality", "Quality Module", "Quality", "Qualities");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  pick(w, "C GRADE");
+  Click(w->img_Edit);
+  DeleteAndType(w->txt_name, "C GRADE OLD");
+  c().exec("INSERT INTO quality (name) VALUES ('B GRADE')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  EXPECT_EQ(listed(w), (QStringList{"A GRADE", "B GRADE", "C GRADE"}));
+  ASSERT_EQ(w->lst_data->selectedItems().size(), 1);
+  EXPECT_EQ(w->lst_data->selectedItems()[0]->text(), "C GRADE");
+  EXPECT_EQ(w->txt_name->text(), "C GRADE OLD");
+  EXPECT_TRUE(IsShown(w->center_frame));
+  EXPECT_EQ(w->list_action, 2);
+  // the save still renames the entry chosen
+  Click(w->save_img);
+  EXPECT_EQ(listed(w), (QStringList{"A GRADE", "B GRADE", "C GRADE OLD"}));
+}
+
 TEST_F(FrmEntryTest, NumberBoxesTakeNoMoreThanTheirColumnHolds) {
   frm_entry* w = openFor("item", "Item Module", "Item Module", "Items");
   ASSERT_NE(w, nullptr);
