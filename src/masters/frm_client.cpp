@@ -492,7 +492,8 @@ void frm_client::cmd_submit_Click() {
   req.hindiName = txt_nm1->text();
 
   SaveResult r;
-  if (!guard([&] { r = SaveAccount(s_.db(), &s_.db2(), req); })) return;
+  // the sister firm's copy is written over the main connection, in the same transaction
+  if (!guard([&] { r = SaveAccount(s_.db(), s_.login.other_db_name, req); })) return;
   switch (r.outcome) {
     case SaveOutcome::NoGroup:
       s_.dialogs.message("Please Select Account Group", "Account Group Selection Error", Icon::Information);

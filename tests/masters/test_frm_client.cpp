@@ -391,6 +391,43 @@ TEST_F(FrmClientTest, CreditCustomersOfTheTwoFirmEditionGetTheSisterSuffixWhenTh
   EXPECT_EQ(w->account_mode, masters::AccountMode::New);
 }
 
+// The sister firm's copy of a credit customer is written in the save's own transaction: a copy
+// refused there takes the main row back too, and what was typed stays for another try.
+TEST_F(FrmClientTest, ACreditCustomerOfTheTwoFirmEditionIsSavedInBothFirmsOrInNeither) {
+  app->db->add(app->db->prefix() + "sister");
+  platform::Connection& sister = app->db->conn("sister");
+  app->session->login.edition = core::Edition("XW");
+  app->session->settings.setLive("firm_code", "XW");
+  app->session->login.sister_firm_digit = 1;
+  app->session->login.other_db_name = app->db->prefix() + "sister";
+  ASSERT_FALSE(app->session->login.db_prefix.trimmed().isEmpty());
+  sister.exec("CREATE TRIGGER refuse_row BEFORE INSERT ON tbl_client FOR EACH ROW "
+              "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+  auto inSister = [&] { return sister.scalar("SELECT COUNT(*) FROM tbl_client WHERE code = 'XWR1-c2'")->toInt(); };
+
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  Type(w->txt_code, "t1");
+  Enter();
+  QTest::keyClicks(w->txt_name, "raju");
+  Enter();
+  PickFromOpenList(w->cmb_acc_group, "SUNDRY DEBTORS");
+  ASSERT_EQ(w->txt_code->text(), "XWR1-c2");
+  Click(w->cmd_submit);
+  EXPECT_EQ(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(Count(), 0);
+  EXPECT_EQ(inSister(), 0);
+  EXPECT_EQ(w->txt_code->text(), "XWR1-c2");
+  EXPECT_EQ(w->txt_name->text(), "RAJU");
+
+  sister.exec("DROP TRIGGER refuse_row");
+  app->dialogs.clear();
+  Click(w->cmd_submit);
+  EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ").toStdString();
+  EXPECT_EQ(Stored("name", "XWR1-c2"), "RAJU");
+  EXPECT_EQ(inSister(), 1);
+}
+
 TEST_F(FrmClientTest, TheNameBoxKeysOpenTheSearchScreens) {
   frm_client* w = Open();
   ASSERT_NE(w, nullptr);

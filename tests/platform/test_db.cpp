@@ -155,6 +155,16 @@ TEST_F(DbTest, WriteHelpersQuoteOurNamesAndBindEveryValue) {
   EXPECT_THROW(platform::UpdateRows(c(), "rep_name", {{"name`", P("x")}}, "1 = 1"), std::invalid_argument);
   EXPECT_THROW(platform::UpdateRows(c(), "rep_name", {{"name", P("x")}}, ""), std::invalid_argument);
   EXPECT_EQ(platform::FirmTableSql("sale", 3), "`sale3`");
+
+  // a table of another database of the server, written over this connection
+  const std::string here = platform::TableIn(c().database(), "rep_name");
+  EXPECT_EQ(platform::TableSql(here), platform::QuotedName(c().database()) + ".`rep_name`");
+  EXPECT_EQ(platform::InsertRow(c(), here, {{"sno", P(4)}, {"name", P("d")}}), 1);
+  EXPECT_EQ(platform::UpdateRows(c(), here, {{"name", P("e")}}, "sno = ?", {P(4)}), 1);
+  EXPECT_EQ(c().scalar("SELECT name FROM rep_name WHERE sno = 4"), "e");
+  EXPECT_THROW(platform::TableIn("x`; DROP TABLE rep_name; --", "rep_name"), std::invalid_argument);
+  EXPECT_THROW(platform::TableIn(c().database(), "rep_name` x"), std::invalid_argument);
+  EXPECT_THROW(platform::TableIn("", "rep_name"), std::invalid_argument);
 }
 
 TEST_F(DbTest, ServerGoneIsToldApartFromOtherFailures) {
