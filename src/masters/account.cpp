@@ -232,6 +232,13 @@ std::string SisterAccountTable(Connection& db, const QString& sisterDb) {
   return platform::TableIn(sisterDb.toStdString(), "tbl_client");
 }
 
+std::vector<RequiredField> MissingFields(const Account& a) {
+  std::vector<RequiredField> missing;
+  if (a.code.trimmed().isEmpty()) missing.push_back(RequiredField::Code);
+  if (a.name.trimmed().isEmpty()) missing.push_back(RequiredField::Name);
+  return missing;
+}
+
 namespace {
 
 // The columns the account master writes, in the order of the record.
@@ -295,14 +302,14 @@ std::optional<Holder> HolderOf(Connection& db, const std::string& table, const Q
 
 SaveResult SaveAccount(Connection& db, const QString& sisterDb, const SaveRequest& req) {
   SaveResult result;
-  if (!req.groupSelected) return {SaveOutcome::NoGroup, {}, {}};
+  if (!req.groupSelected) return {SaveOutcome::NoGroup, {}, {}, {}};
+  if (auto missing = MissingFields(req.account); !missing.empty())
+    return {SaveOutcome::Incomplete, {}, {}, std::move(missing)};
   // the code is stored without outer blanks (lookups trim them away, so they could never find it)
   const QString code = req.account.code.trimmed();
-  if (code.isEmpty()) return {SaveOutcome::NoCode, {}, {}};
-  if (req.account.name.trimmed().isEmpty()) return {SaveOutcome::NoName, {}, {}};
-  if (req.mode != AccountMode::New && req.mode != AccountMode::Edit) return {SaveOutcome::NoMode, {}, {}};
+  if (req.mode != AccountMode::New && req.mode != AccountMode::Edit) return {SaveOutcome::NoMode, {}, {}, {}};
   const std::optional<QString> date = StoredDate(req.account.acc_open_date);
-  if (!date) return {SaveOutcome::BadDate, {}, {}};
+  if (!date) return {SaveOutcome::BadDate, {}, {}, {}};
   const std::string sisterTable = req.copyToSister ? SisterAccountTable(db, sisterDb) : std::string();
 
   const QString loaded = NormalCode(req.loaded_code);
@@ -311,16 +318,16 @@ SaveResult SaveAccount(Connection& db, const QString& sisterDb, const SaveReques
 
   platform::ColumnValues cols = ColumnsOf(req.account, code, *date);
   if (req.mode == AccountMode::New) {
-    if (auto holder = HolderOf(db, kOwnTable, code)) return {SaveOutcome::DuplicateCode, code, holder->name};
+    if (auto holder = HolderOf(db, kOwnTable, code)) return {SaveOutcome::DuplicateCode, code, holder->name, {}};
     if (req.account.branch_code) cols.push_back({"branch_code", P(*req.account.branch_code)});
     platform::InsertRow(db, kOwnTable, cols);
   } else {
     auto own = HolderOf(db, kOwnTable, loaded);
-    if (!own) return {SaveOutcome::AccountGone, code, {}};
+    if (!own) return {SaveOutcome::AccountGone, code, {}, {}};
     if (NormalCode(code) != loaded)
-      if (auto holder = HolderOf(db, kOwnTable, code)) return {SaveOutcome::DuplicateCode, code, holder->name};
+      if (auto holder = HolderOf(db, kOwnTable, code)) return {SaveOutcome::DuplicateCode, code, holder->name, {}};
     if (req.account.branch_code) cols.push_back({"branch_code", P(*req.account.branch_code)});
-    if (UpdateById(db, kOwnTable, own->id, cols) == 0) return {SaveOutcome::AccountGone, code, {}};
+    if (UpdateById(db, kOwnTable, own->id, cols) == 0) return {SaveOutcome::AccountGone, code, {}, {}};
   }
 
   if (req.copyToSister) {

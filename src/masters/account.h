@@ -142,18 +142,23 @@ struct SaveRequest {
 enum class SaveOutcome {
   Saved,
   NoGroup,        // "Please Select Account Group"
-  NoCode,         // focus to the code box, no message
-  NoName,         // focus to the name box, no message
+  Incomplete,     // required boxes are empty (SaveResult::missing names them)
   NoMode,         // the code box was never left: nothing to save
   BadDate,        // the date box holds no valid date
   DuplicateCode,  // another account has this code
   AccountGone,    // the account being edited is no longer in the table
 };
 
+// The boxes an account cannot be saved without (besides its group).
+enum class RequiredField { Code, Name };
+// The required boxes the account leaves empty (blanks only count as empty), in screen order.
+std::vector<RequiredField> MissingFields(const Account& account);
+
 struct SaveResult {
   SaveOutcome outcome = SaveOutcome::Saved;
   QString code;       // the code stored
   QString otherName;  // DuplicateCode: the name of the account holding the code
+  std::vector<RequiredField> missing;  // Incomplete: the empty required boxes
 };
 
 // The named lock every writer of a database's account table takes, so two users never store

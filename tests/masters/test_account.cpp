@@ -237,12 +237,24 @@ TEST_F(AccountTest, IncompleteSavesWriteNothing) {
   badDate.acc_open_date = "31/02/2018";
   Account partDate = Party("C1", "NAME");
   partDate.acc_open_date = "15/10/2   ";
-  for (const Case& k : {Case{noGroup, SaveOutcome::NoGroup}, Case{New(Party("   ", "NAME")), SaveOutcome::NoCode},
-                        Case{New(Party("C1", "  ")), SaveOutcome::NoName}, Case{noMode, SaveOutcome::NoMode},
+  for (const Case& k : {Case{noGroup, SaveOutcome::NoGroup}, Case{New(Party("   ", "NAME")), SaveOutcome::Incomplete},
+                        Case{New(Party("C1", "  ")), SaveOutcome::Incomplete}, Case{noMode, SaveOutcome::NoMode},
                         Case{New(badDate), SaveOutcome::BadDate}, Case{New(partDate), SaveOutcome::BadDate},
                         Case{Edit(Party("C1", "NAME"), "GONE"), SaveOutcome::AccountGone}}) {
     EXPECT_EQ(Save(k.request).outcome, k.outcome) << int(k.outcome);
     EXPECT_EQ(rows(c()), 0) << int(k.outcome);
+  }
+  // an incomplete save names every empty required box, in screen order
+  using masters::RequiredField;
+  struct Missing {
+    QString code, name;
+    std::vector<RequiredField> missing;
+  };
+  for (const Missing& m : {Missing{" ", "", {RequiredField::Code, RequiredField::Name}},
+                           Missing{"", "NAME", {RequiredField::Code}}, Missing{"C1", "  ", {RequiredField::Name}}}) {
+    const masters::SaveResult r = Save(New(Party(m.code, m.name)));
+    EXPECT_EQ(r.outcome, SaveOutcome::Incomplete);
+    EXPECT_EQ(r.missing, m.missing) << m.code.toStdString() << "/" << m.name.toStdString();
   }
   // an empty date box stores no date
   Account noDate = Party("C2", "NAME");

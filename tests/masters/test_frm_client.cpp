@@ -202,13 +202,74 @@ TEST_F(FrmClientTest, AnAccountWhoseGroupIsNotListedCannotBeSavedUntilAGroupIsPi
   EXPECT_EQ(app->dialogs.shown[0].icon, Icon::Information);
   EXPECT_EQ(Stored("client_group", "G1"), "X9");
 
-  // an empty name: the focus goes to the name box, nothing shown, nothing written
+  // an empty name: the message names it, the focus goes to the name box, nothing is written
   w->cmb_acc_group->setCurrentIndex(0);
   w->txt_name->clear();
   Click(w->cmd_submit);
   EXPECT_TRUE(w->txt_name->hasFocus());
-  EXPECT_EQ(app->dialogs.shown.size(), 1u);
+  ASSERT_EQ(app->dialogs.shown.size(), 2u);
+  EXPECT_EQ(app->dialogs.shown[1].text, "Please enter the Name before saving.");
   EXPECT_EQ(Stored("name", "G1"), "OLD GROUP");
+}
+
+TEST_F(FrmClientTest, ASaveWithoutCodeOrNameSaysWhatIsMissing) {
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    QString code, name, message;
+    QLineEdit* focus;
+  };
+  for (const Case& k : {Case{"", "", "Please enter the Code and the Name before saving.", w->txt_code},
+                        Case{"   ", "GOPAL", "Please enter the Code before saving.", w->txt_code},
+                        Case{"NEW7", "  ", "Please enter the Name before saving.", w->txt_name}}) {
+    app->dialogs.clear();
+    Focus(w->txt_name);  // the code box is left before the boxes are filled: its leave rule clears them
+    w->txt_code->setText(k.code);
+    w->txt_name->setText(k.name);
+    w->account_mode = masters::AccountMode::New;
+    Click(w->cmd_submit);
+    ASSERT_EQ(app->dialogs.shown.size(), 1u) << k.message.toStdString();
+    EXPECT_EQ(app->dialogs.shown[0].text, k.message);
+    EXPECT_EQ(app->dialogs.shown[0].title, "Required Fields");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return k.focus->hasFocus(); })) << k.message.toStdString();
+  }
+  EXPECT_EQ(Count(), 0);
+}
+
+// Typing the code of a party that exists loads it for changing; the status line says so, so
+// that nobody overwrites a party believing it new.
+TEST_F(FrmClientTest, TheStatusLineSaysWhetherThePartyIsNewOrBeingChanged) {
+  db().exec("INSERT INTO tbl_client (code, name, acc_group, client_group) VALUES "
+            "('R1', 'Ram Lal', 'FARMERS', 'C54')");
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->lbl_status->text().isEmpty());
+  Type(w->txt_code, "r1");
+  Enter();
+  EXPECT_EQ(w->account_mode, masters::AccountMode::Edit);
+  EXPECT_EQ(w->txt_name->text(), "RAM LAL");
+  EXPECT_EQ(w->lbl_status->text(), "Changing R1 RAM LAL");
+  EXPECT_TRUE(w->lbl_status->isVisible());
+  EXPECT_TRUE(w->rect().contains(w->lbl_status->geometry()));
+
+  Retype(w->txt_code, "r2");
+  Enter();
+  EXPECT_EQ(w->account_mode, masters::AccountMode::New);
+  EXPECT_TRUE(w->txt_name->text().isEmpty());
+  EXPECT_EQ(w->lbl_status->text(), "New party R2");
+
+  // a name whose party exists, typed with the code box empty, loads that party too
+  w->txt_code->clear();
+  Focus(w->txt_name);
+  QTest::keyClicks(w->txt_name, "ram lal");
+  Focus(w->txt_address);
+  EXPECT_EQ(w->txt_code->text(), "R1");
+  EXPECT_EQ(w->lbl_status->text(), "Changing R1 RAM LAL");
+
+  Click(w->cmd_submit);
+  EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ").toStdString();
+  EXPECT_EQ(w->lbl_status->text(), "Saved R1 RAM LAL");
+  EXPECT_EQ(Count(), 1);
 }
 
 // A group, state or city added meanwhile (on another screen, or by another user) is offered when
@@ -454,9 +515,9 @@ TEST_F(FrmClientTest, EnterOnMarkAndBlockLeadsToSave) {
   EXPECT_TRUE(w->opt_alw_yes->hasFocus());
   Enter();
   EXPECT_TRUE(w->cmd_submit->hasFocus());
-  Enter();  // Enter on Save saves: with no code typed the focus goes to the code box
-  EXPECT_TRUE(w->txt_code->hasFocus());
-  EXPECT_TRUE(app->dialogs.shown.empty());
+  Enter();  // Enter on Save saves: with no code typed it says so and the focus goes to the code box
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->txt_code->hasFocus(); }));
+  EXPECT_EQ(app->dialogs.texts(), QStringList{"Please enter the Code and the Name before saving."});
   EXPECT_EQ(Count(), 0);
 }
 
