@@ -5,6 +5,7 @@
 
 #include "core/session.h"
 #include "masters/firms.h"
+#include "masters/party_lists.h"
 #include "platform/controls.h"
 #include "platform/db.h"
 #include "platform/geometry.h"
@@ -167,6 +168,15 @@ void company::FillStateList() {
   cmb_state->clear();
   cmb_state->addItems(names);
   cmb_state->setCurrentIndex(names.isEmpty() ? -1 : static_cast<int>(names.size()) - 1);
+}
+
+void company::activated() {
+  if (cmb_state->count() == 0 && cmb_state->currentText().isEmpty()) {
+    FillStateList();
+    return;
+  }
+  QStringList names;
+  if (guard([&] { names = ActiveStateNames(s_.db()); })) RefillKeepingChoice(cmb_state, names);
 }
 
 // ------------------------------------------------------------------ hint, lookup, clearing

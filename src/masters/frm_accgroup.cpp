@@ -70,13 +70,23 @@ void frm_accgroup::Form_Load() {
 
 int frm_accgroup::ChosenPosition() const { return cmb_name->currentIndex(); }
 
-void frm_accgroup::LoadParentGroups() {
+void frm_accgroup::activated() {
+  LoadParentGroups(true);
+  FillGroupTree();
+}
+
+void frm_accgroup::LoadParentGroups(bool keepChoice) {
   std::vector<platform::CodedItem> items;
-  guard([&] {
+  const bool read = guard([&] {
     for (const AccountGroup& g : AccountGroups(s_.db()).all()) items.push_back({g.parnam, g.ordno});
   });
-  platform::FillCodedCombo(cmb_name, items, {}, true);
-  if (!items.empty()) cmb_name_Click();
+  if (keepChoice && !read) return;  // the list stays as it is
+  if (keepChoice)
+    platform::RefillCodedCombo(cmb_name, items, true);
+  else
+    platform::FillCodedCombo(cmb_name, items, {}, true);
+  // the next child number of the chosen parent, as the groups stand now
+  if (ChosenPosition() >= 0) cmb_name_Click();
 }
 
 void frm_accgroup::cmb_name_Click() {

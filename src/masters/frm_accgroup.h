@@ -20,6 +20,10 @@ class frm_accgroup : public core::Screen {
  public:
   explicit frm_accgroup(core::Session& s);
 
+  // the parent list and the tree are read again (a group added meanwhile on another screen or
+  // by another user shows); the chosen parent and the typed name stay
+  void activated() override;
+
   QLabel* lbl_nw_name = nullptr;     // "New Group Name"
   QLineEdit* txt_name = nullptr;
   QLabel* lbl_name = nullptr;        // "Under Sub Group"
@@ -49,7 +53,8 @@ class frm_accgroup : public core::Screen {
 
  private:
   void BuildControls();
-  void LoadParentGroups();
+  // keepChoice: the chosen parent stays chosen (none when it is gone)
+  void LoadParentGroups(bool keepChoice = false);
   // the tree: every group under its parent, the rows numbered
   void FillGroupTree();
   bool SaveNewGroup();
