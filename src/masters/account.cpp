@@ -166,7 +166,8 @@ QStringList LoadCityList(Connection& db) {
 bool AddCity(Connection& db, const QString& name, const QString& database) {
   const QString n = name.trimmed();
   if (n.isEmpty()) return false;
-  platform::InsertRow(db, database.isEmpty() ? std::string("region") : platform::TableIn(database.toStdString(), "region"),
+  platform::InsertRow(db,
+                      database.isEmpty() ? std::string("region") : platform::TableIn(database.toStdString(), "region"),
                       {{"name", P(n)}});
   return true;
 }
@@ -291,9 +292,9 @@ struct Holder {
 
 // The first account of the table holding the code, locked for this transaction.
 std::optional<Holder> HolderOf(Connection& db, const std::string& table, const QString& code) {
-  auto rs = db.query("SELECT id, name FROM " + platform::TableSql(table) +
-                         " WHERE code = ? ORDER BY id LIMIT 1 FOR UPDATE",
-                     {P(code)});
+  auto rs =
+      db.query("SELECT id, name FROM " + platform::TableSql(table) + " WHERE code = ? ORDER BY id LIMIT 1 FOR UPDATE",
+               {P(code)});
   if (rs.empty()) return std::nullopt;
   return Holder{rs.first().integer("id"), rs.first().text("name")};
 }

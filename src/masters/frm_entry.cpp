@@ -97,7 +97,8 @@ void frm_entry::BuildControls() {
   // each box takes what its column of item and packing holds
   flow()
       .on(txt_brdnug)
-      .kind(FieldKind::Amount, DecimalBound(20, 2), "Please enter the sequence number (numbers only, up to two decimals).");
+      .kind(FieldKind::Amount, DecimalBound(20, 2),
+            "Please enter the sequence number (numbers only, up to two decimals).");
   flow().on(copen).kind(FieldKind::Whole, platform::IntBound());
   flow().on(txt_wtnug).kind(FieldKind::Quantity, DecimalBound(20, 3));
   flow().on(txt_katnug).kind(FieldKind::Quantity, DecimalBound(20, 3));

@@ -62,7 +62,8 @@ void RefillKeepingChoice(QListWidget* list, const QStringList& entries) {
   const QSignalBlocker b(list);
   list->clear();
   list->addItems(entries);
-  const auto same = current.isNull() ? QList<QListWidgetItem*>{} : list->findItems(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const auto same = current.isNull() ? QList<QListWidgetItem*>{}
+                                     : list->findItems(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
   list->setCurrentRow(same.isEmpty() ? 0 : list->row(same.first()));
 }
 

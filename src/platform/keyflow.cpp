@@ -117,12 +117,16 @@ int CompareSizes(const QString& a, const QString& b) {
 UpperBound CapOf(FieldKind kind) {
   switch (kind) {
     case FieldKind::Amount:
-    case FieldKind::SignedAmount: return UpperBound(QStringLiteral("9999999999999.99"));
-    case FieldKind::Quantity: return UpperBound(QStringLiteral("999999999999.999"));
-    case FieldKind::Whole: return UpperBound(QStringLiteral("999999999999999"));
+    case FieldKind::SignedAmount:
+      return UpperBound(QStringLiteral("9999999999999.99"));
+    case FieldKind::Quantity:
+      return UpperBound(QStringLiteral("999999999999.999"));
+    case FieldKind::Whole:
+      return UpperBound(QStringLiteral("999999999999999"));
     case FieldKind::Text:
     case FieldKind::Date:
-    case FieldKind::Mobile: break;
+    case FieldKind::Mobile:
+      break;
   }
   return UpperBound(QString());
 }
@@ -237,14 +241,18 @@ QString PlainKindMessage(FieldKind kind) {
 QString TooLargeMessage(FieldKind kind, const UpperBound& bound) {
   const QString max = bound.text();
   switch (kind) {
-    case FieldKind::Amount: return QStringLiteral("This amount is too large: it can be at most %1.").arg(max);
+    case FieldKind::Amount:
+      return QStringLiteral("This amount is too large: it can be at most %1.").arg(max);
     case FieldKind::SignedAmount:
       return QStringLiteral("This amount is too large: it must lie between -%1 and %1.").arg(max);
-    case FieldKind::Quantity: return QStringLiteral("This quantity is too large: it can be at most %1.").arg(max);
-    case FieldKind::Whole: return QStringLiteral("This number is too large: it can be at most %1.").arg(max);
+    case FieldKind::Quantity:
+      return QStringLiteral("This quantity is too large: it can be at most %1.").arg(max);
+    case FieldKind::Whole:
+      return QStringLiteral("This number is too large: it can be at most %1.").arg(max);
     case FieldKind::Text:
     case FieldKind::Date:
-    case FieldKind::Mobile: break;
+    case FieldKind::Mobile:
+      break;
   }
   return {};
 }
@@ -474,7 +482,7 @@ void EntryFlow::refuse(QWidget* field) {
   if (dialogs_) {
     // a value of the kind that is only too large is told so, with the most the field takes
     const bool tooLarge = IsValueOfKind(r->kind_, FieldText(field), UpperBound(QString()));
-    dialogs_->message(tooLarge                     ? TooLargeMessage(r->kind_, r->bound_)
+    dialogs_->message(tooLarge                    ? TooLargeMessage(r->kind_, r->bound_)
                       : r->kindMessage_.isEmpty() ? PlainKindMessage(r->kind_)
                                                   : r->kindMessage_);
   }

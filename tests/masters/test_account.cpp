@@ -313,7 +313,8 @@ TEST_F(AccountTest, TheSisterCopyTakesTheHindiNameAndNoBranchCode) {
 TEST_F(AccountTest, TheSisterCopyIsWrittenInTheSameTransactionAsTheMainRow) {
   const QString main = platform::QuotedName(c().database());
   c().exec("CREATE TABLE row_seen (db VARCHAR(20), conn BIGINT UNSIGNED, in_trx INT)");
-  const QString note = " FOR EACH ROW INSERT INTO " + main + ".row_seen VALUES ('%1', CONNECTION_ID(), @@in_transaction)";
+  const QString note =
+      " FOR EACH ROW INSERT INTO " + main + ".row_seen VALUES ('%1', CONNECTION_ID(), @@in_transaction)";
   c().exec("CREATE TRIGGER main_seen AFTER INSERT ON tbl_client" + note.arg("main"));
   sister().exec("CREATE TRIGGER sister_seen AFTER INSERT ON tbl_client" + note.arg("sister"));
   SaveRequest r = New(Party("XWT1-c2", "TARA"));

@@ -239,8 +239,9 @@ TEST_F(FrmClientTest, ASaveWithoutCodeOrNameSaysWhatIsMissing) {
 // Typing the code of a party that exists loads it for changing; the status line says so, so
 // that nobody overwrites a party believing it new.
 TEST_F(FrmClientTest, TheStatusLineSaysWhetherThePartyIsNewOrBeingChanged) {
-  db().exec("INSERT INTO tbl_client (code, name, acc_group, client_group) VALUES "
-            "('R1', 'Ram Lal', 'FARMERS', 'C54')");
+  db().exec(
+      "INSERT INTO tbl_client (code, name, acc_group, client_group) VALUES "
+      "('R1', 'Ram Lal', 'FARMERS', 'C54')");
   frm_client* w = Open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->lbl_status->text().isEmpty());
@@ -462,8 +463,9 @@ TEST_F(FrmClientTest, ACreditCustomerOfTheTwoFirmEditionIsSavedInBothFirmsOrInNe
   app->session->login.sister_firm_digit = 1;
   app->session->login.other_db_name = app->db->prefix() + "sister";
   ASSERT_FALSE(app->session->login.db_prefix.trimmed().isEmpty());
-  sister.exec("CREATE TRIGGER refuse_row BEFORE INSERT ON tbl_client FOR EACH ROW "
-              "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+  sister.exec(
+      "CREATE TRIGGER refuse_row BEFORE INSERT ON tbl_client FOR EACH ROW "
+      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
   auto inSister = [&] { return sister.scalar("SELECT COUNT(*) FROM tbl_client WHERE code = 'XWR1-c2'")->toInt(); };
 
   frm_client* w = Open();

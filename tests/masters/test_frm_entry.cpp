@@ -328,11 +328,11 @@ TEST_F(FrmEntryTest, NumberBoxesTakeNoMoreThanTheirColumnHolds) {
     const char* taken;
     const char* told;
   };
-  for (const Case& k : {Case{w->txt_comm, "123456789", "12345678", "This amount is too large: it can be at most 99999999.99."},
-                        Case{w->txt_brd, "99999999.99", "99999999.99", ""},
-                        Case{w->txt_wtnug, "1e308", "1308", ""},
-                        Case{w->txt_wtnug, "12345678901234", "123456789012",
-                             "This quantity is too large: it can be at most 999999999999.999."}}) {
+  for (const Case& k :
+       {Case{w->txt_comm, "123456789", "12345678", "This amount is too large: it can be at most 99999999.99."},
+        Case{w->txt_brd, "99999999.99", "99999999.99", ""}, Case{w->txt_wtnug, "1e308", "1308", ""},
+        Case{w->txt_wtnug, "12345678901234", "123456789012",
+             "This quantity is too large: it can be at most 999999999999.999."}}) {
     app->dialogs.clear();
     DeleteAndType(k.box, k.typed);
     EXPECT_EQ(k.box->text(), k.taken) << k.box->objectName().toStdString();

@@ -176,8 +176,9 @@ TEST_F(PartyPickTest, ACustomerGoesIntoBothFirmsOrNeither) {
   EXPECT_EQ(r.sister, AddOutcome::Duplicate);
 
   // the sister's table refuses the row: the add here is taken back too
-  sister.exec("CREATE TRIGGER refuse_row BEFORE INSERT ON tbl_client FOR EACH ROW "
-              "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+  sister.exec(
+      "CREATE TRIGGER refuse_row BEFORE INSERT ON tbl_client FOR EACH ROW "
+      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
   EXPECT_THROW(AddPartyWithSister(db(), sisterDb, {"N9-c2", "Nand", "Karnal", "", "J61", {}, {}, true}),
                platform::DbError);
   EXPECT_EQ(count(db(), "N9-c2"), 0);

@@ -365,16 +365,21 @@ TEST(UpperBound, ComparesNumbersDigitByDigit) {
     const char* number;
     bool admitted;
   } const cases[] = {
-      {"999999999999.99", "999999999999.99", true},  {"999999999999.99", "1000000000000", false},
-      {"999999999999.99", "0000999999999999.9", true}, {"999999999999.99", "999999999999.991", false},
-      {"2147483647", "2147483647", true},            {"2147483647", "2147483648", false},
-      {"2147483647", "9999999999", false},           {"99.5", "-99.5", true},
-      {"99.5", "-99.51", false},                     {"99.5", "99.50000", true},
-      {"99.5", "", true},                            {"99.5", ".", true},
+      {"999999999999.99", "999999999999.99", true},
+      {"999999999999.99", "1000000000000", false},
+      {"999999999999.99", "0000999999999999.9", true},
+      {"999999999999.99", "999999999999.991", false},
+      {"2147483647", "2147483647", true},
+      {"2147483647", "2147483648", false},
+      {"2147483647", "9999999999", false},
+      {"99.5", "-99.5", true},
+      {"99.5", "-99.51", false},
+      {"99.5", "99.50000", true},
+      {"99.5", "", true},
+      {"99.5", ".", true},
       {"", "1e400", true},  // no bound
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(UpperBound(c.max).admits(c.number), c.admitted) << c.max << " / " << c.number;
+  for (const Case& c : cases) EXPECT_EQ(UpperBound(c.max).admits(c.number), c.admitted) << c.max << " / " << c.number;
   EXPECT_EQ(UpperBound::Min(DecimalBound(20, 2), DecimalBound(14, 2)).text(), "999999999999.99");
   EXPECT_EQ(UpperBound::Min(UpperBound(""), DecimalBound(14, 2)).text(), "999999999999.99");
 }
@@ -428,19 +433,18 @@ TEST_P(BoundedKinds, ADigitTakingTheValueBeyondTheBoundIsRefusedWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoundedKinds,
-    ::testing::Values(
-        BoundCase{FieldKind::Amount, "999999999999.99", "99999999999999", "999999999999",
-                  "This amount is too large: it can be at most 999999999999.99."},
-        BoundCase{FieldKind::Amount, "999999999999.99", "999999999999.99", "999999999999.99", ""},
-        BoundCase{FieldKind::Amount, "", "1e308", "1308", ""},  // the exponent never enters
-        BoundCase{FieldKind::Amount, "", "12345678901234567", "1234567890123",
-                  "This amount is too large: it can be at most 9999999999999.99."},
-        BoundCase{FieldKind::SignedAmount, "99.99", "-100", "-10",
-                  "This amount is too large: it must lie between -99.99 and 99.99."},
-        BoundCase{FieldKind::Quantity, "9999999.999", "12345678", "1234567",
-                  "This quantity is too large: it can be at most 9999999.999."},
-        BoundCase{FieldKind::Whole, "", "2147483648", "214748364",
-                  "This number is too large: it can be at most 2147483647."}));
+    ::testing::Values(BoundCase{FieldKind::Amount, "999999999999.99", "99999999999999", "999999999999",
+                                "This amount is too large: it can be at most 999999999999.99."},
+                      BoundCase{FieldKind::Amount, "999999999999.99", "999999999999.99", "999999999999.99", ""},
+                      BoundCase{FieldKind::Amount, "", "1e308", "1308", ""},  // the exponent never enters
+                      BoundCase{FieldKind::Amount, "", "12345678901234567", "1234567890123",
+                                "This amount is too large: it can be at most 9999999999999.99."},
+                      BoundCase{FieldKind::SignedAmount, "99.99", "-100", "-10",
+                                "This amount is too large: it must lie between -99.99 and 99.99."},
+                      BoundCase{FieldKind::Quantity, "9999999.999", "12345678", "1234567",
+                                "This quantity is too large: it can be at most 9999999.999."},
+                      BoundCase{FieldKind::Whole, "", "2147483648", "214748364",
+                                "This number is too large: it can be at most 2147483647."}));
 
 TEST(BoundedKinds, AValueBeyondTheBoundThatGotInIsRefusedOnLeavingAndOnSave) {
   RuleForm f;
