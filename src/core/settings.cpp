@@ -85,7 +85,7 @@ int Settings::totalFirms() const {
 int Settings::entryStyle() const {
   QString v = value("entry_style").trimmed();
   if (v.isEmpty()) return 0;
-  return static_cast<int>(VbVal(v));
+  return platform::WholePart(VbVal(v));
 }
 
 }  // namespace kv::core

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <utility>
 
+#include "core/dbnames.h"
 #include "core/text.h"
 #include "platform/db.h"
 
@@ -162,10 +163,12 @@ QStringList LoadCityList(Connection& db) {
   return r;
 }
 
-bool AddCity(Connection& db, const QString& name) {
+bool AddCity(Connection& db, const QString& name, const QString& database) {
   const QString n = name.trimmed();
   if (n.isEmpty()) return false;
-  platform::InsertRow(db, "region", {{"name", P(n)}});
+  platform::InsertRow(db,
+                      database.isEmpty() ? std::string("region") : platform::TableIn(database.toStdString(), "region"),
+                      {{"name", P(n)}});
   return true;
 }
 
@@ -209,6 +212,33 @@ std::vector<OpeningRow> AccountOpeningsRows(Connection& db, int firmNo, const QS
 // ---------------------------------------------------------------- save
 
 std::string AccountTableLockName(Connection& db) { return db.database() + ".tbl_client"; }
+std::string AccountTableLockName(const QString& database) { return database.toStdString() + ".tbl_client"; }
+
+AccountTableLocks::AccountTableLocks(Connection& db, QStringList databases) {
+  databases.removeAll(QString());
+  databases.removeDuplicates();
+  databases.sort();
+  for (const QString& d : databases)
+    locks_.push_back(std::make_unique<platform::NamedLock>(db, AccountTableLockName(d), 30));
+}
+
+AccountTableLocks::~AccountTableLocks() {
+  // released in the opposite order of taking
+  while (!locks_.empty()) locks_.pop_back();
+}
+
+std::string SisterAccountTable(Connection& db, const QString& sisterDb) {
+  if (sisterDb.isEmpty() || !core::IsValidDbName(sisterDb) || sisterDb.toStdString() == db.database())
+    throw DbError("The sister firm's database is not known; nothing was saved.");
+  return platform::TableIn(sisterDb.toStdString(), "tbl_client");
+}
+
+std::vector<RequiredField> MissingFields(const Account& a) {
+  std::vector<RequiredField> missing;
+  if (a.code.trimmed().isEmpty()) missing.push_back(RequiredField::Code);
+  if (a.name.trimmed().isEmpty()) missing.push_back(RequiredField::Name);
+  return missing;
+}
 
 namespace {
 
@@ -247,9 +277,12 @@ platform::ColumnValues ColumnsOf(const Account& a, const QString& code, const QS
           {"enbl_sms", P(YesNoText(a.enbl_sms))}};
 }
 
+// The account table of this connection's own database.
+constexpr const char* kOwnTable = "tbl_client";
+
 // Rewrites the account row of that id; the rows matched (0 when it is gone).
-long long UpdateById(Connection& db, long long id, const platform::ColumnValues& cols) {
-  return platform::UpdateRows(db, "tbl_client", cols, "id = ?", {P(id)});
+long long UpdateById(Connection& db, const std::string& table, long long id, const platform::ColumnValues& cols) {
+  return platform::UpdateRows(db, table, cols, "id = ?", {P(id)});
 }
 
 struct Holder {
@@ -257,65 +290,62 @@ struct Holder {
   QString name;
 };
 
-// The first account holding the code, locked for this transaction.
-std::optional<Holder> HolderOf(Connection& db, const QString& code) {
-  auto rs = db.query("SELECT id, name FROM tbl_client WHERE code = ? ORDER BY id LIMIT 1 FOR UPDATE", {P(code)});
+// The first account of the table holding the code, locked for this transaction.
+std::optional<Holder> HolderOf(Connection& db, const std::string& table, const QString& code) {
+  auto rs =
+      db.query("SELECT id, name FROM " + platform::TableSql(table) + " WHERE code = ? ORDER BY id LIMIT 1 FOR UPDATE",
+               {P(code)});
   if (rs.empty()) return std::nullopt;
   return Holder{rs.first().integer("id"), rs.first().text("name")};
 }
 
 }  // namespace
 
-SaveResult SaveAccount(Connection& db, Connection* sister, const SaveRequest& req) {
+SaveResult SaveAccount(Connection& db, const QString& sisterDb, const SaveRequest& req) {
   SaveResult result;
-  if (!req.groupSelected) return {SaveOutcome::NoGroup, {}, {}};
+  if (!req.groupSelected) return {SaveOutcome::NoGroup, {}, {}, {}};
+  if (auto missing = MissingFields(req.account); !missing.empty())
+    return {SaveOutcome::Incomplete, {}, {}, std::move(missing)};
   // the code is stored without outer blanks (lookups trim them away, so they could never find it)
   const QString code = req.account.code.trimmed();
-  if (code.isEmpty()) return {SaveOutcome::NoCode, {}, {}};
-  if (req.account.name.trimmed().isEmpty()) return {SaveOutcome::NoName, {}, {}};
-  if (req.mode != AccountMode::New && req.mode != AccountMode::Edit) return {SaveOutcome::NoMode, {}, {}};
+  if (req.mode != AccountMode::New && req.mode != AccountMode::Edit) return {SaveOutcome::NoMode, {}, {}, {}};
   const std::optional<QString> date = StoredDate(req.account.acc_open_date);
-  if (!date) return {SaveOutcome::BadDate, {}, {}};
-  if (req.copyToSister && (!sister || !sister->isOpen()))
-    throw DbError("The sister firm's database is not connected; the account was not saved.");
+  if (!date) return {SaveOutcome::BadDate, {}, {}, {}};
+  const std::string sisterTable = req.copyToSister ? SisterAccountTable(db, sisterDb) : std::string();
 
   const QString loaded = NormalCode(req.loaded_code);
-  platform::NamedLock lock(db, AccountTableLockName(db), 30);
+  AccountTableLocks locks(db, {QString::fromStdString(db.database()), req.copyToSister ? sisterDb : QString()});
   platform::Transaction t(db);
 
   platform::ColumnValues cols = ColumnsOf(req.account, code, *date);
   if (req.mode == AccountMode::New) {
-    if (auto holder = HolderOf(db, code)) return {SaveOutcome::DuplicateCode, code, holder->name};
+    if (auto holder = HolderOf(db, kOwnTable, code)) return {SaveOutcome::DuplicateCode, code, holder->name, {}};
     if (req.account.branch_code) cols.push_back({"branch_code", P(*req.account.branch_code)});
-    platform::InsertRow(db, "tbl_client", cols);
+    platform::InsertRow(db, kOwnTable, cols);
   } else {
-    auto own = HolderOf(db, loaded);
-    if (!own) return {SaveOutcome::AccountGone, code, {}};
+    auto own = HolderOf(db, kOwnTable, loaded);
+    if (!own) return {SaveOutcome::AccountGone, code, {}, {}};
     if (NormalCode(code) != loaded)
-      if (auto holder = HolderOf(db, code)) return {SaveOutcome::DuplicateCode, code, holder->name};
+      if (auto holder = HolderOf(db, kOwnTable, code)) return {SaveOutcome::DuplicateCode, code, holder->name, {}};
     if (req.account.branch_code) cols.push_back({"branch_code", P(*req.account.branch_code)});
-    if (UpdateById(db, own->id, cols) == 0) return {SaveOutcome::AccountGone, code, {}};
+    if (UpdateById(db, kOwnTable, own->id, cols) == 0) return {SaveOutcome::AccountGone, code, {}, {}};
   }
 
   if (req.copyToSister) {
     // the sister firm keeps the same account under the same code; its row is found by the
     // code the main row had, and made when it is missing
-    platform::Transaction ts(*sister);
     Account copy = req.account;
     copy.intr_name1 = req.hindiName;
     copy.intr_name2 = req.nm2;
     const platform::ColumnValues sisterCols = ColumnsOf(copy, code, *date);
-    auto row = HolderOf(*sister, req.mode == AccountMode::Edit ? loaded : code);
-    if (!row && req.mode == AccountMode::Edit) row = HolderOf(*sister, code);
+    auto row = HolderOf(db, sisterTable, req.mode == AccountMode::Edit ? loaded : code);
+    if (!row && req.mode == AccountMode::Edit) row = HolderOf(db, sisterTable, code);
     if (row)
-      UpdateById(*sister, row->id, sisterCols);
+      UpdateById(db, sisterTable, row->id, sisterCols);
     else
-      platform::InsertRow(*sister, "tbl_client", sisterCols);
-    t.commit();
-    ts.commit();
-  } else {
-    t.commit();
+      platform::InsertRow(db, sisterTable, sisterCols);
   }
+  t.commit();
   result.code = code;
   return result;
 }

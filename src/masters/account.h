@@ -6,13 +6,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/edition.h"
 
-namespace kv::platform { class Connection; }
+namespace kv::platform {
+class Connection;
+class NamedLock;
+}  // namespace kv::platform
 
 namespace kv::masters {
 
@@ -98,7 +102,8 @@ StateList LoadStates(platform::Connection& db);
 inline constexpr const char* kAddNewCity = "< Add New City ->";
 QStringList LoadCityList(platform::Connection& db);
 // Stores a new city name (trimmed); an empty name stores nothing. Returns whether one was stored.
-bool AddCity(platform::Connection& db, const QString& name);
+// database: another database of the same server to store it in (empty: the connection's own).
+bool AddCity(platform::Connection& db, const QString& name, const QString& database = {});
 
 struct LinkEntry {
   QString name, code;
@@ -137,32 +142,58 @@ struct SaveRequest {
 enum class SaveOutcome {
   Saved,
   NoGroup,        // "Please Select Account Group"
-  NoCode,         // focus to the code box, no message
-  NoName,         // focus to the name box, no message
+  Incomplete,     // required boxes are empty (SaveResult::missing names them)
   NoMode,         // the code box was never left: nothing to save
   BadDate,        // the date box holds no valid date
   DuplicateCode,  // another account has this code
   AccountGone,    // the account being edited is no longer in the table
 };
 
+// The boxes an account cannot be saved without (besides its group).
+enum class RequiredField { Code, Name };
+// The required boxes the account leaves empty (blanks only count as empty), in screen order.
+std::vector<RequiredField> MissingFields(const Account& account);
+
 struct SaveResult {
   SaveOutcome outcome = SaveOutcome::Saved;
   QString code;       // the code stored
   QString otherName;  // DuplicateCode: the name of the account holding the code
+  std::vector<RequiredField> missing;  // Incomplete: the empty required boxes
 };
 
-// The named lock every writer of the account table takes, so two users never store the same
-// code or the same party twice.
+// The named lock every writer of a database's account table takes, so two users never store
+// the same code or the same party twice.
 std::string AccountTableLockName(platform::Connection& db);
+std::string AccountTableLockName(const QString& database);
 
 // Whether the save also writes the sister firm's copy.
 bool CopiesToSister(const QString& groupCode, const core::Edition& edition, const QString& dbPrefix);
 
 // Checks and stores the account: a new row (mode New) or the row of loaded_code (mode Edit),
-// and the sister firm's copy when asked, all or nothing: the main row and the copy are written
-// in one transaction on each database, committed together, under a named lock on the main
-// database's account table so two users never store the same code twice. Throws DbError when
-// a statement fails; nothing is then stored.
-SaveResult SaveAccount(platform::Connection& db, platform::Connection* sister, const SaveRequest& request);
+// and, when request.copyToSister, the sister firm's copy in the database sisterDb of the same
+// server. Both rows are written over this one connection in one transaction, so both are stored
+// or neither (a program killed half-way leaves neither), under the named locks of both account
+// tables, taken in name order, so two users never store the same code twice. Throws DbError
+// when a statement fails, or when a copy is asked for and sisterDb is no valid database name
+// other than this connection's; nothing is then stored.
+SaveResult SaveAccount(platform::Connection& db, const QString& sisterDb, const SaveRequest& request);
+
+// The named locks on the account tables of these databases (empty names left out), taken in
+// name order so that two users locking the same two tables never wait on each other.
+class AccountTableLocks {
+ public:
+  AccountTableLocks(platform::Connection& db, QStringList databases);
+  ~AccountTableLocks();
+  AccountTableLocks(const AccountTableLocks&) = delete;
+  AccountTableLocks& operator=(const AccountTableLocks&) = delete;
+
+ private:
+  std::vector<std::unique_ptr<platform::NamedLock>> locks_;
+};
+
+// The account table of the sister firm's database, as a table name for this connection's
+// statements; throws DbError when the name is empty, not a valid database name or this
+// connection's own database.
+std::string SisterAccountTable(platform::Connection& db, const QString& sisterDb);
 
 }  // namespace kv::masters

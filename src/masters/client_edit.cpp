@@ -19,6 +19,7 @@ using platform::MakeAt;
 
 namespace {
 constexpr int kGridRows = 10000;
+constexpr int kGroupEntries = 501;  // room for 501 groups
 }  // namespace
 
 client_edit::client_edit(core::Session& s) : core::Screen(s, "Ledger Edit Module") {
@@ -136,8 +137,7 @@ void client_edit::DeclareFlow() {
 }
 
 void client_edit::Form_Load() {
-  // room for 501 groups
-  guard([&] { FillGroupList(cmb_acc_group, GroupsByName(s_.db()), {}, 501); });
+  guard([&] { FillGroupList(cmb_acc_group, GroupsByName(s_.db()), {}, kGroupEntries); });
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   // mode "99" (the account master's finder) searches by name only
@@ -147,10 +147,11 @@ void client_edit::Form_Load() {
   ListParties();
 }
 
-// Runs when the screen is opened and when the user comes back to it: the city list is read
-// again (the chosen city stays chosen), the chosen row and the boxes stay.
+// Runs when the screen is opened and when the user comes back to it: the group and city lists
+// are read again (the chosen group and city stay chosen), the chosen row and the boxes stay.
 void client_edit::activated() {
   link_check->setVisible(core::VbVal(s_.login.search_mode) == 2);
+  guard([&] { RefillGroupList(cmb_acc_group, GroupsByName(s_.db()), {}, kGroupEntries); });
   FillCityList();
   // while a chosen row waits for "&Edit" the name box is disabled: the mobile box takes the focus
   if (main_frame->isEnabled())

@@ -4,6 +4,7 @@
 
 #include "core/session.h"
 #include "core/text.h"
+#include "masters/party_lists.h"
 #include "platform/combo.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
@@ -18,6 +19,12 @@ namespace {
 
 void Caption(QWidget* parent, const char* name, const QString& text, int left, int width) {
   MakeAt<QLabel>(parent, name, left, 60, width, 255, text);
+}
+
+std::vector<platform::CodedItem> StoreItems(const std::vector<ColdStoreAccount>& stores) {
+  std::vector<platform::CodedItem> items;
+  for (const ColdStoreAccount& a : stores) items.push_back({a.name, a.code});
+  return items;
 }
 
 }  // namespace
@@ -72,7 +79,7 @@ void cold_form::BuildControls() {
   platform::SetTabOrder({Option1, Option2, Option3, cmb_client_name, txt_date, txt_lotno, cmb_lot, txt_qty, cmb_pkg,
                          txt_marka, Command2, grid_show, Command1});
   flow().on(txt_date).kind(FieldKind::Date);
-  flow().on(txt_qty).kind(FieldKind::Quantity);
+  flow().on(txt_qty).kind(FieldKind::Quantity, platform::DecimalBound(20, 5));  // bag and gwt of the loading book
 
   connect(Option1, &QRadioButton::clicked, this, &cold_form::Option1_Click);
   connect(Option2, &QRadioButton::clicked, this, &cold_form::Option2_Click);
@@ -100,9 +107,7 @@ void cold_form::Form_Load() {
     s_.dialogs.message("No Cold Store Name Defined  ", "Cold Store Name Found", Icon::Critical);
     return;
   }
-  std::vector<platform::CodedItem> items;
-  for (const ColdStoreAccount& a : stores) items.push_back({a.name, a.code});
-  platform::FillCodedCombo(cmb_client_name, items, {}, true);
+  platform::FillCodedCombo(cmb_client_name, StoreItems(stores), {}, true);
 
   QStringList packings;
   if (!guard([&] { packings = book_.packings(); })) return;
@@ -113,6 +118,23 @@ void cold_form::Form_Load() {
   cmb_pkg->addItems(packings);
   cmb_pkg->setCurrentIndex(0);
   lists_loaded_ = true;  // the grid follows with the arrival handed over
+}
+
+void cold_form::activated() {
+  std::vector<ColdStoreAccount> stores;
+  QStringList packings;
+  if (!guard([&] {
+        stores = book_.coldStores();
+        packings = book_.packings();
+      }))
+    return;
+  platform::RefillCodedCombo(cmb_client_name, StoreItems(stores), true);
+  RefillKeepingChoice(cmb_pkg, packings);
+  // lists that were empty at opening may be there now: the arrival's movements can be recorded
+  if (!lists_loaded_ && !stores.empty() && !packings.isEmpty()) {
+    lists_loaded_ = true;
+    if (shown_arrival_ != arrival_) FillColdMovementGrid();
+  }
 }
 
 void cold_form::handOver(const ColdFormOpen& args) {

@@ -25,6 +25,9 @@ class cold_form : public core::Screen, public platform::Accepts<ColdFormOpen> {
 
   // the arrival; opened again by another "Cold" button, the screen shows that arrival's movements
   void handOver(const ColdFormOpen& args) override;
+  // the cold stores and packings are read again (one added meanwhile elsewhere is offered);
+  // the chosen and typed ones stay
+  void activated() override;
   // the arrival whose movements the screen records and shows
   long long arrival() const { return arrival_; }
 

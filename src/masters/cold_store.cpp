@@ -12,7 +12,7 @@ using platform::P;
 
 std::optional<double> MovementQuantity(const QString& qtyText, const QString& dateText) {
   const double q = core::VbVal(qtyText);
-  if (q == 0 || !core::ParseDmy(dateText)) return std::nullopt;
+  if (q == 0 || !std::isfinite(q) || !core::ParseDmy(dateText)) return std::nullopt;
   return q;
 }
 
@@ -116,7 +116,7 @@ platform::Recordset ColdStoreBook::movements(long long stkNo) {
 
 bool ShowColdForm(core::Session& s, const QString& arrivalText) {
   const double arrival = core::VbVal(arrivalText);
-  if (arrival <= 0) return false;
+  if (!(arrival > 0) || !std::isfinite(arrival)) return false;
   return s.screens.open("cold_form", ColdFormOpen{std::llround(arrival)}) != nullptr;
 }
 

@@ -35,8 +35,8 @@ struct ColdMovement {
 };
 
 // The quantity a save records: the leading number of the typed quantity, provided it
-// is not 0 and the date is a real dd/mm/yyyy date; nothing otherwise (the save then
-// does nothing).
+// is neither 0 nor too large to read and the date is a real dd/mm/yyyy date; nothing
+// otherwise (the save then does nothing).
 std::optional<double> MovementQuantity(const QString& qtyText, const QString& dateText);
 
 // The movement grid of one arrival, cell text by row (row 0 the headings): the

@@ -5,6 +5,7 @@
 
 #include "core/session.h"
 #include "masters/firms.h"
+#include "masters/party_lists.h"
 #include "platform/controls.h"
 #include "platform/db.h"
 #include "platform/geometry.h"
@@ -144,8 +145,8 @@ void company::DeclareKeys() {
   flow().on(txt_email).onLeave([this] { txt_email->setText(txt_email->text().toLower()); });
 
   for (QLineEdit* mobile : {iname1, iname2, iname3}) flow().on(mobile).kind(FieldKind::Mobile);
-  flow().on(txt_priority).kind(FieldKind::Whole);
-  flow().on(txt_catg).kind(FieldKind::Whole);
+  flow().on(txt_priority).kind(FieldKind::Whole, platform::IntBound());
+  flow().on(txt_catg).kind(FieldKind::Whole, platform::IntBound());
   txt_catg->setMaxLength(2);  // 0 to 99
 }
 
@@ -167,6 +168,15 @@ void company::FillStateList() {
   cmb_state->clear();
   cmb_state->addItems(names);
   cmb_state->setCurrentIndex(names.isEmpty() ? -1 : static_cast<int>(names.size()) - 1);
+}
+
+void company::activated() {
+  if (cmb_state->count() == 0 && cmb_state->currentText().isEmpty()) {
+    FillStateList();
+    return;
+  }
+  QStringList names;
+  if (guard([&] { names = ActiveStateNames(s_.db()); })) RefillKeepingChoice(cmb_state, names);
 }
 
 // ------------------------------------------------------------------ hint, lookup, clearing

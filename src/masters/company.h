@@ -22,6 +22,10 @@ class company : public core::Screen {
  public:
   explicit company(core::Session& s);
 
+  // the state list is read again (a state taken into use meanwhile shows); the chosen or typed
+  // state stays
+  void activated() override;
+
   QGroupBox* Frame1 = nullptr;  // "Client Form"
   // the fields, in the order of the Enter chain
   QLineEdit* txt_code = nullptr;

@@ -86,17 +86,22 @@ void frm_accgroup::Form_Load() {
 
 int frm_accgroup::ChosenPosition() const { return cmb_name->currentIndex(); }
 
-void frm_accgroup::LoadParentGroups(const QString& keep) {
+void frm_accgroup::LoadParentGroups(bool keepChoice) {
   std::vector<platform::CodedItem> items;
-  guard([&] {
+  const bool read = guard([&] {
     for (const AccountGroup& g : AccountGroups(s_.db()).all()) items.push_back({g.parnam, g.ordno});
   });
-  platform::FillCodedCombo(cmb_name, items, keep, true);
-  if (!items.empty()) cmb_name_Click();
+  if (!read && cmb_name->count() > 0) return;  // the list stays as it is
+  if (keepChoice)
+    platform::RefillCodedCombo(cmb_name, items, true);
+  else
+    platform::FillCodedCombo(cmb_name, items, {}, true);
+  // the next child number of the chosen parent, as the groups stand now
+  if (ChosenPosition() >= 0) cmb_name_Click();
 }
 
 void frm_accgroup::ShowGroupsAsTheyStand() {
-  LoadParentGroups(ChosenPosition() >= 0 ? platform::CurrentCode(cmb_name) : QString());
+  LoadParentGroups(true);
   FillGroupTree();
 }
 

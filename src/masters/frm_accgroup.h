@@ -54,9 +54,9 @@ class frm_accgroup : public core::Screen {
 
  private:
   void BuildControls();
-  // The parent list from the table. The entry of the code `keep` is chosen when the list
-  // still has it, else the first entry.
-  void LoadParentGroups(const QString& keep = {});
+  // The parent list from the table. keepChoice: the chosen parent stays chosen (none when it
+  // is gone); else the first entry is chosen.
+  void LoadParentGroups(bool keepChoice = false);
   // the tree: every group under its parent, the rows numbered
   void FillGroupTree();
   // the list and the tree read again, the chosen parent and the typed name kept

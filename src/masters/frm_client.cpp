@@ -103,6 +103,7 @@ void frm_client::BuildControls() {
   MakeAt<QLabel>(this, "lbl_font", 6630, 5400, 500, 285, "Font");
   txt_font = MakeAt<QLineEdit>(this, "txt_font", 7170, 5370, 2415, 315);
 
+  lbl_status = MakeAt<QLabel>(this, "lbl_status", 120, 6840, 9465, 285, "");
   cmd_submit = MakeAt<QPushButton>(this, "cmd_submit", 1320, 6240, 1335, 495, "&Save");
   Command1 = MakeAt<QPushButton>(this, "Command1", 2775, 6240, 1335, 495, "E&xit");
   // a click on Exit (or its access key) takes no focus: the code box, left, would load its code first
@@ -147,9 +148,12 @@ void frm_client::Form_Load() {
   grid_opening->setColWidthTwips(2, 2500);
 }
 
-// The font box shows the Hindi name box's font, unless the user is typing another one.
+// The font box shows the Hindi name box's font, unless the user is typing another one; the
+// lists are read again, so a group, state or city added meanwhile on another screen (or by
+// another user) is offered.
 void frm_client::activated() {
   if (!txt_font->isModified()) txt_font->setText(txt_nm1->font().family());
+  RefreshLists();
 }
 
 // ------------------------------------------------------------------ lists
@@ -164,6 +168,23 @@ void frm_client::FillMasterLists() {
     cmb_state->setCurrentIndex(states.selected);
 
     FillGroupList(cmb_acc_group, LoadGroups(s_.db()), {}, kMaxGroups);
+  });
+}
+
+void frm_client::RefreshLists() {
+  guard([&] {
+    const StateList states = LoadStates(s_.db());
+    if (cmb_state->count() == 0) {
+      const QSignalBlocker b(cmb_state);
+      const QString typed = cmb_state->currentText();
+      cmb_state->addItems(states.names);
+      cmb_state->setCurrentIndex(states.selected);
+      if (!typed.isEmpty()) cmb_state->setEditText(typed);
+    } else {
+      RefillKeepingChoice(cmb_state, states.names);
+    }
+    RefillGroupList(cmb_acc_group, LoadGroups(s_.db()), {}, kMaxGroups);
+    RefillKeepingChoice(List1, LoadCityList(s_.db()));
   });
 }
 
@@ -249,12 +270,28 @@ void frm_client::txt_code_LostFocus() {
     ClearAccountFields();
     txt_code->setText(kept);
     txt_familycode->setText(kept);
+    ShowMode();
     return;
   }
   ShowAccount(*found);
   loaded_code = NormalCode(txt_code->text());
   LoadAccountOpenings();
   account_mode = AccountMode::Edit;
+  ShowMode();
+}
+
+void frm_client::ShowMode() {
+  if (account_mode == AccountMode::New)
+    SetStatus(("New party " + txt_code->text().trimmed()).trimmed(), "darkgreen");
+  else if (account_mode == AccountMode::Edit)
+    SetStatus("Changing " + loaded_code + " " + carried_.name.trimmed().toUpper(), "darkred");
+  else
+    SetStatus({}, "black");
+}
+
+void frm_client::SetStatus(const QString& text, const QString& colour) {
+  lbl_status->setStyleSheet("font-weight: bold; color: " + colour + ";");
+  lbl_status->setText(text);
 }
 
 void frm_client::ShowAccount(const Account& a) {
@@ -349,6 +386,7 @@ void frm_client::MakeAccountCode() {
     txt_code->setText(masters::MakeAccountCode(s_.db(), rule));
     account_mode = AccountMode::New;
   });
+  ShowMode();
 }
 
 void frm_client::txt_code_KeyUp() {
@@ -472,16 +510,14 @@ void frm_client::cmd_submit_Click() {
   req.hindiName = txt_nm1->text();
 
   SaveResult r;
-  if (!guard([&] { r = SaveAccount(s_.db(), &s_.db2(), req); })) return;
+  // the sister firm's copy is written over the main connection, in the same transaction
+  if (!guard([&] { r = SaveAccount(s_.db(), s_.login.other_db_name, req); })) return;
   switch (r.outcome) {
     case SaveOutcome::NoGroup:
       s_.dialogs.message("Please Select Account Group", "Account Group Selection Error", Icon::Information);
       return;
-    case SaveOutcome::NoCode:
-      txt_code->setFocus(Qt::OtherFocusReason);
-      return;
-    case SaveOutcome::NoName:
-      txt_name->setFocus(Qt::OtherFocusReason);
+    case SaveOutcome::Incomplete:
+      TellMissing(r.missing);
       return;
     case SaveOutcome::NoMode:
       return;
@@ -502,7 +538,18 @@ void frm_client::cmd_submit_Click() {
       break;
   }
   s_.handover.last_party_code = r.code;
+  const QString savedName = req.account.name.trimmed().toUpper();
   PostSaveReset();
+  SetStatus("Saved " + r.code + " " + savedName, "darkblue");
+}
+
+// Names the empty boxes a save needs and puts the focus into the first of them.
+void frm_client::TellMissing(const std::vector<RequiredField>& missing) {
+  QStringList names;
+  for (RequiredField f : missing) names << (f == RequiredField::Code ? "Code" : "Name");
+  s_.dialogs.message("Please enter the " + names.join(" and the ") + " before saving.", "Required Fields",
+                     Icon::Information);
+  if (!missing.empty()) (missing.front() == RequiredField::Code ? txt_code : txt_name)->setFocus(Qt::OtherFocusReason);
 }
 
 void frm_client::PostSaveReset() {

@@ -70,6 +70,9 @@ class frm_client : public core::Screen, public platform::Accepts<PickedAccount> 
   QLabel* hint = nullptr;
   QLabel* hint_image = nullptr;
   QLabel* Label7 = nullptr;
+  // what a save would do: "New party <code>" or "Changing <code> <name>", "Saved <code> <name>"
+  // after a save, so that nobody overwrites a party believing it new
+  QLabel* lbl_status = nullptr;
   QGroupBox* fra_mail = nullptr;      // the "Email" ("Hindi" in edition ZJQ) option pair
 
   // the screen's state
@@ -86,6 +89,8 @@ class frm_client : public core::Screen, public platform::Accepts<PickedAccount> 
   void ClearAccountFields();
   void FillMasterLists();
   void FillCityList();
+  // the group, state and city lists read again, keeping what is chosen and typed in them
+  void RefreshLists();
   void SetUpOpeningsGrid();
   void LoadAccountOpenings();
   void MakeAccountCode();
@@ -105,6 +110,9 @@ class frm_client : public core::Screen, public platform::Accepts<PickedAccount> 
   Account ScreenAccount() const;
   QString SelectedGroupCode() const;
   void PostSaveReset();
+  void ShowMode();
+  void SetStatus(const QString& text, const QString& colour);
+  void TellMissing(const std::vector<RequiredField>& missing);
 
   // values the screen carries from the load to the save without showing them: the contract
   // type and the introducer columns

@@ -11,6 +11,7 @@ namespace kv::masters {
 
 using platform::Answer;
 using platform::Buttons;
+using platform::DecimalBound;
 using platform::FieldKind;
 using platform::Icon;
 using platform::MakeAt;
@@ -93,13 +94,18 @@ void frm_entry::BuildControls() {
 
   // reaching the name box or typing in it empties the status line
   flow().on(txt_name).onFocus([this] { txt_name_GotFocus(); }).onKeyUp([this] { txt_name_KeyUp(); });
-  flow().on(txt_brdnug).kind(FieldKind::Amount, "Please enter the sequence number (numbers only, up to two decimals).");
-  flow().on(copen).kind(FieldKind::Whole);
-  flow().on(txt_wtnug).kind(FieldKind::Quantity);
-  flow().on(txt_katnug).kind(FieldKind::Quantity);
-  flow().on(txt_brd).kind(FieldKind::Amount);
+  // each box takes what its column of item and packing holds
+  flow()
+      .on(txt_brdnug)
+      .kind(FieldKind::Amount, DecimalBound(20, 2),
+            "Please enter the sequence number (numbers only, up to two decimals).");
+  flow().on(copen).kind(FieldKind::Whole, platform::IntBound());
+  flow().on(txt_wtnug).kind(FieldKind::Quantity, DecimalBound(20, 3));
+  flow().on(txt_katnug).kind(FieldKind::Quantity, DecimalBound(20, 3));
+  flow().on(txt_brd).kind(FieldKind::Amount, DecimalBound(10, 2));
   for (QLineEdit* percent : {txt_comm, txt_mtax})
-    flow().on(percent).kind(FieldKind::Amount, "Please enter a percentage (numbers only, up to two decimals).");
+    flow().on(percent).kind(FieldKind::Amount, DecimalBound(10, 2),
+                            "Please enter a percentage (numbers only, up to two decimals).");
 
   connect(Image3, &QPushButton::clicked, this, &frm_entry::Image3_Click);
   connect(img_Edit, &QPushButton::clicked, this, &frm_entry::img_Edit_Click);
@@ -162,6 +168,21 @@ void frm_entry::FillMasterList() {
   if (!master_) return;
   QStringList names;
   if (guard([&] { names = master_->names(); })) lst_data->addItems(names);
+}
+
+void frm_entry::activated() {
+  if (!master_) return;
+  QStringList names;
+  if (!guard([&] { names = master_->names(); })) return;
+  const std::optional<QString> chosen = SelectedEntry();
+  const QSignalBlocker b(lst_data);  // a pick here would close the entry panel
+  lst_data->clear();
+  lst_data->addItems(names);
+  if (!chosen) return;
+  const auto same = lst_data->findItems(*chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (same.isEmpty()) return;
+  lst_data->setCurrentItem(same.first());
+  same.first()->setSelected(true);
 }
 
 std::optional<QString> frm_entry::SelectedEntry() const {

@@ -28,6 +28,9 @@ class frm_entry : public core::Screen, public platform::Accepts<core::ListMaster
 
   // the list and the captions; another list sets the window up for it
   void handOver(const core::ListMasterOpen& args) override;
+  // the list is read again (an entry added meanwhile elsewhere shows); the chosen entry, the
+  // action under way and what is typed stay
+  void activated() override;
 
   // the list the window keeps now (nothing for a kind this master does not keep)
   std::optional<ListKind> kind() const { return kind_; }

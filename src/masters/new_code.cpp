@@ -91,12 +91,14 @@ void new_code::Form_Load() {
 }
 
 // Runs when an opener opens the screen and when the user comes back to it: the parts of the
-// mode, a fresh city list (the chosen city stays chosen) and the focus on the name box.
+// mode, fresh group and city lists (the chosen group and city stay chosen) and the focus on the
+// name box.
 void new_code::activated() {
   link_check->setVisible(Mode() == 2);
   const bool anyGroup = Mode() == kAnyGroupMode;
   cmb_acc_group->setVisible(anyGroup);
   lbl_acc_group->setVisible(anyGroup);
+  guard([&] { RefillGroupList(cmb_acc_group, LoadGroups(s_.db()), {}, kMaxGroups); });
   FillCityList();
   txt_name->setFocus(Qt::OtherFocusReason);
 }
@@ -225,8 +227,21 @@ void new_code::newadd_Click() {
     if (link_check->isChecked() && link_list->item(i)) p.branch_code = LinkCode(link_list, i);
   }
 
+  // a customer of the two-firm edition goes into the sister firm's database too, in the same
+  // transaction as the add here: both rows are stored or neither
+  const bool toSister = CopiesToSister(current_group, s_.login.edition, s_.login.db_prefix);
   AddOutcome outcome = AddOutcome::Saved;
-  if (guard([&] { outcome = AddParty(s_.db(), p); })) {
+  std::optional<AddOutcome> sisterOutcome;
+  const bool done = guard([&] {
+    if (!toSister) {
+      outcome = AddParty(s_.db(), p);
+      return;
+    }
+    const AddOutcomes both = AddPartyWithSister(s_.db(), s_.login.other_db_name, p);
+    outcome = both.here;
+    sisterOutcome = both.sister;
+  });
+  if (done) {
     switch (outcome) {
       case AddOutcome::Saved:
         s_.dialogs.message("Added Sucsessfully");
@@ -251,7 +266,7 @@ void new_code::newadd_Click() {
     }
   }
   txt_name->setFocus(Qt::OtherFocusReason);
-  if (current_group == "J61" && s_.login.edition.twoFirmLayout()) AddPartyToSisterDatabase(p);
+  if (sisterOutcome) TellSisterOutcome(*sisterOutcome, p);
 }
 
 // The opener hears of the party added, and the session's hand-over values name it.
@@ -262,9 +277,8 @@ void new_code::TellAdded(const QString& code, const QString& name) {
   emit pick->added(s_.handover.new_party_code, name);
 }
 
-void new_code::AddPartyToSisterDatabase(const NewParty& party) {
-  AddOutcome outcome = AddOutcome::Saved;
-  if (!guard([&] { outcome = AddPartyToSister(s_.db2(), party); })) return;
+// What the copy into the sister firm's database did, told after the add here.
+void new_code::TellSisterOutcome(AddOutcome outcome, const NewParty& party) {
   switch (outcome) {
     case AddOutcome::Saved:
       s_.dialogs.message("Added Sucsessfully 2");

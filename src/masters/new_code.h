@@ -62,7 +62,7 @@ class new_code : public core::Screen {
   void FillCityList();
   void MakeAutomaticCode();
   void TellAdded(const QString& code, const QString& name);
-  void AddPartyToSisterDatabase(const NewParty& party);
+  void TellSisterOutcome(AddOutcome outcome, const NewParty& party);
 };
 
 

@@ -7,14 +7,27 @@
 
 namespace kv::masters {
 
-void FillGroupList(QComboBox* list, const std::vector<GroupEntry>& groups, const QString& allEntry, int maxEntries) {
+namespace {
+
+std::vector<platform::CodedItem> GroupItems(const std::vector<GroupEntry>& groups, const QString& allEntry,
+                                            int maxEntries) {
   std::vector<platform::CodedItem> items;
   if (!allEntry.isEmpty()) items.push_back({allEntry, QString()});
   for (const GroupEntry& g : groups) {
     if (static_cast<int>(items.size()) >= maxEntries) break;
     items.push_back({g.name, g.code});
   }
-  platform::FillCodedCombo(list, items, {}, !groups.empty());
+  return items;
+}
+
+}  // namespace
+
+void FillGroupList(QComboBox* list, const std::vector<GroupEntry>& groups, const QString& allEntry, int maxEntries) {
+  platform::FillCodedCombo(list, GroupItems(groups, allEntry, maxEntries), {}, !groups.empty());
+}
+
+void RefillGroupList(QComboBox* list, const std::vector<GroupEntry>& groups, const QString& allEntry, int maxEntries) {
+  platform::RefillCodedCombo(list, GroupItems(groups, allEntry, maxEntries), !groups.empty());
 }
 
 void FillSubFarmerList(QListWidget* list, const std::vector<LinkEntry>& farmers) {
@@ -42,6 +55,16 @@ void RefillKeepingChoice(QComboBox* list, const QStringList& entries) {
   const int at = chosen.isNull() ? -1 : list->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
   list->setCurrentIndex(at < 0 ? 0 : at);
   if (list->isEditable() && (refill || !typed.isEmpty()) && typed != list->currentText()) list->setEditText(typed);
+}
+
+void RefillKeepingChoice(QListWidget* list, const QStringList& entries) {
+  const QString current = list->currentItem() ? list->currentItem()->text() : QString();
+  const QSignalBlocker b(list);
+  list->clear();
+  list->addItems(entries);
+  const auto same = current.isNull() ? QList<QListWidgetItem*>{}
+                                     : list->findItems(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  list->setCurrentRow(same.isEmpty() ? 0 : list->row(same.first()));
 }
 
 bool AddNewCityChosen(const QComboBox* list) {

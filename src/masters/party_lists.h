@@ -18,6 +18,10 @@ namespace kv::masters {
 // first entry is chosen, none when there are no groups. Emits no change signal.
 void FillGroupList(QComboBox* list, const std::vector<GroupEntry>& groups, const QString& allEntry, int maxEntries);
 
+// The same list read again, keeping the chosen group (platform::RefillCodedCombo): no group
+// chosen stays so, and a chosen group that is gone leaves none chosen.
+void RefillGroupList(QComboBox* list, const std::vector<GroupEntry>& groups, const QString& allEntry, int maxEntries);
+
 // The link list of sub-farmers, each entry carrying its code (LinkCode); with no sub-farmer
 // the list stays as it was.
 void FillSubFarmerList(QListWidget* list, const std::vector<LinkEntry>& farmers);
@@ -29,6 +33,9 @@ QString LinkCode(const QListWidget* list, int row);
 // none was chosen), and text typed into an editable list stays as typed. An empty list of
 // entries leaves the list empty.
 void RefillKeepingChoice(QComboBox* list, const QStringList& entries);
+// The same for a list box: the entry of the same name stays the current one (the first entry
+// when it is gone or none was current).
+void RefillKeepingChoice(QListWidget* list, const QStringList& entries);
 
 // Whether the city list's first entry, "< Add New City ->", is chosen.
 bool AddNewCityChosen(const QComboBox* list);

@@ -11,7 +11,7 @@ namespace kv::masters {
 using platform::Connection;
 using platform::P;
 
-int SearchModeNumber(const QString& searchMode) { return static_cast<int>(core::VbVal(searchMode)); }
+int SearchModeNumber(const QString& searchMode) { return platform::WholePart(core::VbVal(searchMode)); }
 
 namespace {
 
@@ -98,8 +98,10 @@ std::optional<QString> AutomaticCode(Connection& db, const QString& name, const 
 
 namespace {
 
-bool Exists(Connection& db, const NewParty& p) {
-  return !db.query("SELECT id FROM tbl_client WHERE UPPER(TRIM(code)) = ? OR UPPER(TRIM(name)) = ? LIMIT 1",
+// Whether an account of the table has the party's code or name.
+bool Exists(Connection& db, const std::string& table, const NewParty& p) {
+  return !db.query("SELECT id FROM " + platform::TableSql(table) +
+                       " WHERE UPPER(TRIM(code)) = ? OR UPPER(TRIM(name)) = ? LIMIT 1",
                    {P(p.code.trimmed().toUpper()), P(p.name.trimmed().toUpper())})
               .empty();
 }
@@ -115,8 +117,8 @@ std::optional<AddOutcome> Blank(const NewParty& p) {
 AddOutcome AddParty(Connection& db, const NewParty& p) {
   if (auto b = Blank(p)) return *b;
   // the same lock the account save takes (it may be taken again by the same connection)
-  platform::NamedLock lock(db, AccountTableLockName(db), 30);
-  if (Exists(db, p)) return AddOutcome::Duplicate;
+  AccountTableLocks lock(db, {QString::fromStdString(db.database())});
+  if (Exists(db, "tbl_client", p)) return AddOutcome::Duplicate;
   const auto parnam = db.query("SELECT parnam FROM acgroup WHERE ordno = ? LIMIT 1", {P(p.group)});
   if (parnam.empty()) return AddOutcome::NoGroup;
 
@@ -132,25 +134,39 @@ AddOutcome AddParty(Connection& db, const NewParty& p) {
   a.acc_group = parnam.first().text("parnam");
   if (p.family_code) a.family_code = *p.family_code;
   a.branch_code = p.branch_code;
-  const SaveResult r = SaveAccount(db, nullptr, req);
+  platform::Transaction t(db);
+  const SaveResult r = SaveAccount(db, {}, req);
   if (r.outcome == SaveOutcome::DuplicateCode) return AddOutcome::Duplicate;
   if (r.outcome != SaveOutcome::Saved) return AddOutcome::BlankCode;
   if (p.newCity) AddCity(db, p.city);
+  t.commit();
   return AddOutcome::Saved;
 }
 
-AddOutcome AddPartyToSister(Connection& sister, const NewParty& p) {
+AddOutcome AddPartyToSister(Connection& db, const QString& sisterDb, const NewParty& p) {
   if (Blank(p)) return AddOutcome::BlankCode;  // one message for either blank box
-  if (!sister.isOpen()) throw platform::DbError("The sister firm's database is not connected; the party was not added there.");
-  platform::NamedLock lock(sister, AccountTableLockName(sister), 30);
-  if (Exists(sister, p)) return AddOutcome::Duplicate;
-  platform::Transaction t(sister);
+  const std::string table = SisterAccountTable(db, sisterDb);
+  AccountTableLocks lock(db, {sisterDb});
+  if (Exists(db, table, p)) return AddOutcome::Duplicate;
+  platform::Transaction t(db);
   platform::ColumnValues row{{"code", P(p.code.trimmed())}, {"name", P(p.name)}, {"client_group", P(p.group)}};
   if (!p.city.trimmed().isEmpty()) row.push_back({"city", P(p.city)});
-  platform::InsertRow(sister, "tbl_client", row);
-  if (p.newCity) AddCity(sister, p.city);
+  platform::InsertRow(db, table, row);
+  if (p.newCity) AddCity(db, p.city, sisterDb);
   t.commit();
   return AddOutcome::Saved;
+}
+
+AddOutcomes AddPartyWithSister(Connection& db, const QString& sisterDb, const NewParty& p) {
+  SisterAccountTable(db, sisterDb);  // a copy without a sister database writes nothing here either
+  // both locks at once, in name order (the adds take them again)
+  AccountTableLocks locks(db, {QString::fromStdString(db.database()), sisterDb});
+  platform::Transaction t(db);
+  AddOutcomes r;
+  r.here = AddParty(db, p);
+  r.sister = AddPartyToSister(db, sisterDb, p);
+  t.commit();
+  return r;
 }
 
 PartyPick* OpenPartySearch(core::Session& s, const QString& searchMode, const std::optional<QString>& mainFarmerCode) {

@@ -72,8 +72,19 @@ enum class AddOutcome {
 // and upper-cased). The check and the save run under the lock on the account table, so two
 // users cannot add the same party twice. Throws DbError when a statement fails.
 AddOutcome AddParty(platform::Connection& db, const NewParty& party);
-// The customer's copy in the sister firm's database: code, name, city and group only.
-AddOutcome AddPartyToSister(platform::Connection& sister, const NewParty& party);
+// The customer's copy in the sister firm's database sisterDb of the same server, written over
+// db: code, name, city and group only, unless an account there already has its code or its
+// name. Throws DbError when a statement fails or sisterDb names no valid other database.
+AddOutcome AddPartyToSister(platform::Connection& db, const QString& sisterDb, const NewParty& party);
+
+// A customer of the two-firm edition: the add here and the copy in the sister firm's database,
+// each with its own check, in one transaction on db, so both rows are stored or neither. The
+// copy is tried whatever the add here found: a customer who is here already is copied there.
+struct AddOutcomes {
+  AddOutcome here = AddOutcome::Saved;
+  AddOutcome sister = AddOutcome::Saved;
+};
+AddOutcomes AddPartyWithSister(platform::Connection& db, const QString& sisterDb, const NewParty& party);
 
 // ---------------------------------------------------------------- opening the screen
 

@@ -21,6 +21,7 @@ using platform::MakeAt;
 
 namespace {
 constexpr int kGridRows = 10000;
+constexpr int kGroupEntries = 501;  // room for 500 groups besides "<ALL>"
 }  // namespace
 
 // The position of a combo's choice: -1 when the text typed in it is not one of its entries.
@@ -96,17 +97,18 @@ void search::DeclareFlow() {
 }
 
 void search::Form_Load() {
-  // room for 500 groups besides "<ALL>"
-  guard([&] { FillGroupList(cmb_acc_group, GroupsByName(s_.db()), "<ALL>", 501); });
+  guard([&] { FillGroupList(cmb_acc_group, GroupsByName(s_.db()), "<ALL>", kGroupEntries); });
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   ListParties();
 }
 
-// Runs when the screen is opened and when the user comes back to it: the city list is read
-// again (the chosen city stays chosen) and the name box takes the focus; the list stays.
+// Runs when the screen is opened and when the user comes back to it: the group and city lists
+// are read again (the chosen group and city stay chosen) and the name box takes the focus; the
+// list of parties stays.
 void search::activated() {
   link_check->setVisible(core::VbVal(s_.login.search_mode) == 2);
+  guard([&] { RefillGroupList(cmb_acc_group, GroupsByName(s_.db()), "<ALL>", kGroupEntries); });
   FillCityList();
   txt_name->setFocus(Qt::OtherFocusReason);
 }

@@ -14,6 +14,25 @@ void FillCodedCombo(QComboBox* combo, const std::vector<CodedItem>& items, const
   combo->setCurrentIndex(at);
 }
 
+void RefillCodedCombo(QComboBox* combo, const std::vector<CodedItem>& items, bool chooseFirst) {
+  const bool hadEntries = combo->count() > 0;
+  const int was = combo->currentIndex();
+  const QString code = CurrentCode(combo);
+  const QString text = was >= 0 ? combo->itemText(was) : QString();
+  const QString typed = combo->currentText();
+  FillCodedCombo(combo, items, {}, chooseFirst && !hadEntries);
+  const QSignalBlocker block(combo);
+  if (was >= 0) {
+    int at = -1;
+    for (int i = 0; i < combo->count() && at < 0; ++i)
+      if (combo->itemData(i).toString() == code && combo->itemText(i) == text) at = i;
+    combo->setCurrentIndex(at >= 0 ? at : IndexOfCode(combo, code));
+  } else if (hadEntries) {
+    combo->setCurrentIndex(-1);
+  }
+  if (combo->isEditable() && hadEntries && combo->currentText() != typed) combo->setEditText(typed);
+}
+
 QString CurrentCode(const QComboBox* combo) {
   const int i = combo->currentIndex();
   return i < 0 ? QString() : combo->itemData(i).toString();

@@ -17,6 +17,12 @@ struct CodedItem {
 // chosen; with no such entry, the first one when chooseFirst, else none.
 void FillCodedCombo(QComboBox* combo, const std::vector<CodedItem>& items, const QString& select = {},
                     bool chooseFirst = false);
+// Refills the list with fresh entries (lists read again when a screen is come back to), without
+// firing its change signals, keeping what the user chose: the entry of the chosen code stays
+// chosen (the one of the same text too, when several share the code), and no choice stays no
+// choice, also when the chosen code is gone. A list that was empty is filled as FillCodedCombo
+// fills it with chooseFirst. Text typed into an editable list stays as typed.
+void RefillCodedCombo(QComboBox* combo, const std::vector<CodedItem>& items, bool chooseFirst = false);
 // The code of the chosen entry; empty when none is chosen.
 QString CurrentCode(const QComboBox* combo);
 // Chooses the entry of that code (firing the change signals as a user's choice would);

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace kv::platform {
 
@@ -111,7 +113,13 @@ std::optional<QString> Row::optText(std::string_view column) const {
 
 long long Row::integer(std::string_view column) const {
   const auto& c = cell(column);
-  return c ? static_cast<long long>(LeadingNumber(*c)) : 0;
+  if (!c) return 0;
+  // a text too large for the type (or for a double) reads as the largest number, never as 0
+  const double v = LeadingNumber(*c);
+  if (std::isnan(v)) return 0;
+  if (v >= 0x1p63) return std::numeric_limits<long long>::max();
+  if (v < -0x1p63) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(v);
 }
 
 double Row::decimal(std::string_view column) const {
@@ -453,6 +461,18 @@ QString QuotedName(std::string_view name) {
 
 QString FirmTableSql(std::string_view base, int firmNo) { return QuotedName(FirmTable(base, firmNo)); }
 
+std::string TableIn(std::string_view database, std::string_view table) {
+  if (!IsPlainIdentifier(database)) throw std::invalid_argument("not a plain name: " + std::string(database));
+  if (!IsPlainIdentifier(table)) throw std::invalid_argument("not a plain name: " + std::string(table));
+  return std::string(database) + "." + std::string(table);
+}
+
+QString TableSql(std::string_view table) {
+  const auto dot = table.find('.');
+  if (dot == std::string_view::npos) return QuotedName(table);
+  return QuotedName(table.substr(0, dot)) + "." + QuotedName(table.substr(dot + 1));
+}
+
 namespace {
 QString ColumnList(const std::vector<std::string>& columns) {
   QStringList names;
@@ -474,7 +494,7 @@ long long InsertRow(Connection& c, std::string_view table, const ColumnValues& v
 long long InsertRows(Connection& c, std::string_view table, const std::vector<std::string>& columns,
                      const std::vector<std::vector<Param>>& rows) {
   if (columns.empty()) throw std::invalid_argument("an insert names no column");
-  const QString head = "INSERT INTO " + QuotedName(table) + " (" + ColumnList(columns) + ") VALUES ";
+  const QString head = "INSERT INTO " + TableSql(table) + " (" + ColumnList(columns) + ") VALUES ";
   const QString one = "(" + QStringList(static_cast<qsizetype>(columns.size()), "?").join(", ") + ")";
   constexpr size_t kBatch = 500;
   long long inserted = 0;
@@ -502,7 +522,7 @@ long long UpdateRows(Connection& c, std::string_view table, const ColumnValues& 
     params.push_back(value);
   }
   params.insert(params.end(), whereParams.begin(), whereParams.end());
-  return c.exec("UPDATE " + QuotedName(table) + " SET " + sets.join(", ") + " WHERE " + where, params);
+  return c.exec("UPDATE " + TableSql(table) + " SET " + sets.join(", ") + " WHERE " + where, params);
 }
 
 }  // namespace kv::platform

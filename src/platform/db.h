@@ -227,12 +227,20 @@ bool IsPlainIdentifier(std::string_view name);
 QString QuotedName(std::string_view name);
 // The per-firm table as it stands in a statement: `sale1`.
 QString FirmTableSql(std::string_view base, int firmNo);
+// A table of another database of the same server, so that one connection (and one
+// transaction) writes rows in both: "database.table", each part a plain identifier
+// (checked; std::invalid_argument otherwise). InsertRow, InsertRows and UpdateRows take it
+// in the place of a table name.
+std::string TableIn(std::string_view database, std::string_view table);
+// A table name, or a TableIn, as it stands in a statement: `tbl_client`,
+// `kelvora_20182019`.`tbl_client`.
+QString TableSql(std::string_view table);
 
 // Values of one row by column name, in the order the statement lists them.
 using ColumnValues = std::vector<std::pair<std::string, Param>>;
 
-// INSERT INTO `table` (`a`, `b`) VALUES (?, ?), every value bound. table and the column
-// names are our own plain identifiers. Returns the rows inserted (1).
+// INSERT INTO `table` (`a`, `b`) VALUES (?, ?), every value bound. table (or a TableIn) and
+// the column names are our own plain identifiers. Returns the rows inserted (1).
 long long InsertRow(Connection& c, std::string_view table, const ColumnValues& values);
 // The same for several rows of the same columns in one statement (batched by 500 rows).
 long long InsertRows(Connection& c, std::string_view table, const std::vector<std::string>& columns,

@@ -9,7 +9,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
+#include <QValidator>
 #include <QTimer>
 #include <algorithm>
 
@@ -88,6 +89,48 @@ bool IsEnterKey(const QKeyEvent* key) { return IsEnter(key); }
 
 namespace {
 
+// A number written as [-]digits[.digits], split into its whole digits without leading zeros and
+// its decimals without trailing zeros, so that two such numbers compare digit by digit.
+struct Digits {
+  QString whole, frac;
+};
+
+Digits DigitsOf(QString number) {
+  number = number.trimmed();
+  if (number.startsWith(QLatin1Char('-')) || number.startsWith(QLatin1Char('+'))) number.remove(0, 1);
+  const qsizetype point = number.indexOf(QLatin1Char('.'));
+  Digits d{point < 0 ? number : number.left(point), point < 0 ? QString() : number.mid(point + 1)};
+  while (d.whole.startsWith(QLatin1Char('0'))) d.whole.remove(0, 1);
+  while (d.frac.endsWith(QLatin1Char('0'))) d.frac.chop(1);
+  return d;
+}
+
+// <0, 0 or >0 as the size of a is below, equal to or above that of b.
+int CompareSizes(const QString& a, const QString& b) {
+  const Digits x = DigitsOf(a), y = DigitsOf(b);
+  if (x.whole.size() != y.whole.size()) return x.whole.size() < y.whole.size() ? -1 : 1;
+  if (const int c = x.whole.compare(y.whole)) return c;
+  return x.frac.compare(y.frac);  // digits only: the shorter of two equal runs is the smaller
+}
+
+// The most a bound of the kind can be: 15 significant digits at the kind's decimals.
+UpperBound CapOf(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Amount:
+    case FieldKind::SignedAmount:
+      return UpperBound(QStringLiteral("9999999999999.99"));
+    case FieldKind::Quantity:
+      return UpperBound(QStringLiteral("999999999999.999"));
+    case FieldKind::Whole:
+      return UpperBound(QStringLiteral("999999999999999"));
+    case FieldKind::Text:
+    case FieldKind::Date:
+    case FieldKind::Mobile:
+      break;
+  }
+  return UpperBound(QString());
+}
+
 // What may stand in the field while it is typed, and what a finished value looks like.
 struct KindPattern {
   const char* typing;
@@ -125,16 +168,60 @@ bool IsEmptyFor(FieldKind kind, const QString& text) {
   return text.trimmed().isEmpty();
 }
 
+QRegularExpression TypingPattern(FieldKind kind) {
+  return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(PatternOf(kind)->typing)));
+}
+
+// What a field of a kind takes while it is typed: what can become a value of the kind, within
+// its bound. A value beyond the bound is Invalid, so a paste of one never enters either.
+class KindValidator : public QValidator {
+ public:
+  KindValidator(FieldKind kind, UpperBound bound, QObject* parent)
+      : QValidator(parent), typing_(TypingPattern(kind)), bound_(std::move(bound)) {}
+  State validate(QString& input, int&) const override {
+    const auto m = typing_.match(input, 0, QRegularExpression::PartialPreferCompleteMatch);
+    if (m.hasMatch()) return bound_.admits(input) ? Acceptable : Invalid;
+    return m.hasPartialMatch() ? Intermediate : Invalid;
+  }
+
+ private:
+  QRegularExpression typing_;
+  UpperBound bound_;
+};
+
 }  // namespace
 
-bool IsValueOfKind(FieldKind kind, const QString& text) {
+UpperBound::UpperBound(QString max) : max_(std::move(max)) {}
+
+bool UpperBound::admits(const QString& number) const { return max_.isEmpty() || CompareSizes(number, max_) <= 0; }
+
+UpperBound UpperBound::Min(const UpperBound& a, const UpperBound& b) {
+  if (a.max_.isEmpty()) return b;
+  if (b.max_.isEmpty()) return a;
+  return CompareSizes(a.max_, b.max_) <= 0 ? a : b;
+}
+
+UpperBound DecimalBound(int precision, int scale) {
+  scale = std::clamp(scale, 0, 30);
+  precision = std::clamp(precision, std::max(scale, 1), 65);
+  const QString whole = precision > scale ? QString(precision - scale, QLatin1Char('9')) : QStringLiteral("0");
+  return UpperBound(scale > 0 ? whole + QLatin1Char('.') + QString(scale, QLatin1Char('9')) : whole);
+}
+
+UpperBound WholeBound(long long max) { return UpperBound(QString::number(std::max(max, 0LL))); }
+
+UpperBound DefaultBound(FieldKind kind) { return kind == FieldKind::Whole ? IntBound() : CapOf(kind); }
+
+bool IsValueOfKind(FieldKind kind, const QString& text) { return IsValueOfKind(kind, text, DefaultBound(kind)); }
+
+bool IsValueOfKind(FieldKind kind, const QString& text, const UpperBound& bound) {
   if (kind == FieldKind::Text) return true;
   if (kind == FieldKind::Date) {
     const QString t = text.trimmed();
     return t.size() == 10 && !t.contains(' ') && QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid();
   }
   const QRegularExpression re(QRegularExpression::anchoredPattern(QString::fromLatin1(PatternOf(kind)->complete)));
-  return re.match(text.trimmed()).hasMatch();
+  return re.match(text.trimmed()).hasMatch() && bound.admits(text);
 }
 
 QString PlainKindMessage(FieldKind kind) {
@@ -147,6 +234,25 @@ QString PlainKindMessage(FieldKind kind) {
     case FieldKind::Date: return QStringLiteral("Please enter a real date as dd/mm/yyyy.");
     case FieldKind::Mobile: return QStringLiteral("Please enter a mobile number of 10 digits.");
     case FieldKind::Text: break;
+  }
+  return {};
+}
+
+QString TooLargeMessage(FieldKind kind, const UpperBound& bound) {
+  const QString max = bound.text();
+  switch (kind) {
+    case FieldKind::Amount:
+      return QStringLiteral("This amount is too large: it can be at most %1.").arg(max);
+    case FieldKind::SignedAmount:
+      return QStringLiteral("This amount is too large: it must lie between -%1 and %1.").arg(max);
+    case FieldKind::Quantity:
+      return QStringLiteral("This quantity is too large: it can be at most %1.").arg(max);
+    case FieldKind::Whole:
+      return QStringLiteral("This number is too large: it can be at most %1.").arg(max);
+    case FieldKind::Text:
+    case FieldKind::Date:
+    case FieldKind::Mobile:
+      break;
   }
   return {};
 }
@@ -181,14 +287,18 @@ EntryFlow::Field& EntryFlow::Field::noDrop() {
 }
 
 EntryFlow::Field& EntryFlow::Field::kind(FieldKind kind, QString message) {
+  return this->kind(kind, DefaultBound(kind), std::move(message));
+}
+
+EntryFlow::Field& EntryFlow::Field::kind(FieldKind kind, const UpperBound& bound, QString message) {
   kind_ = kind;
   kindMessage_ = std::move(message);
+  const UpperBound cap = CapOf(kind);
+  bound_ = cap.text().isEmpty() ? cap : UpperBound::Min(bound, cap);
   auto* edit = qobject_cast<QLineEdit*>(widget_.data());
   if (edit && !qobject_cast<DateBox*>(edit)) {
-    const KindPattern* p = PatternOf(kind);
-    edit->setValidator(p ? new QRegularExpressionValidator(
-                               QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(p->typing))), edit)
-                         : nullptr);
+    delete dynamic_cast<const KindValidator*>(edit->validator());  // the one an earlier kind() gave
+    edit->setValidator(PatternOf(kind) ? new KindValidator(kind, bound_, edit) : nullptr);
   }
   return *this;
 }
@@ -345,6 +455,7 @@ bool EntryFlow::handleKeyPress(QWidget* field, QKeyEvent* key) {
   const bool typing = !typed.isEmpty() && typed.at(0).isPrint() &&
                       !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   if (typing && r && r->noTyping_) return true;
+  if (typing && r && refuseTooLargeTyping(field, typed)) return true;
   if (typing && (upperAll_ || (r && r->upper_))) {
     if (typed != typed.toUpper()) {
       QLineEdit* line = qobject_cast<QLineEdit*>(field);
@@ -362,15 +473,46 @@ bool EntryFlow::acceptable(QWidget* field) const {
   const Field* r = rule(field);
   if (!r || r->kind_ == FieldKind::Text || !field->isEnabled()) return true;
   const QString text = FieldText(field);
-  return IsEmptyFor(r->kind_, text) || IsValueOfKind(r->kind_, text);
+  return IsEmptyFor(r->kind_, text) || IsValueOfKind(r->kind_, text, r->bound_);
 }
 
 void EntryFlow::refuse(QWidget* field) {
   const Field* r = rule(field);
   if (!r) return;
-  if (dialogs_) dialogs_->message(r->kindMessage_.isEmpty() ? PlainKindMessage(r->kind_) : r->kindMessage_);
+  if (dialogs_) {
+    // a value of the kind that is only too large is told so, with the most the field takes
+    const bool tooLarge = IsValueOfKind(r->kind_, FieldText(field), UpperBound(QString()));
+    dialogs_->message(tooLarge                    ? TooLargeMessage(r->kind_, r->bound_)
+                      : r->kindMessage_.isEmpty() ? PlainKindMessage(r->kind_)
+                                                  : r->kindMessage_);
+  }
   field->setFocus(Qt::OtherFocusReason);
   if (auto* e = qobject_cast<QLineEdit*>(field)) e->selectAll();
+}
+
+// A character typed into a number field that would take its value beyond the field's bound:
+// the key is dropped and the user told, once the key's handling is over.
+bool EntryFlow::refuseTooLargeTyping(QWidget* field, const QString& typed) {
+  const Field* r = rule(field);
+  auto* edit = qobject_cast<QLineEdit*>(field);
+  if (!r || !edit || edit->isReadOnly() || qobject_cast<DateBox*>(edit) || !PatternOf(r->kind_)) return false;
+  QString after = edit->text();
+  if (edit->hasSelectedText())
+    after.replace(edit->selectionStart(), edit->selectedText().size(), typed);
+  else
+    after.insert(edit->cursorPosition(), typed);
+  if (after.size() > edit->maxLength() || !TypingPattern(r->kind_).match(after).hasMatch() || r->bound_.admits(after))
+    return false;
+  if (dialogs_ && !telling_) {
+    telling_ = field;
+    QTimer::singleShot(0, this, [this, f = QPointer<QWidget>(field), message = TooLargeMessage(r->kind_, r->bound_)] {
+      telling_ = nullptr;
+      if (!f || !dialogs_) return;
+      dialogs_->message(message);
+      if (f->isVisible()) f->setFocus(Qt::OtherFocusReason);
+    });
+  }
+  return true;
 }
 
 bool EntryFlow::fieldsAcceptable(bool tell) {

@@ -39,10 +39,47 @@ inline constexpr const char* kNoFocusColour = "kvNoFocusColour";  // the field k
 //  Mobile        ten digits
 enum class FieldKind { Text, Amount, SignedAmount, Quantity, Whole, Date, Mobile };
 
-// Whether the text is a complete value of the kind (an empty text is not).
+// The largest value an Amount, SignedAmount, Quantity or Whole field takes (a signed amount:
+// its size either way), written as decimal text so that it is compared exactly, digit by digit.
+// A field takes what its column holds: DecimalBound(14, 2) for a DECIMAL(14,2) or DOUBLE(14,2)
+// column, IntBound() for an INT column. The program computes with these values as doubles, so
+// a bound never goes beyond 15 significant digits at the kind's decimals (the most a double
+// holds exactly): 9999999999999.99 for amounts, 999999999999.999 for quantities and
+// 999999999999999 for whole numbers; a larger bound is taken down to that. An empty bound
+// admits any number.
+class UpperBound {
+ public:
+  // plain decimal digits with an optional point: "999999999999.99", "2147483647"
+  explicit UpperBound(QString max);
+  QString text() const { return max_; }
+  // whether a number written as [-]digits[.digits] lies within the bound (its size, when signed)
+  bool admits(const QString& number) const;
+  // the smaller of the two
+  static UpperBound Min(const UpperBound& a, const UpperBound& b);
+
+ private:
+  QString max_;
+};
+// A DECIMAL(precision, scale) or DOUBLE(precision, scale) column: precision - scale nines
+// before the point, scale nines after it (DecimalBound(14, 2): 999999999999.99).
+UpperBound DecimalBound(int precision, int scale);
+// A whole-number column holding up to max (IntBound: an INT column, 2147483647).
+UpperBound WholeBound(long long max);
+inline UpperBound IntBound() { return WholeBound(2147483647LL); }
+// The bound of a kind when its screen gives none: the most a bound of the kind can be (above)
+// for amounts and quantities, an INT column's 2147483647 for whole numbers. Text, Date and
+// Mobile have none (an empty bound).
+UpperBound DefaultBound(FieldKind kind);
+
+// Whether the text is a complete value of the kind (an empty text is not) within the bound
+// (the kind's default bound when none is given).
 bool IsValueOfKind(FieldKind kind, const QString& text);
+bool IsValueOfKind(FieldKind kind, const QString& text, const UpperBound& bound);
 // The message a refused value gets when the screen gives none.
 QString PlainKindMessage(FieldKind kind);
+// The message a value of the kind gets when it is beyond the bound:
+// "This amount is too large: it can be at most 999999999999.99."
+QString TooLargeMessage(FieldKind kind, const UpperBound& bound);
 
 class EntryFlow : public QObject {
   Q_OBJECT
@@ -77,8 +114,13 @@ class EntryFlow : public QObject {
     // Characters typed on the field are dropped (a list chosen only with the arrow keys).
     Field& noTyping();
     // The kind of value the field takes, with the screen's message for a refused value (empty:
-    // the plain message of the kind).
+    // the plain message of the kind). Amounts, quantities and whole numbers take values up to
+    // the kind's default bound; a value beyond it is refused as it is typed (the key is dropped
+    // and the user told, with TooLargeMessage) and on leaving the field.
     Field& kind(FieldKind kind, QString message = {});
+    // The same, with the bound of the field's column (taken down to the kind's default bound
+    // when it is larger).
+    Field& kind(FieldKind kind, const UpperBound& bound, QString message = {});
     // The combo's list stays shut when the field is reached.
     Field& noDrop();
 
@@ -93,6 +135,7 @@ class EntryFlow : public QObject {
     bool noTyping_ = false;
     FieldKind kind_ = FieldKind::Text;
     QString kindMessage_;
+    UpperBound bound_{QString()};
   };
 
   // Watches every line edit (date boxes included), combo box, spin box and button of the form:
@@ -142,6 +185,7 @@ class EntryFlow : public QObject {
   void focusOut(QWidget* field, Qt::FocusReason reason);
   bool acceptable(QWidget* field) const;
   void refuse(QWidget* field);
+  bool refuseTooLargeTyping(QWidget* field, const QString& typed);
   bool closing() const { return closing_ && closing_(); }
 
   QPointer<QWidget> form_;
@@ -151,6 +195,7 @@ class EntryFlow : public QObject {
   Dialogs* dialogs_ = nullptr;
   std::function<bool()> closing_;
   QPointer<QWidget> refusing_;  // a refusal is on its way: no second one for the same leave
+  QPointer<QWidget> telling_;   // a too-large key is being told: keys typed meanwhile are dropped quietly
 };
 
 // Moves the focus to the next (or previous) widget in the tab order, as Tab does.

@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -149,6 +150,32 @@ std::optional<long long> unitsAwayFromHalf(double magnitude, int places) {
 
 bool validPlaces(int places) { return places >= 0 && places < int(std::size(kPow10)); }
 
+// The power of ten of a number's first significant digit, for a number written as
+// [-]digits[.digits][e[+-]digits] (as VbVal gathers it): "123.4" gives 2, "0.05"
+// gives -2, "1e400" gives 400. Saturates far beyond any double's range; a number of
+// zeros only gives the lowest value.
+long long DecimalExponent(const std::string& number) {
+  constexpr long long kFar = 1'000'000'000;
+  long long exponent = 0;
+  const auto e = number.find('e');
+  if (e != std::string::npos) {
+    size_t i = e + 1;
+    const bool minus = i < number.size() && number[i] == '-';
+    if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
+    for (; i < number.size(); ++i) exponent = std::min(exponent * 10 + (number[i] - '0'), kFar);
+    if (minus) exponent = -exponent;
+  }
+  const std::string mantissa = number.substr(0, e);
+  const auto point = mantissa.find('.');
+  const std::string whole = mantissa.substr(0, point);
+  const std::string frac = point == std::string::npos ? std::string() : mantissa.substr(point + 1);
+  const auto firstWhole = whole.find_first_not_of("-0");
+  if (firstWhole != std::string::npos) return exponent + static_cast<long long>(whole.size() - firstWhole) - 1;
+  const auto firstFrac = frac.find_first_not_of('0');
+  if (firstFrac == std::string::npos) return -2 * kFar;
+  return exponent - static_cast<long long>(firstFrac) - 1;
+}
+
 }  // namespace
 
 QString NumberInWords(int n) {
@@ -249,8 +276,18 @@ double VbVal(const QString& text) {
 
   double value = 0.0;
   const auto res = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (res.ec != std::errc()) return 0.0;
-  return value;
+  if (res.ec == std::errc()) return value;
+  // out of range: too large for a double, or too small to tell from 0
+  const bool negative = number.front() == '-';
+  if (DecimalExponent(number) >= 0) return negative ? -HUGE_VAL : HUGE_VAL;
+  return negative ? -0.0 : 0.0;
+}
+
+int WholePart(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (value <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return int(value);
 }
 
 int RoundHalfEven(double value) {

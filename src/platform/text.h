@@ -42,7 +42,15 @@ bool DateInFinYear(const QString& dateText, const QString& finYear, const QStrin
 // The leading number of a text, read the way BASIC's Val reads it: leading
 // blanks skipped, then an optional sign, digits with at most one decimal
 // point and an optional exponent (E or D). No number gives 0.
+// A number too large for a double (1e309, a run of 400 digits) is never read
+// as 0: it gives infinity with its sign, which std::isfinite tells apart, and
+// which no amount check lets through. A number too small to tell from 0
+// (1e-400) gives 0 (with its sign), its nearest value.
 double VbVal(const QString& text);
+
+// The whole part of a number (fraction dropped), clamped to int's range;
+// not-a-number gives 0. For counts and modes read from text with VbVal.
+int WholePart(double value);
 
 // Nearest whole number, halves to the even neighbour, decided on the binary value
 // as a count is converted (a port number); clamped to int's range, not-a-number

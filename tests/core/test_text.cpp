@@ -187,6 +187,43 @@ TEST(VbVal, ReadsTheLeadingNumber) {
   }
 }
 
+TEST(VbVal, ANumberTooLargeToHoldIsInfiniteNeverZero) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    QString text;
+    double value;
+  } const cases[] = {
+      {"1e309", inf},
+      {"-1e309", -inf},
+      {"1" + QString(400, '0'), inf},
+      {"-" + QString(2000, '9') + ".5", -inf},
+      {"0.000001e99999999999999999999", inf},
+      {"1e308", 1e308},
+      {"1.7976931348623157e308", 1.7976931348623157e308},
+      // too small to tell from 0: its nearest value
+      {"1e-400", 0},
+      {"0." + QString(400, '0') + "1", 0},
+      {"0e999999", 0},
+      {"12345678901234567890e-10", 1234567890.1234567890},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.left(40).toStdString());
+    const double v = VbVal(c.text);
+    if (std::isinf(c.value))
+      EXPECT_EQ(v, c.value);
+    else
+      EXPECT_DOUBLE_EQ(v, c.value);
+  }
+}
+
+TEST(WholePart, DropsTheFractionAndClampsToInt) {
+  EXPECT_EQ(kv::platform::WholePart(99.9), 99);
+  EXPECT_EQ(kv::platform::WholePart(-2.5), -2);
+  EXPECT_EQ(kv::platform::WholePart(VbVal("1e309")), std::numeric_limits<int>::max());
+  EXPECT_EQ(kv::platform::WholePart(VbVal("-1e309")), std::numeric_limits<int>::min());
+  EXPECT_EQ(kv::platform::WholePart(kNaN), 0);
+}
+
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   struct Case {
     double value;

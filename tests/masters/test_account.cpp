@@ -60,7 +60,7 @@ class AccountTest : public test::SharedDbTest<AccountTest> {
     r.loaded_code = loaded;
     return r;
   }
-  static masters::SaveResult Save(const SaveRequest& r) { return masters::SaveAccount(c(), &sister(), r); }
+  static masters::SaveResult Save(const SaveRequest& r) { return masters::SaveAccount(c(), SisterName(), r); }
 };
 
 void ExpectSameAccount(const Account& got, const Account& want) {
@@ -237,12 +237,24 @@ TEST_F(AccountTest, IncompleteSavesWriteNothing) {
   badDate.acc_open_date = "31/02/2018";
   Account partDate = Party("C1", "NAME");
   partDate.acc_open_date = "15/10/2   ";
-  for (const Case& k : {Case{noGroup, SaveOutcome::NoGroup}, Case{New(Party("   ", "NAME")), SaveOutcome::NoCode},
-                        Case{New(Party("C1", "  ")), SaveOutcome::NoName}, Case{noMode, SaveOutcome::NoMode},
+  for (const Case& k : {Case{noGroup, SaveOutcome::NoGroup}, Case{New(Party("   ", "NAME")), SaveOutcome::Incomplete},
+                        Case{New(Party("C1", "  ")), SaveOutcome::Incomplete}, Case{noMode, SaveOutcome::NoMode},
                         Case{New(badDate), SaveOutcome::BadDate}, Case{New(partDate), SaveOutcome::BadDate},
                         Case{Edit(Party("C1", "NAME"), "GONE"), SaveOutcome::AccountGone}}) {
     EXPECT_EQ(Save(k.request).outcome, k.outcome) << int(k.outcome);
     EXPECT_EQ(rows(c()), 0) << int(k.outcome);
+  }
+  // an incomplete save names every empty required box, in screen order
+  using masters::RequiredField;
+  struct Missing {
+    QString code, name;
+    std::vector<RequiredField> missing;
+  };
+  for (const Missing& m : {Missing{" ", "", {RequiredField::Code, RequiredField::Name}},
+                           Missing{"", "NAME", {RequiredField::Code}}, Missing{"C1", "  ", {RequiredField::Name}}}) {
+    const masters::SaveResult r = Save(New(Party(m.code, m.name)));
+    EXPECT_EQ(r.outcome, SaveOutcome::Incomplete);
+    EXPECT_EQ(r.missing, m.missing) << m.code.toStdString() << "/" << m.name.toStdString();
   }
   // an empty date box stores no date
   Account noDate = Party("C2", "NAME");
@@ -295,6 +307,53 @@ TEST_F(AccountTest, TheSisterCopyTakesTheHindiNameAndNoBranchCode) {
   EXPECT_EQ(stored(sister(), "name", "XWR5-C2"), "RAJU KUMAR");
 }
 
+// A program killed between two commits once left the party in one firm only: both rows are now
+// written by the one connection of the save, in its one transaction. Triggers note the
+// connection that wrote each row and whether the main row was still uncommitted then.
+TEST_F(AccountTest, TheSisterCopyIsWrittenInTheSameTransactionAsTheMainRow) {
+  const QString main = platform::QuotedName(c().database());
+  c().exec("CREATE TABLE row_seen (db VARCHAR(20), conn BIGINT UNSIGNED, in_trx INT)");
+  const QString note =
+      " FOR EACH ROW INSERT INTO " + main + ".row_seen VALUES ('%1', CONNECTION_ID(), @@in_transaction)";
+  c().exec("CREATE TRIGGER main_seen AFTER INSERT ON tbl_client" + note.arg("main"));
+  sister().exec("CREATE TRIGGER sister_seen AFTER INSERT ON tbl_client" + note.arg("sister"));
+  SaveRequest r = New(Party("XWT1-c2", "TARA"));
+  r.copyToSister = true;
+  ASSERT_EQ(Save(r).outcome, SaveOutcome::Saved);
+  auto seen = c().query("SELECT db, conn, in_trx FROM row_seen ORDER BY db");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen.row(0).text("db"), "main");
+  EXPECT_EQ(seen.row(1).text("db"), "sister");
+  EXPECT_EQ(seen.row(0).text("conn"), seen.row(1).text("conn"));
+  EXPECT_EQ(seen.row(0).text("conn"), c().scalar("SELECT CONNECTION_ID()"));
+  EXPECT_EQ(seen.row(1).text("in_trx"), "1");
+  EXPECT_EQ(rows(c()), 1);
+  EXPECT_EQ(rows(sister()), 1);
+}
+
+TEST_F(AccountTest, ASisterTableThatRefusesTheRowLeavesNeitherFirmWritten) {
+  // the sister's row is written after the main one: its refusal must take the main row back too
+  for (const char* when : {"INSERT", "UPDATE"})
+    sister().exec(QString("CREATE TRIGGER refuse_%1 BEFORE %1 ON tbl_client FOR EACH ROW "
+                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'")
+                      .arg(when));
+  SaveRequest r = New(Party("XWR1-c2", "RANI"));
+  r.copyToSister = true;
+  EXPECT_THROW(Save(r), platform::DbError);
+  EXPECT_EQ(rows(c()), 0);
+  EXPECT_EQ(rows(sister()), 0);
+
+  // a change refused there keeps the main row as it was
+  ASSERT_EQ(Save(New(Party("XWR1-c2", "RANI"))).outcome, SaveOutcome::Saved);
+  sister().exec("DROP TRIGGER refuse_INSERT");
+  sister().exec("INSERT INTO tbl_client (code, name) VALUES ('XWR1-c2', 'RANI')");
+  SaveRequest e = Edit(Party("XWR1-c2", "RANI DEVI"), "XWR1-C2");
+  e.copyToSister = true;
+  EXPECT_THROW(Save(e), platform::DbError);
+  EXPECT_EQ(stored(c(), "name", "XWR1-C2"), "RANI");
+  EXPECT_EQ(stored(sister(), "name", "XWR1-C2"), "RANI");
+}
+
 TEST_F(AccountTest, AFailingSisterCopyLeavesNeitherFirmWritten) {
   SaveRequest r = New(Party("XWK1-c2", "KAMAL"));
   r.copyToSister = true;
@@ -313,10 +372,14 @@ TEST_F(AccountTest, AFailingSisterCopyLeavesNeitherFirmWritten) {
   sister().exec("RENAME TABLE tbl_client_away TO tbl_client");
   EXPECT_EQ(stored(c(), "name", "XWK1-C2"), "KAMAL");
 
-  // no sister connection at all: nothing is written either
-  platform::Connection closed;
-  EXPECT_THROW(masters::SaveAccount(c(), &closed, r), platform::DbError);
-  EXPECT_THROW(masters::SaveAccount(c(), nullptr, r), platform::DbError);
+  // no sister database, one that is not there, a name we would not use, or this firm's own:
+  // nothing is written either
+  for (const QString& name : {QString(), db_->prefix() + "nowhere", QString("x`; DROP TABLE tbl_client; --"),
+                              QString::fromStdString(c().database())}) {
+    SaveRequest again = New(Party("XWK2-c2", "KAMALA"));
+    again.copyToSister = true;
+    EXPECT_THROW(masters::SaveAccount(c(), name, again), platform::DbError) << name.toStdString();
+  }
   EXPECT_EQ(rows(c()), 1);
 }
 

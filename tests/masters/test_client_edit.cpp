@@ -146,10 +146,15 @@ TEST_F(ClientEditTest, ComingBackKeepsTheChosenRowAndCity) {
   w->Combo1->setCurrentIndex(w->Combo1->findText("PATIALA"));
   EnterOnRow(w, RowOf(w, "RAMESH"));
   w->txt_family->setText("F9");
-  db().exec("INSERT INTO region (name) VALUES ('KARNAL')");
+  w->cmb_acc_group->setCurrentIndex(w->cmb_acc_group->findText("SUNDRY DEBTORS"));
+  // another user adds a city and a group meanwhile
+  app->db->conn().exec("INSERT INTO region (name) VALUES ('KARNAL')");
+  app->db->conn().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('MANDI AGENTS', 'C55X')");
   ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->Combo1->findText("KARNAL") >= 0; }));
   EXPECT_EQ(w->Combo1->currentText(), "PATIALA");
+  EXPECT_GE(w->cmb_acc_group->findText("MANDI AGENTS"), 0);
+  EXPECT_EQ(w->cmb_acc_group->currentText(), "SUNDRY DEBTORS");
   EXPECT_TRUE(w->row_chosen);
   EXPECT_EQ(w->chosen_party_id, 2);
   EXPECT_EQ(w->txt_family->text(), "F9");

@@ -243,6 +243,37 @@ TEST_F(ColdFormTest, ComingBackOrTheSameArrivalAgainKeepsWhatIsTyped) {
   EXPECT_TRUE(app->dialogs.shown.empty());
 }
 
+TEST_F(ColdFormTest, ComingBackOffersAColdStoreAndAPackingAddedByAnotherUser) {
+  seedMasters();
+  cold_form* w = open("5");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  QTest::mouseClick(w->Option1, Qt::LeftButton);
+  w->cmb_client_name->setCurrentIndex(w->cmb_client_name->findText("ZETA COLD"));
+  w->cmb_pkg->setCurrentIndex(w->cmb_pkg->findText("JUTE"));
+  c().exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('CS3', 'MID COLD', 'C58')");
+  c().exec("INSERT INTO packing (name) VALUES ('CRATE')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  EXPECT_EQ(test::Items(w->cmb_client_name), (QStringList{"ALPHA COLD", "MID COLD", "ZETA COLD"}));
+  EXPECT_EQ(codes(w->cmb_client_name), (QStringList{"CS1", "CS3", "CS2"}));
+  EXPECT_EQ(w->cmb_client_name->currentText(), "ZETA COLD");
+  EXPECT_EQ(test::Items(w->cmb_pkg), (QStringList{"BAG 50", "CRATE", "JUTE"}));
+  EXPECT_EQ(w->cmb_pkg->currentText(), "JUTE");
+}
+
+TEST_F(ColdFormTest, AQuantityBeyondWhatTheBookHoldsIsRefused) {
+  seedMasters();
+  cold_form* w = open("5");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  QTest::mouseClick(w->Option1, Qt::LeftButton);
+  DeleteAndType(w->txt_qty, "12345678901234567");
+  EXPECT_EQ(w->txt_qty->text(), "123456789012");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !app->dialogs.shown.empty(); }));
+  for (const QString& text : app->dialogs.texts())
+    EXPECT_EQ(text, "This quantity is too large: it can be at most 999999999999.999.");
+}
+
 TEST_F(ColdFormTest, WithoutColdStoresOrPackingsTheListsStayEmpty) {
   c().exec("INSERT INTO load1 (stk_no, lot_id, bag, date) VALUES (5, 'A', 7, '01/10/2018')");
   cold_form* w = open("5");

@@ -16,6 +16,7 @@
 #include "masters/firms.h"
 #include "masters/frm_accgroup.h"
 #include "platform/geometry.h"
+#include "support/come_back.h"
 #include "support/shared_app_test.h"
 #include "support/scripted_dialogs.h"
 #include "support/shared_db_test.h"
@@ -329,6 +330,28 @@ TEST_F(CompanyScreenTest, AFirmIsLoadedByItsCodeAndOnlyItsRowChanges) {
   for (QLineEdit* e : {w->txt_address, w->txt_address3, w->txt_email, w->iname1, w->txt_cntc_prsn})
     EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
   EXPECT_EQ(w->cmb_state->currentText(), "");
+}
+
+// A state taken into use meanwhile (by another user) is offered when the user comes back; the
+// state chosen, or shown as a loaded firm stored it, stays.
+TEST_F(CompanyScreenTest, ComingBackOffersAStateTakenIntoUseMeanwhile) {
+  auto* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->cmb_state->setCurrentIndex(w->cmb_state->findText("HARYANA"));
+  app->db->conn().exec("INSERT INTO state (name, active, client_code) VALUES ('DELHI', 1, 'ALL')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  EXPECT_EQ(test::Items(w->cmb_state), (QStringList{"DELHI", "HARYANA", "PUNJAB"}));
+  EXPECT_EQ(w->cmb_state->currentText(), "HARYANA");
+
+  Retype(w->txt_code, "comp2");
+  Enter();
+  WaitFocus(w->txt_name);
+  ASSERT_EQ(w->cmb_state->currentText(), "RAJASTHAN");
+  app->db->conn().exec("UPDATE state SET active = 1 WHERE name = 'PUNJAB'");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  EXPECT_EQ(w->cmb_state->currentText(), "RAJASTHAN");
+  EXPECT_EQ(w->txt_name->text(), "SECOND FIRM");
+  EXPECT_EQ(w->firm_mode, 2);
 }
 
 TEST_F(CompanyScreenTest, AnEmptyCodeOrNameIsNotSaved) {

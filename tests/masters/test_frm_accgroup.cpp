@@ -310,4 +310,39 @@ TEST_F(FrmAccgroupTest, EnterOnAddAddsTheGroup) {
   EXPECT_EQ(w->txt_name->text(), "");
 }
 
+// A group added meanwhile on another screen (or by another user) shows in the parent list and
+// the tree when the user comes back; the chosen parent and the typed name stay, and a subgroup
+// added then takes the number the groups have now.
+TEST_F(FrmAccgroupTest, ComingBackShowsGroupsAddedMeanwhileAndKeepsTheChoice) {
+  Groups({{"C", ""}, {"C5", "C"}, {"J", ""}});
+  frm_accgroup* w = Open();
+  ASSERT_NE(w, nullptr);
+  const int c5 = platform::IndexOfCode(w->cmb_name, "C5");
+  ASSERT_GE(c5, 0);
+  w->cmb_name->setCurrentIndex(c5);
+  w->cmb_name_Click();
+  ASSERT_EQ(w->next_child_no, 1);
+  Focus(w->txt_name);
+  QTest::keyClicks(w->txt_name, "retail");
+
+  platform::Connection& other = app->db->conn();
+  other.exec("INSERT INTO acgroup (parnam, ordno, grup) VALUES ('GC6', 'C6', 'C'), ('GC51', 'C51', 'C5')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  EXPECT_GE(platform::IndexOfCode(w->cmb_name, "C6"), 0);
+  EXPECT_EQ(platform::CurrentCode(w->cmb_name), "C5");
+  EXPECT_EQ(w->chosen_parent_code, "C5");
+  EXPECT_EQ(w->next_child_no, 2);
+  EXPECT_EQ(w->txt_name->text(), "retail");
+  QStringList tree;
+  for (int r = 1; r < w->grid_show->rows(); ++r) tree << w->grid_show->textMatrix(r, 2).trimmed();
+  EXPECT_TRUE(tree.contains("C6 (GC6)")) << tree.join("|").toStdString();
+
+  // a chosen parent that is gone leaves none chosen: nothing is added under it
+  other.exec("DELETE FROM acgroup WHERE ordno IN ('C51', 'C5')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  EXPECT_EQ(w->ChosenPosition(), -1);
+  w->cmd_save_Click();
+  EXPECT_EQ(Cell("SELECT COUNT(*) FROM acgroup WHERE grup = 'C5'"), "0");
+}
+
 }  // namespace

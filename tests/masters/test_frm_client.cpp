@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "core/session.h"
+#include "platform/combo.h"
 #include "platform/datebox.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
@@ -201,13 +202,115 @@ TEST_F(FrmClientTest, AnAccountWhoseGroupIsNotListedCannotBeSavedUntilAGroupIsPi
   EXPECT_EQ(app->dialogs.shown[0].icon, Icon::Information);
   EXPECT_EQ(Stored("client_group", "G1"), "X9");
 
-  // an empty name: the focus goes to the name box, nothing shown, nothing written
+  // an empty name: the message names it, the focus goes to the name box, nothing is written
   w->cmb_acc_group->setCurrentIndex(0);
   w->txt_name->clear();
   Click(w->cmd_submit);
   EXPECT_TRUE(w->txt_name->hasFocus());
-  EXPECT_EQ(app->dialogs.shown.size(), 1u);
+  ASSERT_EQ(app->dialogs.shown.size(), 2u);
+  EXPECT_EQ(app->dialogs.shown[1].text, "Please enter the Name before saving.");
   EXPECT_EQ(Stored("name", "G1"), "OLD GROUP");
+}
+
+TEST_F(FrmClientTest, ASaveWithoutCodeOrNameSaysWhatIsMissing) {
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    QString code, name, message;
+    QLineEdit* focus;
+  };
+  for (const Case& k : {Case{"", "", "Please enter the Code and the Name before saving.", w->txt_code},
+                        Case{"   ", "GOPAL", "Please enter the Code before saving.", w->txt_code},
+                        Case{"NEW7", "  ", "Please enter the Name before saving.", w->txt_name}}) {
+    app->dialogs.clear();
+    Focus(w->txt_name);  // the code box is left before the boxes are filled: its leave rule clears them
+    w->txt_code->setText(k.code);
+    w->txt_name->setText(k.name);
+    w->account_mode = masters::AccountMode::New;
+    Click(w->cmd_submit);
+    ASSERT_EQ(app->dialogs.shown.size(), 1u) << k.message.toStdString();
+    EXPECT_EQ(app->dialogs.shown[0].text, k.message);
+    EXPECT_EQ(app->dialogs.shown[0].title, "Required Fields");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return k.focus->hasFocus(); })) << k.message.toStdString();
+  }
+  EXPECT_EQ(Count(), 0);
+}
+
+// Typing the code of a party that exists loads it for changing; the status line says so, so
+// that nobody overwrites a party believing it new.
+TEST_F(FrmClientTest, TheStatusLineSaysWhetherThePartyIsNewOrBeingChanged) {
+  db().exec(
+      "INSERT INTO tbl_client (code, name, acc_group, client_group) VALUES "
+      "('R1', 'Ram Lal', 'FARMERS', 'C54')");
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->lbl_status->text().isEmpty());
+  Type(w->txt_code, "r1");
+  Enter();
+  EXPECT_EQ(w->account_mode, masters::AccountMode::Edit);
+  EXPECT_EQ(w->txt_name->text(), "RAM LAL");
+  EXPECT_EQ(w->lbl_status->text(), "Changing R1 RAM LAL");
+  EXPECT_TRUE(w->lbl_status->isVisible());
+  EXPECT_TRUE(w->rect().contains(w->lbl_status->geometry()));
+
+  Retype(w->txt_code, "r2");
+  Enter();
+  EXPECT_EQ(w->account_mode, masters::AccountMode::New);
+  EXPECT_TRUE(w->txt_name->text().isEmpty());
+  EXPECT_EQ(w->lbl_status->text(), "New party R2");
+
+  // a name whose party exists, typed with the code box empty, loads that party too
+  w->txt_code->clear();
+  Focus(w->txt_name);
+  QTest::keyClicks(w->txt_name, "ram lal");
+  Focus(w->txt_address);
+  EXPECT_EQ(w->txt_code->text(), "R1");
+  EXPECT_EQ(w->lbl_status->text(), "Changing R1 RAM LAL");
+
+  Click(w->cmd_submit);
+  EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ").toStdString();
+  EXPECT_EQ(w->lbl_status->text(), "Saved R1 RAM LAL");
+  EXPECT_EQ(Count(), 1);
+}
+
+// A group, state or city added meanwhile (on another screen, or by another user) is offered when
+// the user comes back to the screen; what was chosen and typed stays.
+TEST_F(FrmClientTest, ComingBackOffersGroupsStatesAndCitiesAddedMeanwhile) {
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  Type(w->txt_code, "n1");
+  Enter();
+  QTest::keyClicks(w->txt_name, "naresh");
+  w->cmb_acc_group->setCurrentIndex(w->cmb_acc_group->findText("SUNDRY DEBTORS"));
+  w->cmb_state->setCurrentIndex(w->cmb_state->findText("HARYANA"));
+  w->List1->setCurrentRow(w->List1->count() - 1);  // PATIALA
+  Focus(w->txt_phone);
+  QTest::keyClicks(w->txt_phone, "0171");
+
+  platform::Connection& other = app->db->conn();
+  other.exec("INSERT INTO acgroup (parnam, ordno) VALUES ('MANDI AGENTS', 'C55X')");
+  other.exec("INSERT INTO state (name, active, client_code) VALUES ('LADAKH UT', 0, 'ALL')");
+  other.exec("INSERT INTO region (name) VALUES ('BHIWANI')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+
+  EXPECT_GE(w->cmb_acc_group->findText("MANDI AGENTS"), 0);
+  EXPECT_EQ(platform::CurrentCode(w->cmb_acc_group), "J61");
+  EXPECT_GE(w->cmb_state->findText("LADAKH UT"), 0);
+  EXPECT_EQ(w->cmb_state->currentText(), "HARYANA");
+  EXPECT_EQ(test::Items(w->List1), (QStringList{"< Add New City ->", "AMBALA", "BHIWANI", "PATIALA"}));
+  EXPECT_EQ(w->List1->currentItem()->text(), "PATIALA");
+  EXPECT_EQ(w->txt_code->text(), "N1");
+  EXPECT_EQ(w->txt_name->text(), "NARESH");
+  EXPECT_EQ(w->txt_phone->text(), "0171");
+  EXPECT_EQ(w->account_mode, masters::AccountMode::New);
+
+  // a loaded party whose group is not listed keeps no group chosen
+  db().exec("INSERT INTO tbl_client (code, name, acc_group, client_group) VALUES ('G1', 'OLD', 'GONE', 'X9')");
+  Retype(w->txt_code, "g1");
+  Enter();
+  ASSERT_EQ(w->cmb_acc_group->currentIndex(), -1);
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  EXPECT_EQ(w->cmb_acc_group->currentIndex(), -1);
 }
 
 TEST_F(FrmClientTest, AMobileNumberOfAnotherAccountIsRefused) {
@@ -350,6 +453,44 @@ TEST_F(FrmClientTest, CreditCustomersOfTheTwoFirmEditionGetTheSisterSuffixWhenTh
   EXPECT_EQ(w->account_mode, masters::AccountMode::New);
 }
 
+// The sister firm's copy of a credit customer is written in the save's own transaction: a copy
+// refused there takes the main row back too, and what was typed stays for another try.
+TEST_F(FrmClientTest, ACreditCustomerOfTheTwoFirmEditionIsSavedInBothFirmsOrInNeither) {
+  app->db->add(app->db->prefix() + "sister");
+  platform::Connection& sister = app->db->conn("sister");
+  app->session->login.edition = core::Edition("XW");
+  app->session->settings.setLive("firm_code", "XW");
+  app->session->login.sister_firm_digit = 1;
+  app->session->login.other_db_name = app->db->prefix() + "sister";
+  ASSERT_FALSE(app->session->login.db_prefix.trimmed().isEmpty());
+  sister.exec(
+      "CREATE TRIGGER refuse_row BEFORE INSERT ON tbl_client FOR EACH ROW "
+      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+  auto inSister = [&] { return sister.scalar("SELECT COUNT(*) FROM tbl_client WHERE code = 'XWR1-c2'")->toInt(); };
+
+  frm_client* w = Open();
+  ASSERT_NE(w, nullptr);
+  Type(w->txt_code, "t1");
+  Enter();
+  QTest::keyClicks(w->txt_name, "raju");
+  Enter();
+  PickFromOpenList(w->cmb_acc_group, "SUNDRY DEBTORS");
+  ASSERT_EQ(w->txt_code->text(), "XWR1-c2");
+  Click(w->cmd_submit);
+  EXPECT_EQ(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(Count(), 0);
+  EXPECT_EQ(inSister(), 0);
+  EXPECT_EQ(w->txt_code->text(), "XWR1-c2");
+  EXPECT_EQ(w->txt_name->text(), "RAJU");
+
+  sister.exec("DROP TRIGGER refuse_row");
+  app->dialogs.clear();
+  Click(w->cmd_submit);
+  EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ").toStdString();
+  EXPECT_EQ(Stored("name", "XWR1-c2"), "RAJU");
+  EXPECT_EQ(inSister(), 1);
+}
+
 TEST_F(FrmClientTest, TheNameBoxKeysOpenTheSearchScreens) {
   frm_client* w = Open();
   ASSERT_NE(w, nullptr);
@@ -376,9 +517,9 @@ TEST_F(FrmClientTest, EnterOnMarkAndBlockLeadsToSave) {
   EXPECT_TRUE(w->opt_alw_yes->hasFocus());
   Enter();
   EXPECT_TRUE(w->cmd_submit->hasFocus());
-  Enter();  // Enter on Save saves: with no code typed the focus goes to the code box
-  EXPECT_TRUE(w->txt_code->hasFocus());
-  EXPECT_TRUE(app->dialogs.shown.empty());
+  Enter();  // Enter on Save saves: with no code typed it says so and the focus goes to the code box
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->txt_code->hasFocus(); }));
+  EXPECT_EQ(app->dialogs.texts(), QStringList{"Please enter the Code and the Name before saving."});
   EXPECT_EQ(Count(), 0);
 }
 

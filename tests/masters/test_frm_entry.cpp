@@ -296,6 +296,56 @@ TEST_F(FrmEntryTest, ComingBackOrTheSameListAgainKeepsWhatIsTypedAnotherListStar
   EXPECT_EQ(w->kind(), masters::ListKind::Region);
 }
 
+TEST_F(FrmEntryTest, ComingBackShowsAnEntryAddedByAnotherUserAndKeepsTheOneBeingChanged) {
+  c().exec("INSERT INTO quality (name) VALUES ('A GRADE'), ('C GRADE')");
+  frm_entry* w = openFor("quality", "Quality Module", "Quality", "Qualities");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  pick(w, "C GRADE");
+  Click(w->img_Edit);
+  DeleteAndType(w->txt_name, "C GRADE OLD");
+  c().exec("INSERT INTO quality (name) VALUES ('B GRADE')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  EXPECT_EQ(listed(w), (QStringList{"A GRADE", "B GRADE", "C GRADE"}));
+  ASSERT_EQ(w->lst_data->selectedItems().size(), 1);
+  EXPECT_EQ(w->lst_data->selectedItems()[0]->text(), "C GRADE");
+  EXPECT_EQ(w->txt_name->text(), "C GRADE OLD");
+  EXPECT_TRUE(IsShown(w->center_frame));
+  EXPECT_EQ(w->list_action, 2);
+  // the save still renames the entry chosen
+  Click(w->save_img);
+  EXPECT_EQ(listed(w), (QStringList{"A GRADE", "B GRADE", "C GRADE OLD"}));
+}
+
+TEST_F(FrmEntryTest, NumberBoxesTakeNoMoreThanTheirColumnHolds) {
+  frm_entry* w = openFor("item", "Item Module", "Item Module", "Items");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  Click(w->Image3);
+  struct Case {
+    QLineEdit* box;
+    const char* typed;
+    const char* taken;
+    const char* told;
+  };
+  for (const Case& k :
+       {Case{w->txt_comm, "123456789", "12345678", "This amount is too large: it can be at most 99999999.99."},
+        Case{w->txt_brd, "99999999.99", "99999999.99", ""}, Case{w->txt_wtnug, "1e308", "1308", ""},
+        Case{w->txt_wtnug, "12345678901234", "123456789012",
+             "This quantity is too large: it can be at most 999999999999.999."}}) {
+    app->dialogs.clear();
+    DeleteAndType(k.box, k.typed);
+    EXPECT_EQ(k.box->text(), k.taken) << k.box->objectName().toStdString();
+    if (*k.told) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !app->dialogs.shown.empty(); })) << k.typed;
+      for (const QString& text : app->dialogs.texts()) EXPECT_EQ(text, k.told);
+    } else {
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(app->dialogs.shown.empty()) << k.typed;
+    }
+  }
+}
+
 TEST_F(FrmEntryTest, NumberBoxesTakeOnlyTheirKindOfValueAndEscCloses) {
   frm_entry* w = openFor("item", "Item Module", "Item Module", "Items");
   ASSERT_NE(w, nullptr);

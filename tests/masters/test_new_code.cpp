@@ -202,6 +202,29 @@ TEST_F(NewCodeTest, ComingBackKeepsTheChosenCityAndWhatWasTyped) {
   EXPECT_EQ(w->txt_code->text(), "G4");
 }
 
+TEST_F(NewCodeTest, ComingBackOffersAGroupAndACityAddedByAnotherUser) {
+  new_code* w = Open("101");
+  ASSERT_TRUE(w);
+  w->cmb_acc_group->setCurrentIndex(w->cmb_acc_group->findText("SUNDRY DEBTORS"));
+  w->Combo1->setCurrentIndex(w->Combo1->findText("AMBALA"));
+  QTest::keyClicks(w->txt_name, "Mohan");
+  app->db->conn().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('MANDI AGENTS', 'C55X')");
+  app->db->conn().exec("INSERT INTO region (name) VALUES ('KARNAL')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  EXPECT_GE(w->cmb_acc_group->findText("MANDI AGENTS"), 0);
+  EXPECT_EQ(w->cmb_acc_group->currentText(), "SUNDRY DEBTORS");
+  EXPECT_GE(w->Combo1->findText("KARNAL"), 0);
+  EXPECT_EQ(w->Combo1->currentText(), "AMBALA");
+  EXPECT_EQ(w->txt_name->text(), "Mohan");
+
+  // the new group can be chosen for the party at once
+  w->cmb_acc_group->setCurrentIndex(w->cmb_acc_group->findText("MANDI AGENTS"));
+  QTest::mouseClick(w->newadd, Qt::LeftButton);
+  EXPECT_TRUE(app->dialogs.saw("Added Sucsessfully"));
+  EXPECT_EQ(Col("client_group", "M4"), "C55X");
+  EXPECT_EQ(Col("acc_group", "M4"), "MANDI AGENTS");
+}
+
 TEST_F(NewCodeTest, AnyGroupModeAddsInTheChosenGroup) {
   new_code* w = Open("101");
   ASSERT_TRUE(w);

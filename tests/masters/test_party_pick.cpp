@@ -133,10 +133,11 @@ TEST_F(PartyPickTest, AddRefuses) {
 TEST_F(PartyPickTest, SisterCopyTakesCodeNameCityAndGroupOnly) {
   db_->add(db_->prefix() + "sister");
   platform::Connection& sister = db_->conn("sister");
+  const QString sisterDb = db_->prefix() + "sister";
   db().exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('G5-c2', 'Green', 'J61')");
   NewParty p{"G5-c2", "Green", "Ladwa", "99999", "J61", {}, {}, true};
   EXPECT_EQ(AddParty(db(), p), AddOutcome::Duplicate);
-  ASSERT_EQ(AddPartyToSister(sister, p), AddOutcome::Saved);
+  ASSERT_EQ(AddPartyToSister(db(), sisterDb, p), AddOutcome::Saved);
   auto rs = sister.query("SELECT code, name, city, short_code, client_group, acc_group FROM tbl_client WHERE code = 'G5-c2'");
   ASSERT_EQ(rs.size(), 1u);
   EXPECT_EQ(rs.first().text("city"), "Ladwa");
@@ -144,8 +145,48 @@ TEST_F(PartyPickTest, SisterCopyTakesCodeNameCityAndGroupOnly) {
   EXPECT_EQ(rs.first().text("short_code"), "");
   EXPECT_EQ(rs.first().text("acc_group"), "");
   EXPECT_EQ(sister.scalar("SELECT COUNT(*) FROM region WHERE name = 'Ladwa'"), "1");
-  EXPECT_EQ(AddPartyToSister(sister, p), AddOutcome::Duplicate);
-  EXPECT_EQ(AddPartyToSister(sister, {"", "X", "", "", "J61", {}, {}, false}), AddOutcome::BlankCode);
+  EXPECT_EQ(AddPartyToSister(db(), sisterDb, p), AddOutcome::Duplicate);
+  EXPECT_EQ(AddPartyToSister(db(), sisterDb, {"", "X", "", "", "J61", {}, {}, false}), AddOutcome::BlankCode);
+  EXPECT_THROW(AddPartyToSister(db(), "", p), platform::DbError);
+}
+
+TEST_F(PartyPickTest, ACustomerGoesIntoBothFirmsOrNeither) {
+  db_->add(db_->prefix() + "sister");
+  platform::Connection& sister = db_->conn("sister");
+  const QString sisterDb = db_->prefix() + "sister";
+  auto count = [](platform::Connection& c, const char* code) {
+    return c.scalar("SELECT COUNT(*) FROM tbl_client WHERE code = ?", {P(code)})->toInt();
+  };
+
+  // new in both: one row each, with both outcomes told
+  AddOutcomes r = AddPartyWithSister(db(), sisterDb, {"K7-c2", "Kamal", "Ladwa", "", "J61", {}, {}, true});
+  EXPECT_EQ(r.here, AddOutcome::Saved);
+  EXPECT_EQ(r.sister, AddOutcome::Saved);
+  EXPECT_EQ(count(db(), "K7-c2"), 1);
+  EXPECT_EQ(count(sister, "K7-c2"), 1);
+  EXPECT_EQ(sister.scalar("SELECT COUNT(*) FROM region WHERE name = 'Ladwa'"), "1");
+
+  // a customer who is here already is copied there; one who is there already is added here
+  r = AddPartyWithSister(db(), sisterDb, {"R1", "Ram Lal", "", "", "J61", {}, {}, false});
+  EXPECT_EQ(r.here, AddOutcome::Duplicate);
+  EXPECT_EQ(r.sister, AddOutcome::Saved);
+  sister.exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('M8-c2', 'Mohan', 'J61')");
+  r = AddPartyWithSister(db(), sisterDb, {"M8-c2", "Mohan", "", "", "J61", {}, {}, false});
+  EXPECT_EQ(r.here, AddOutcome::Saved);
+  EXPECT_EQ(r.sister, AddOutcome::Duplicate);
+
+  // the sister's table refuses the row: the add here is taken back too
+  sister.exec(
+      "CREATE TRIGGER refuse_row BEFORE INSERT ON tbl_client FOR EACH ROW "
+      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+  EXPECT_THROW(AddPartyWithSister(db(), sisterDb, {"N9-c2", "Nand", "Karnal", "", "J61", {}, {}, true}),
+               platform::DbError);
+  EXPECT_EQ(count(db(), "N9-c2"), 0);
+  EXPECT_EQ(count(sister, "N9-c2"), 0);
+  EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM region WHERE name = 'Karnal'"), "0");
+  // no sister database: nothing is added here either
+  EXPECT_THROW(AddPartyWithSister(db(), "", {"P1-c2", "Pal", "", "", "J61", {}, {}, false}), platform::DbError);
+  EXPECT_EQ(count(db(), "P1-c2"), 0);
 }
 
 TEST_F(PartyPickTest, LotEntriesNewestArrivalFirst) {

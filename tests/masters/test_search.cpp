@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "core/session.h"
+#include "platform/combo.h"
 #include "platform/grid.h"
 #include "platform/report.h"
 #include "platform/staging.h"
@@ -125,6 +126,18 @@ TEST_F(SearchTest, TheListingStagesTheGridAndPrints) {
   EXPECT_EQ(rows[0].value("cont_no").toString().trimmed(), "MOHAN");
   EXPECT_EQ(rows[3].value("cust_name").toString().trimmed(), "");
   EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join("|").toStdString();
+}
+
+TEST_F(SearchTest, ComingBackOffersAGroupAddedByAnotherUserKeepingTheChosenOne) {
+  search* w = Open();
+  ASSERT_NE(w, nullptr);
+  Choose(w->cmb_acc_group, "FARMERS");
+  app->db->conn().exec("INSERT INTO acgroup (parnam, ordno) VALUES ('MANDI AGENTS', 'C55X')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  EXPECT_EQ(w->cmb_acc_group->itemText(0), "<ALL>");
+  EXPECT_GE(w->cmb_acc_group->findText("MANDI AGENTS"), 0);
+  EXPECT_EQ(w->cmb_acc_group->currentText(), "FARMERS");
+  EXPECT_EQ(platform::CurrentCode(w->cmb_acc_group), "C54");
 }
 
 TEST_F(SearchTest, ComingBackRereadsTheCitiesKeepingTheChosenOneAndEscCloses) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/db.h"
 #include "support/shared_db_test.h"
 
@@ -34,6 +36,19 @@ TEST_F(DbTest, NullsAndNumbersReadAsTheScreensExpect) {
   EXPECT_EQ(rs.row(0).text("field_value"), "");
   EXPECT_DOUBLE_EQ(rs.row(1).decimal("field_value"), 2.5);
   EXPECT_THROW(rs.row(0).text("no_such_column"), platform::DbError);
+}
+
+// A whole number read from a text too large for it is never 0 (an overflow read as 0 once
+// looked like an empty count).
+TEST_F(DbTest, ATextTooLargeForAWholeNumberReadsAsTheLargestOne) {
+  auto rs = c().query("SELECT ? AS huge, ? AS low, ? AS beyond, ? AS big, ? AS plain",
+                      {P("1e309"), P("-" + QString(400, '9')), P("9223372036854775808"), P("9.1e18"), P("42.9")});
+  ASSERT_EQ(rs.size(), 1u);
+  EXPECT_EQ(rs.first().integer("huge"), std::numeric_limits<long long>::max());
+  EXPECT_EQ(rs.first().integer("low"), std::numeric_limits<long long>::min());
+  EXPECT_EQ(rs.first().integer("beyond"), std::numeric_limits<long long>::max());
+  EXPECT_EQ(rs.first().integer("big"), 9100000000000000000LL);
+  EXPECT_EQ(rs.first().integer("plain"), 42);
 }
 
 TEST_F(DbTest, UpdateCountsMatchedRows) {
@@ -140,6 +155,16 @@ TEST_F(DbTest, WriteHelpersQuoteOurNamesAndBindEveryValue) {
   EXPECT_THROW(platform::UpdateRows(c(), "rep_name", {{"name`", P("x")}}, "1 = 1"), std::invalid_argument);
   EXPECT_THROW(platform::UpdateRows(c(), "rep_name", {{"name", P("x")}}, ""), std::invalid_argument);
   EXPECT_EQ(platform::FirmTableSql("sale", 3), "`sale3`");
+
+  // a table of another database of the server, written over this connection
+  const std::string here = platform::TableIn(c().database(), "rep_name");
+  EXPECT_EQ(platform::TableSql(here), platform::QuotedName(c().database()) + ".`rep_name`");
+  EXPECT_EQ(platform::InsertRow(c(), here, {{"sno", P(4)}, {"name", P("d")}}), 1);
+  EXPECT_EQ(platform::UpdateRows(c(), here, {{"name", P("e")}}, "sno = ?", {P(4)}), 1);
+  EXPECT_EQ(c().scalar("SELECT name FROM rep_name WHERE sno = 4"), "e");
+  EXPECT_THROW(platform::TableIn("x`; DROP TABLE rep_name; --", "rep_name"), std::invalid_argument);
+  EXPECT_THROW(platform::TableIn(c().database(), "rep_name` x"), std::invalid_argument);
+  EXPECT_THROW(platform::TableIn("", "rep_name"), std::invalid_argument);
 }
 
 TEST_F(DbTest, ServerGoneIsToldApartFromOtherFailures) {

@@ -349,3 +349,120 @@ INSTANTIATE_TEST_SUITE_P(Cases, DateKind,
                          ::testing::Values(DateCase{"15102018", true}, DateCase{"29022020", true},
                                            DateCase{"31022018", false}, DateCase{"29022019", false},
                                            DateCase{"1510", false}, DateCase{"", true}));
+
+// ---------------------------------------------------------------------------------------------
+// bounds of number fields
+
+TEST(UpperBound, ComparesNumbersDigitByDigit) {
+  using kv::platform::DecimalBound;
+  using kv::platform::UpperBound;
+  EXPECT_EQ(DecimalBound(14, 2).text(), "999999999999.99");
+  EXPECT_EQ(DecimalBound(10, 0).text(), "9999999999");
+  EXPECT_EQ(DecimalBound(2, 2).text(), "0.99");
+  EXPECT_EQ(kv::platform::IntBound().text(), "2147483647");
+  struct Case {
+    const char* max;
+    const char* number;
+    bool admitted;
+  } const cases[] = {
+      {"999999999999.99", "999999999999.99", true},
+      {"999999999999.99", "1000000000000", false},
+      {"999999999999.99", "0000999999999999.9", true},
+      {"999999999999.99", "999999999999.991", false},
+      {"2147483647", "2147483647", true},
+      {"2147483647", "2147483648", false},
+      {"2147483647", "9999999999", false},
+      {"99.5", "-99.5", true},
+      {"99.5", "-99.51", false},
+      {"99.5", "99.50000", true},
+      {"99.5", "", true},
+      {"99.5", ".", true},
+      {"", "1e400", true},  // no bound
+  };
+  for (const Case& c : cases) EXPECT_EQ(UpperBound(c.max).admits(c.number), c.admitted) << c.max << " / " << c.number;
+  EXPECT_EQ(UpperBound::Min(DecimalBound(20, 2), DecimalBound(14, 2)).text(), "999999999999.99");
+  EXPECT_EQ(UpperBound::Min(UpperBound(""), DecimalBound(14, 2)).text(), "999999999999.99");
+}
+
+TEST(UpperBound, AKindTakesAtMostFifteenDigitsAndWholeNumbersAnIntByDefault) {
+  using kv::platform::DefaultBound;
+  using kv::platform::IsValueOfKind;
+  EXPECT_EQ(DefaultBound(FieldKind::Amount).text(), "9999999999999.99");
+  EXPECT_EQ(DefaultBound(FieldKind::Quantity).text(), "999999999999.999");
+  EXPECT_EQ(DefaultBound(FieldKind::Whole).text(), "2147483647");
+  EXPECT_TRUE(DefaultBound(FieldKind::Mobile).text().isEmpty());
+  EXPECT_TRUE(IsValueOfKind(FieldKind::Amount, "9999999999999.99"));
+  EXPECT_FALSE(IsValueOfKind(FieldKind::Amount, "10000000000000"));
+  EXPECT_FALSE(IsValueOfKind(FieldKind::Amount, QString(400, '9')));
+  EXPECT_FALSE(IsValueOfKind(FieldKind::Whole, "2147483648"));
+  EXPECT_TRUE(IsValueOfKind(FieldKind::Whole, "2147483648", kv::platform::WholeBound(9999999999LL)));
+}
+
+struct BoundCase {
+  FieldKind kind;
+  const char* bound;  // empty: the kind's default
+  const char* typed;
+  const char* kept;     // what the box holds after typing
+  const char* refusal;  // the message typing the rest got; empty: none
+};
+
+class BoundedKinds : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(BoundedKinds, ADigitTakingTheValueBeyondTheBoundIsRefusedWithAMessage) {
+  const BoundCase c = GetParam();
+  RuleForm f;
+  kv::test::ScriptedDialogs dialogs;
+  f.flow->setDialogs(&dialogs);
+  if (QString(c.bound).isEmpty())
+    f.flow->on(f.amount).kind(c.kind);
+  else
+    f.flow->on(f.amount).kind(c.kind, kv::platform::UpperBound(c.bound));
+  ASSERT_TRUE(f.show());
+  ASSERT_TRUE(FocusOn(f.amount));
+  QTest::keyClicks(f.amount, c.typed);
+  EXPECT_EQ(f.amount->text(), c.kept);
+  if (QString(c.refusal).isEmpty()) {
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join("|").toStdString();
+  } else {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown.empty(); }));
+    for (const QString& text : dialogs.texts()) EXPECT_EQ(text, c.refusal);
+    EXPECT_TRUE(f.amount->hasFocus());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoundedKinds,
+    ::testing::Values(BoundCase{FieldKind::Amount, "999999999999.99", "99999999999999", "999999999999",
+                                "This amount is too large: it can be at most 999999999999.99."},
+                      BoundCase{FieldKind::Amount, "999999999999.99", "999999999999.99", "999999999999.99", ""},
+                      BoundCase{FieldKind::Amount, "", "1e308", "1308", ""},  // the exponent never enters
+                      BoundCase{FieldKind::Amount, "", "12345678901234567", "1234567890123",
+                                "This amount is too large: it can be at most 9999999999999.99."},
+                      BoundCase{FieldKind::SignedAmount, "99.99", "-100", "-10",
+                                "This amount is too large: it must lie between -99.99 and 99.99."},
+                      BoundCase{FieldKind::Quantity, "9999999.999", "12345678", "1234567",
+                                "This quantity is too large: it can be at most 9999999.999."},
+                      BoundCase{FieldKind::Whole, "", "2147483648", "214748364",
+                                "This number is too large: it can be at most 2147483647."}));
+
+TEST(BoundedKinds, AValueBeyondTheBoundThatGotInIsRefusedOnLeavingAndOnSave) {
+  RuleForm f;
+  kv::test::ScriptedDialogs dialogs;
+  f.flow->setDialogs(&dialogs);
+  f.flow->on(f.amount).kind(FieldKind::Amount, kv::platform::DecimalBound(14, 2));
+  ASSERT_TRUE(f.show());
+  ASSERT_TRUE(FocusOn(f.amount));
+  f.amount->setText("1000000000000");  // put there by the program, not typed
+  QTest::keyClick(f.amount, Qt::Key_Tab);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.shown.empty(); }));
+  EXPECT_EQ(dialogs.texts(), QStringList{"This amount is too large: it can be at most 999999999999.99."});
+  EXPECT_TRUE(f.amount->hasFocus());
+  EXPECT_FALSE(f.flow->fieldsAcceptable(false));
+  // a paste of a value beyond the bound does not enter
+  f.amount->clear();
+  f.amount->insert("99999999999999");
+  EXPECT_TRUE(f.amount->text().isEmpty());
+  f.amount->insert("999999999999.99");
+  EXPECT_TRUE(f.flow->fieldsAcceptable(false));
+}
