@@ -85,6 +85,7 @@ QPixmap Backdrop(int w, int h) {
 frm_main::frm_main(core::Session& s) : platform::Screen(nullptr), s_(s), login_(s) {
   setObjectName("frm_main");
   setAttribute(Qt::WA_DeleteOnClose, false);
+  s_.screens.setMainWindow(this);
   crep_ = std::make_unique<platform::PrintJob>(s_.newPrintJob());
   MenuHost host;
   host.showMenuFrame = [this](const QString& f) { ShowMenuFrame(f); };
