@@ -44,7 +44,7 @@ std::vector<CrateBalanceLine> ComputeAllBalance(core::Session& s, const QString&
   for (int n = first; n <= last; ++n) add("caretr", "client_code", "rec", n);
   if (parts.isEmpty()) return {};
 
-  const bool byCity = !city.isEmpty();
+  const bool byCity = !city.trimmed().isEmpty();  // blank: every city
   const QString sql =
       "SELECT t.code, t.pkg_code, SUM(t.rec) AS rec, SUM(t.issue) AS issue, SUM(t.sale) AS sale, c.name "
       "FROM (" + parts.join(" UNION ALL ") + ") t "
