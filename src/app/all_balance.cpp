@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/schema.h"
 #include "core/session.h"
 
 namespace kv::app {
@@ -22,9 +23,7 @@ std::vector<CrateBalanceLine> ComputeAllBalance(core::Session& s, const QString&
   if (s.settings.commAgency()) { first = 1; last = 7; }
 
   // the firm tables that exist in this database
-  QStringList existing;
-  for (const auto& row : s.db().query("SELECT LOWER(TABLE_NAME) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"))
-    existing << row.text(size_t{0});
+  const QStringList existing = core::TableNames(s.db());
 
   const QString crate =
       "(UPPER(LEFT(TRIM(pkg_code), 6)) = 'CARATE' OR UPPER(LEFT(TRIM(pkg_code), 5)) IN ('CRATE', 'KRATE'))";
