@@ -60,11 +60,16 @@ class ActivationTracker : public QObject {
 };
 
 // A window made transient for the main window stays above it (and goes with it when it is
-// minimised); only while the main window shows, and never the main window itself.
+// minimised): while the main window shows. Opened while it is hidden (a console stands in for
+// it), the screen is a window of its own.
 void KeepAbove(QWidget* w, QWidget* main) {
-  if (!main || w == main || !w->isWindow() || !main->isVisible() || !main->windowHandle()) return;
-  w->winId();  // the screen's native window, made now
-  if (QWindow* handle = w->windowHandle()) handle->setTransientParent(main->windowHandle());
+  if (!main || w == main || !w->isWindow()) return;
+  if (main->isVisible() && main->windowHandle()) {
+    w->winId();  // the screen's native window, made now
+    if (QWindow* handle = w->windowHandle()) handle->setTransientParent(main->windowHandle());
+  } else if (QWindow* handle = w->windowHandle()) {
+    handle->setTransientParent(nullptr);
+  }
 }
 
 int Combined(const QKeyEvent* key) {
