@@ -81,16 +81,13 @@ int LoginFirm(core::Session& s) { return s.firm.firm_no; }
 
 Outcome RecreateArrivalExpenseTables(core::Session& s) {
   if (!Admin(s)) return Outcome::Refused;
-  // table definitions are statements of their own: no transaction can hold them
+  // table definitions are statements of their own: no transaction can hold them, so the new
+  // tables are built beside the old ones and swapped in at once
   try {
-    Connection& c = s.db();
-    for (int n = kFirstFirm; n <= kLastFirm; ++n) {
-      const std::string table = T("stk_exp", n);
-      c.exec("DROP TABLE IF EXISTS `" + table + "`");
-      c.exec(core::SchemaCreateStatement(QString::fromStdString(table)).toStdString());
-    }
-    c.exec("DROP TABLE IF EXISTS `temp_stk_exp`");
-    c.exec(core::SchemaCreateStatement("temp_stk_exp").toStdString());
+    QStringList tables;
+    for (int n = kFirstFirm; n <= kLastFirm; ++n) tables << QString::fromStdString(T("stk_exp", n));
+    tables << "temp_stk_exp";
+    core::RecreateSchemaTables(s.db(), tables);
   } catch (const std::exception& e) {
     ShowError(s, e);
     return Outcome::Failed;

@@ -16,8 +16,9 @@
 
 namespace kv::admin {
 
-// "stk_exp_all_table_recreate": drops and creates every firm's stk_exp and
-// temp_stk_exp in our layout; "Over"
+// "stk_exp_all_table_recreate": makes every firm's stk_exp and temp_stk_exp anew, empty,
+// in our layout, all swapped in at once (core::RecreateSchemaTables: until then the old
+// tables stay whole); "Over"
 Outcome RecreateArrivalExpenseTables(core::Session& s);
 
 // "stk exp all": with "Stock Exp Seperate" on, refills stk_exp of firms 1 to the

@@ -138,14 +138,19 @@ void frm_parameter::Form_Load() {
 
 // ------------------------------------------------------------------ the parameter grid
 
-void frm_parameter::FillParameterGrid() {
+void frm_parameter::FillParameterGrid(bool keepRow) {
   std::vector<ParameterRow> rows;
-  guard([&] { rows = ParameterTable(s_.db()).all(); });
+  if (!guard([&] { rows = ParameterTable(s_.db()).all(); }) && keepRow) return;
   std::vector<QStringList> cells;
   for (const ParameterRow& p : rows)
     cells.push_back({QString::number(cells.size() + 1), QString::number(p.id), p.code, p.name, p.value, p.effDate});
-  grid_parametr->fillRows(cells, kGridRows - 1);
+  if (keepRow)
+    grid_parametr->refillRows(cells, kGridRows - 1, 1);  // by the row's id
+  else
+    grid_parametr->fillRows(cells, kGridRows - 1);
 }
+
+void frm_parameter::activated() { FillParameterGrid(true); }
 
 void frm_parameter::grid_parametr_Click() {
   if (!clicked_once_) {

@@ -23,6 +23,10 @@ class frm_parameter : public core::Screen {
  public:
   explicit frm_parameter(core::Session& s);
 
+  // the grid shows the rows as they are now (changed elsewhere meanwhile); the picked row and
+  // what is typed stay
+  void activated() override;
+
   QTabWidget* tabs = nullptr;  // "System Parameters", "Data Locations"
   QPushButton* Command1 = nullptr;  // "E&xit" on the form
 
@@ -64,7 +68,8 @@ class frm_parameter : public core::Screen {
 
  private:
   void BuildControls();
-  void FillParameterGrid();
+  // keepRow: the current row stays on its record, and a failed read leaves the grid as it was
+  void FillParameterGrid(bool keepRow = false);
   void LoadParameterRow();
   void ClearParameterEntry();
   void ClearFolderFields();

@@ -106,7 +106,10 @@ bool frm_user_ryts::Refuse() {
   return true;
 }
 
-void frm_user_ryts::activated() { Refuse(); }
+void frm_user_ryts::activated() {
+  if (Refuse()) return;
+  FillUserGrid(true);
+}
 
 // ------------------------------------------------------------------ states
 
@@ -149,14 +152,17 @@ void frm_user_ryts::Check1_Click() {
 
 // ------------------------------------------------------------------ grid
 
-void frm_user_ryts::FillUserGrid() {
+void frm_user_ryts::FillUserGrid(bool keepRow) {
   std::vector<UserRow> users;
-  guard([&] { users = UserAccounts(s_.db()).all(); });
+  if (!guard([&] { users = UserAccounts(s_.db()).all(); }) && keepRow) return;
   grid_show->setColumns({{"S.No.", 500}, {"User Name", 2500}, {"ID"}});
   // a blank row under the headings, then the users
   std::vector<QStringList> rows(1);
   for (const UserRow& u : users) rows.push_back({QString::number(rows.size()), u.name, QString::number(u.id)});
-  grid_show->fillRows(rows, kGridRows - 1);
+  if (keepRow)
+    grid_show->refillRows(rows, kGridRows - 1, 2);  // by the user's id
+  else
+    grid_show->fillRows(rows, kGridRows - 1);
 }
 
 void frm_user_ryts::grid_show_KeyDown(int key) {

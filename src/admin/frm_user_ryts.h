@@ -23,7 +23,8 @@ class frm_user_ryts : public core::Screen {
  public:
   explicit frm_user_ryts(core::Session& s);
 
-  // refuses (and closes) when the administrator is no longer the one logged in
+  // refuses (and closes) when the administrator is no longer the one logged in; otherwise the
+  // grid shows the users as they are now, the picked user and what is typed staying
   void activated() override;
 
   // the group headers; only "Master Entries" acts
@@ -72,7 +73,8 @@ class frm_user_ryts : public core::Screen {
   void BuildControls();
   void ClearUserEntry();
   void ShowUserEntryFields();
-  void FillUserGrid();
+  // keepRow: the current row stays on its user, and a failed read leaves the grid as it was
+  void FillUserGrid(bool keepRow = false);
   void SaveSequence();
   bool Refuse();  // true (and the screen closes) when no administrator is logged in
 };

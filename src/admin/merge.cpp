@@ -1,6 +1,7 @@
 #include "admin/merge.h"
 
 #include <QLabel>
+#include <QScrollBar>
 
 #include "admin/maintenance.h"
 #include "core/session.h"
@@ -54,9 +55,25 @@ merge::merge(core::Session& s) : core::Screen(s, "Merge Account") {
   platform::CentreOnScreen(this);
 }
 
-void merge::Form_Load() {
+void merge::Form_Load() { FillAccountList(); }
+
+void merge::activated() { FillAccountList(); }
+
+void merge::FillAccountList() {
+  std::vector<AccountEntry> accounts;
+  if (!guard([&] { accounts = MergeAccountList(s_); })) return;
+  QStringList selected;
+  for (const QListWidgetItem* item : List1->selectedItems()) selected << CodeOf(item);
+  const QString current = CodeOf(List1->currentItem());
+  const int scrolled = List1->verticalScrollBar()->value();
   List1->clear();
-  for (const AccountEntry& a : MergeAccountList(s_)) AddAccount(List1, a.name, a.code);
+  for (const AccountEntry& a : accounts) {
+    AddAccount(List1, a.name, a.code);
+    QListWidgetItem* item = List1->item(List1->count() - 1);
+    if (a.code == current) List1->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+    item->setSelected(selected.contains(a.code));
+  }
+  List1->verticalScrollBar()->setValue(scrolled);
 }
 
 QString merge::RetainedCode() const { return CodeOf(List2->item(0)); }

@@ -17,6 +17,10 @@ class merge : public core::Screen {
  public:
   explicit merge(core::Session& s);
 
+  // the account list as it is now (accounts added or renamed elsewhere); the accounts
+  // selected in it, the one to retain and those to merge stay
+  void activated() override;
+
   QListWidget* List1 = nullptr;  // every account, by name; several rows can be selected
   QListWidget* List2 = nullptr;  // the account to retain
   QListWidget* List3 = nullptr;  // the accounts to merge
@@ -35,6 +39,10 @@ class merge : public core::Screen {
   void Command2_Click();
   void Check1_Click();
   void Command3_Click();
+
+ private:
+  // every account, the accounts selected staying selected
+  void FillAccountList();
 };
 
 

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "platform/db.h"
 #include "platform/controls.h"
+#include "platform/fit.h"
 #include "platform/geometry.h"
 #include "platform/window.h"
 
@@ -125,12 +126,13 @@ setup::setup(core::Session& s) : core::Screen(s, "Setup Module") {
 }
 
 void setup::BuildControls() {
-  resize(platform::Twips(15000), platform::Twips(10500));
+  // taller than a small screen has room for: the form scrolls
+  QWidget* page = platform::ScrollingPage(this, 15000, 10500);
 
   // the check boxes in two columns of fourteen
   int i = 0;
   for (const CheckSetting& c : kChecks) {
-    auto* box = MakeAt<QCheckBox>(this, c.control, i < 14 ? 120 : 3720, 120 + (i % 14) * 300, 3480, 285, c.caption);
+    auto* box = MakeAt<QCheckBox>(page, c.control, i < 14 ? 120 : 3720, 120 + (i % 14) * 300, 3480, 285, c.caption);
     this->*c.member = box;
     checks_[c.column] = box;
     const QString column = c.column;
@@ -152,35 +154,35 @@ void setup::BuildControls() {
     return e;
   };
 
-  lbl_load = MakeAt<QLabel>(this, "lbl_load", 120, 4560, 1000, 285, "Load");
-  load = text(this, "load", "lab_chg", 20, 1200, 4530, 1200);
-  lbl_tulai = MakeAt<QLabel>(this, "lbl_tulai", 2640, 4560, 1000, 285, "tulai");
-  tulai = text(this, "tulai", "tulai_chg", 20, 3720, 4530, 1200);
-  round_paise = text(this, "round_paise", "round_paise", 20, 5040, 4530, 1200);
+  lbl_load = MakeAt<QLabel>(page, "lbl_load", 120, 4560, 1000, 285, "Load");
+  load = text(page, "load", "lab_chg", 20, 1200, 4530, 1200);
+  lbl_tulai = MakeAt<QLabel>(page, "lbl_tulai", 2640, 4560, 1000, 285, "tulai");
+  tulai = text(page, "tulai", "tulai_chg", 20, 3720, 4530, 1200);
+  round_paise = text(page, "round_paise", "round_paise", 20, 5040, 4530, 1200);
   round_paise->setToolTip("Round off above paise");
 
-  lbl_ent_style = MakeAt<QLabel>(this, "lbl_ent_style", 120, 5010, 1000, 285, "Entry Style");
-  ent_style = MakeAt<QComboBox>(this, "ent_style", 1200, 4980, 1800, 315);
+  lbl_ent_style = MakeAt<QLabel>(page, "lbl_ent_style", 120, 5010, 1000, 285, "Entry Style");
+  ent_style = MakeAt<QComboBox>(page, "ent_style", 1200, 4980, 1800, 315);
   ent_style->addItems({"General", "Multi", "Bill", "G+M", "All"});
   connect(ent_style, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (!filling_) s_.settings.setLive("entry_Style", QString::number(index));
   });
 
   // the rate is changed with the parameter editor only
-  lbl_mtax = MakeAt<QLabel>(this, "lbl_mtax", 3240, 5010, 1000, 285, "Mandi Tax");
-  txt_mtax = MakeAt<QLineEdit>(this, "txt_mtax", 4320, 4980, 1200, 315);
+  lbl_mtax = MakeAt<QLabel>(page, "lbl_mtax", 3240, 5010, 1000, 285, "Mandi Tax");
+  txt_mtax = MakeAt<QLineEdit>(page, "txt_mtax", 4320, 4980, 1200, 315);
   txt_mtax->setReadOnly(true);
 
-  Command1 = MakeAt<QPushButton>(this, "Command1", 120, 5640, 1320, 420, "&Apply");
-  Command4 = MakeAt<QPushButton>(this, "Command4", 1560, 5640, 1320, 420, "E&xit");
-  Command46 = MakeAt<QPushButton>(this, "Command46", 3000, 5640, 1320, 420, "Parameter");
-  Command6 = MakeAt<QPushButton>(this, "Command6", 4440, 5640, 1320, 420, "Error Report");
+  Command1 = MakeAt<QPushButton>(page, "Command1", 120, 5640, 1320, 420, "&Apply");
+  Command4 = MakeAt<QPushButton>(page, "Command4", 1560, 5640, 1320, 420, "E&xit");
+  Command46 = MakeAt<QPushButton>(page, "Command46", 3000, 5640, 1320, 420, "Parameter");
+  Command6 = MakeAt<QPushButton>(page, "Command6", 4440, 5640, 1320, 420, "Error Report");
   connect(Command1, &QPushButton::clicked, this, &setup::Command1_Click);
   setExitButton(Command4);
   connect(Command46, &QPushButton::clicked, this, &setup::Command46_Click);
   connect(Command6, &QPushButton::clicked, this, &setup::Command6_Click);
 
-  op_frame = MakeAt<QGroupBox>(this, "op_frame", 7320, 120, 7560, 6000);
+  op_frame = MakeAt<QGroupBox>(page, "op_frame", 7320, 120, 7560, 6000);
   firm_code = text(op_frame, "firm_code", "firm_code", 20, 240, 300, 1680);
   tot_firms = text(op_frame, "tot_firms", "total_firm", 10, 2040, 300, 1200);
 
@@ -194,7 +196,7 @@ void setup::BuildControls() {
                               caption);
       ++inFrame;
     } else {
-      b = MakeAt<QPushButton>(this, control, 120 + (outside % 5) * 1800, 6240 + (outside / 5) * 420, 1740, 390,
+      b = MakeAt<QPushButton>(page, control, 120 + (outside % 5) * 1800, 6240 + (outside / 5) * 420, 1740, 390,
                               caption);
       ++outside;
     }
@@ -213,7 +215,7 @@ void setup::BuildControls() {
     connect(b, &QPushButton::clicked, this, [this, control] { Command_Click(control); });
   }
   Text1 = MakeAt<QLineEdit>(op_frame, "Text1", 240, 840 + ((inFrame + 3) / 4) * 420 + 60, 7080, 315);
-  xwlist = MakeAt<QListWidget>(this, "xwlist", 9240, 6240, 1680, 2400);
+  xwlist = MakeAt<QListWidget>(page, "xwlist", 9240, 6240, 1680, 2400);
 
   // the charges and the round-off are amounts, the number of firms a whole number; the tulai
   // box's kind follows the edition (activated)

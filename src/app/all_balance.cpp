@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/schema.h"
 #include "core/session.h"
 
 namespace kv::app {
@@ -22,9 +23,7 @@ std::vector<CrateBalanceLine> ComputeAllBalance(core::Session& s, const QString&
   if (s.settings.commAgency()) { first = 1; last = 7; }
 
   // the firm tables that exist in this database
-  QStringList existing;
-  for (const auto& row : s.db().query("SELECT LOWER(TABLE_NAME) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"))
-    existing << row.text(size_t{0});
+  const QStringList existing = core::TableNames(s.db());
 
   const QString crate =
       "(UPPER(LEFT(TRIM(pkg_code), 6)) = 'CARATE' OR UPPER(LEFT(TRIM(pkg_code), 5)) IN ('CRATE', 'KRATE'))";
@@ -44,7 +43,7 @@ std::vector<CrateBalanceLine> ComputeAllBalance(core::Session& s, const QString&
   for (int n = first; n <= last; ++n) add("caretr", "client_code", "rec", n);
   if (parts.isEmpty()) return {};
 
-  const bool byCity = !city.isEmpty();
+  const bool byCity = !city.trimmed().isEmpty();  // blank: every city
   const QString sql =
       "SELECT t.code, t.pkg_code, SUM(t.rec) AS rec, SUM(t.issue) AS issue, SUM(t.sale) AS sale, c.name "
       "FROM (" + parts.join(" UNION ALL ") + ") t "

@@ -20,7 +20,8 @@ struct CrateBalanceLine {
 QString CrateTypeShown(const QString& pkgCode);
 
 // The report's lines for the current firm (firms 1 to 7 with the commission-agency
-// setting), optionally only the parties of one city (any letter case). Parties whose
+// setting), optionally only the parties of one city (any letter case; a blank city is
+// every city, parties without a city included). Parties whose
 // name is empty or begins with "*" are left out; firm tables that do not exist are
 // passed over.
 std::vector<CrateBalanceLine> ComputeAllBalance(core::Session& s, const QString& city);

@@ -85,6 +85,7 @@ QPixmap Backdrop(int w, int h) {
 frm_main::frm_main(core::Session& s) : platform::Screen(nullptr), s_(s), login_(s) {
   setObjectName("frm_main");
   setAttribute(Qt::WA_DeleteOnClose, false);
+  s_.screens.setMainWindow(this);
   crep_ = std::make_unique<platform::PrintJob>(s_.newPrintJob());
   MenuHost host;
   host.showMenuFrame = [this](const QString& f) { ShowMenuFrame(f); };
@@ -503,8 +504,9 @@ bool frm_main::queryClose() {
 // ------------------------------------------------------------------ all balance
 
 void frm_main::all_bal_Click() {
-  const QString city = s_.dialogs.input("Please Enter City Name");
-  s_.dialogs.message(city);
+  // a blank city is every city
+  const QString city =
+      s_.dialogs.input("Please Enter City Name\n(leave it blank for all cities)", "All Balance").trimmed();
   std::vector<CrateBalanceLine> lines;
   if (!core::Guarded(s_.dialogs, "frm_main (All Balance)", [&] { lines = ComputeAllBalance(s_, city); })) return;
   core::StagedPrint p;
@@ -514,6 +516,11 @@ void frm_main::all_bal_Click() {
         {{"cust_name", l.name}, {"packing", l.packing}, {"qty", l.qty()}, {"rate1", 0}, {"rate2", 0}, {"rate3", 0}});
   if (!lines.empty()) setWindowTitle(QString("%1 / %1").arg(lines.size()));  // the rows staged, of all
   p.header = core::FirmHeader::BillContacts;
+  p.formulas = {"mdate = '" + (city.isEmpty() ? QString("All Cities") : "City: " + city) + "'"};
+  // the firm's name and address head the report even when no party holds crates
+  const QVariantMap header = core::FirmHeaderColumns(s_, p.header);
+  for (auto it = header.begin(); it != header.end(); ++it)
+    p.formulas << it.key() + " = '" + it.value().toString() + "'";
   p.report = QDir(s_.config.reportDir()).filePath(ticked("Newf") ? "crbalnew.rpt" : "cr_bal.rpt");
   core::PrintStaged(s_, *crep_, p);
 }

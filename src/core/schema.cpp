@@ -55,6 +55,52 @@ QString SchemaCreateStatement(const QString& table) {
   throw std::logic_error(("our schema does not define " + table).toStdString());
 }
 
+QStringList TableNames(platform::Connection& db) {
+  QStringList names;
+  for (const auto& row :
+       db.query("SELECT LOWER(TABLE_NAME) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"))
+    names << row.text(size_t{0});
+  return names;
+}
+
+void RecreateSchemaTables(platform::Connection& db, const QStringList& tables,
+                          const std::function<void()>& beforeSwap) {
+  if (tables.isEmpty()) return;
+  const QString kNew = "__new", kOld = "__old";
+  const auto quoted = [](const QString& name) { return "`" + name + "`"; };
+  const auto dropAll = [&](const QString& suffix) {
+    QStringList names;
+    for (const QString& t : tables) names << quoted(t + suffix);
+    db.exec(("DROP TABLE IF EXISTS " + names.join(", ")).toStdString());
+  };
+  dropAll(kNew);  // what a run stopped on the way left
+  dropAll(kOld);
+  try {
+    for (const QString& t : tables) {
+      // under its new name; a table made LIKE another of them copies the new one
+      QString sql = SchemaCreateStatement(t);
+      for (const QString& other : tables) sql.replace(quoted(other), quoted(other + kNew), Qt::CaseInsensitive);
+      sql.replace("CREATE TABLE IF NOT EXISTS", "CREATE TABLE", Qt::CaseInsensitive);
+      db.exec(sql.toStdString());
+    }
+    if (beforeSwap) beforeSwap();
+  } catch (...) {
+    try {
+      dropAll(kNew);
+    } catch (...) {  // the first failure is the one to tell
+    }
+    throw;
+  }
+  const QStringList existing = TableNames(db);
+  QStringList renames;
+  for (const QString& t : tables) {
+    if (existing.contains(t.toLower())) renames << quoted(t) + " TO " + quoted(t + kOld);
+    renames << quoted(t + kNew) + " TO " + quoted(t);
+  }
+  db.exec(("RENAME TABLE " + renames.join(", ")).toStdString());
+  dropAll(kOld);
+}
+
 bool DatabaseExists(platform::Connection& db, const QString& dbName) {
   return db.scalar("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = ?", {platform::P(dbName)})
       .has_value();

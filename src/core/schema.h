@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace kv::platform { class Connection; }
 
@@ -36,5 +37,16 @@ QStringList SchemaStatements();
 // our schema's CREATE TABLE IF NOT EXISTS statement of one table (a per-firm
 // table by its full name, e.g. "stk_exp3"); std::logic_error when it has none
 QString SchemaCreateStatement(const QString& table);
+
+// the names of the tables of the connection's database, in lower case
+QStringList TableNames(platform::Connection& db);
+
+// Makes the tables anew, empty, in our layout, whole or not at all: each is built under a
+// name of its own (<table>__new), then one RENAME TABLE swaps them all in at once and the
+// old ones are dropped. Until the swap every old table stays as it was, so a run stopped on
+// the way (a failure, the program killed) loses none of them; what it left half made is
+// cleared by the next run. beforeSwap runs once the new tables are whole, before the swap.
+void RecreateSchemaTables(platform::Connection& db, const QStringList& tables,
+                          const std::function<void()>& beforeSwap = {});
 
 }  // namespace kv::core

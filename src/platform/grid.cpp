@@ -524,6 +524,20 @@ void FlexGrid::fillRows(const std::vector<QStringList>& rows, int minRows) {
   clampCurrent();
 }
 
+void FlexGrid::refillRows(const std::vector<QStringList>& rows, int minRows, int keyCol) {
+  const QString key = textMatrix(row_, keyCol);
+  const int top = topRow();
+  fillRows(rows, minRows);
+  if (!key.isEmpty() && textMatrix(row_, keyCol) != key) {
+    for (int r = fixedRows(); r < this->rows(); ++r)
+      if (textMatrix(r, keyCol) == key) {
+        setCurrentCell(r, col_);
+        break;
+      }
+  }
+  setTopRow(top);
+}
+
 void FlexGrid::clear() { model_->clearAll(); }
 
 QRect FlexGrid::headerCellRect(int r, int c) const {

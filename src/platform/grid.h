@@ -172,6 +172,10 @@ class FlexGrid : public QTableView {
   // The data rows in one fill: the grid gets exactly these rows below its fixed ones (at least
   // minRows data rows, empty ones after), every old cell and format gone; the view is told once.
   void fillRows(const std::vector<QStringList>& rows, int minRows = 0);
+  // The same for a list shown again (refreshed): the current row stays on the row whose cell
+  // in keyCol holds what it held (where that row is still there), and the view stays scrolled
+  // as it was.
+  void refillRows(const std::vector<QStringList>& rows, int minRows, int keyCol);
 
  signals:
   void dblClick();

@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QWindow>
 
+#include "platform/fit.h"
 #include "platform/report.h"
 
 namespace kv::platform {
@@ -57,6 +59,19 @@ class ActivationTracker : public QObject {
   Seen previous_, current_;
 };
 
+// A window made transient for the main window stays above it (and goes with it when it is
+// minimised): while the main window shows. Opened while it is hidden (a console stands in for
+// it), the screen is a window of its own.
+void KeepAbove(QWidget* w, QWidget* main) {
+  if (!main || w == main || !w->isWindow()) return;
+  if (main->isVisible() && main->windowHandle()) {
+    w->winId();  // the screen's native window, made now
+    if (QWindow* handle = w->windowHandle()) handle->setTransientParent(main->windowHandle());
+  } else if (QWindow* handle = w->windowHandle()) {
+    handle->setTransientParent(nullptr);
+  }
+}
+
 int Combined(const QKeyEvent* key) {
   return QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())).toCombined();
 }
@@ -103,11 +118,17 @@ void Screen::setExitButton(QAbstractButton* button) {
 
 void Screen::activateFromRegistry() {
   openedByRegistry_ = true;
+  runActivated();
+}
+
+void Screen::runActivated() {
   activated();
+  FitToText(this);  // captions the step wrote
 }
 
 void Screen::showEvent(QShowEvent* event) {
   flow().watchAll();  // the fields the screen made after its flow
+  FitToText(this);
   QWidget::showEvent(event);
 }
 
@@ -129,7 +150,7 @@ bool Screen::event(QEvent* event) {
         break;
       }
       const auto& before = ActivationTracker::instance().previous();
-      if (before.window && before.window != this && !before.own && !closing_) activated();
+      if (before.window && before.window != this && !before.own && !closing_) runActivated();
       break;
     }
     case QEvent::WindowDeactivate:
@@ -154,6 +175,12 @@ void Screen::keyPressEvent(QKeyEvent* event) {
 void ScreenRegistry::add(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
 
 bool ScreenRegistry::has(const QString& name) const { return factories_.count(name) != 0; }
+
+QStringList ScreenRegistry::names() const {
+  QStringList r;
+  for (const auto& [name, factory] : factories_) r << name;
+  return r;
+}
 
 QWidget* ScreenRegistry::find(const QString& name) const {
   auto it = open_.find(name);
@@ -190,6 +217,7 @@ QWidget* ScreenRegistry::open(const QString& name) {
 }
 
 QWidget* ScreenRegistry::show(const QString& name, QWidget* w) {
+  KeepAbove(w, main_);
   if (w->isMinimized()) w->showNormal();
   w->show();
   w->raise();

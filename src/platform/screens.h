@@ -5,6 +5,7 @@
 #include <QKeyCombination>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <any>
 #include <functional>
@@ -61,6 +62,7 @@ class Screen : public QWidget {
 
  private:
   bool previewKey(QKeyEvent* key);
+  void runActivated();
 
   EntryFlow* flow_ = nullptr;
   KeyPreview* preview_ = nullptr;
@@ -102,6 +104,10 @@ class ScreenRegistry : public QObject {
 
   void add(const QString& name, Factory factory);
   bool has(const QString& name) const;
+  // the names of every screen built, in order
+  QStringList names() const;
+  // The program's main window: the screens opened while it shows stay above it.
+  void setMainWindow(QWidget* main) { main_ = main; }
   // The open screen of that name, brought to the front, or a new one shown.
   // nullptr when no screen of that name is built, or when the gate refuses it.
   QWidget* open(const QString& name);
@@ -148,6 +154,7 @@ class ScreenRegistry : public QObject {
   std::map<QString, QPointer<QWidget>> open_;
   std::any lastHandover_;
   Gate gate_;
+  QPointer<QWidget> main_;
 };
 
 }  // namespace kv::platform

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "core/session.h"
@@ -50,6 +51,7 @@ void SmsPanel::BuildControls(QWidget* host) {
   MSComm1 = platform::Make<ModemPort>(this, "MSComm1");
   connect(MSComm1, &ModemPort::written, this, [this](const QString& text) { ModemLog("<< " + text); });
   connect(btnSend, &QPushButton::clicked, this, [this] { btnSend_Click(); });
+  connect(btnQuit, &QPushButton::clicked, this, &SmsPanel::btnQuit_Click);
 }
 
 QString SmsPanel::MessageText() const {
@@ -98,6 +100,17 @@ bool SmsPanel::btnSend_Click() {
   sending_ = false;
   if (failure) s_.dialogs.message(failure->message(), {}, Icon::Critical);
   return !failure;
+}
+
+void SmsPanel::btnQuit_Click() {
+  if (sending_) return;
+  if (quit_ == QuitAction::HidePanel) {
+    hide();
+    return;
+  }
+  const QPointer<SmsPanel> self(this);
+  window()->close();
+  if (self) hide();
 }
 
 int SmsPanel::AskAndSendSms(const QString& number, const QString& text) {

@@ -18,6 +18,9 @@
 //   }
 //
 // While a send runs, the four controls are disabled and the host window refuses to close.
+// Quit closes the host screen (with its own closing questions) and hides the panel; on a
+// working screen, whose typing must not be lost with a Quit, it only hides the panel
+// (setQuitAction(SmsPanel::QuitAction::HidePanel)).
 
 #include <QFrame>
 #include <QString>
@@ -42,6 +45,9 @@ class SmsPanel : public QFrame {
   SmsPanel(core::Session& s, const QString& hostScreen, QWidget* host, const QString& frameName = "smsframe");
   ~SmsPanel() override;
 
+  enum class QuitAction { CloseHost, HidePanel };
+  void setQuitAction(QuitAction action) { quit_ = action; }
+
   QLabel* lblNumber = nullptr;       // "Mobile No"
   QLineEdit* txtNumber = nullptr;
   QLabel* lblMessage = nullptr;      // "Message:"
@@ -56,6 +62,9 @@ class SmsPanel : public QFrame {
   // True when every byte went to the port; false on a port failure or when a send is
   // already running.
   bool btnSend_Click();
+  // "Quit": closes the host screen and hides the panel, or only hides the panel on a working
+  // screen; nothing while a send runs
+  void btnQuit_Click();
 
   // The host family's question and split: fills the boxes, shows the frame, asks
   // "Want to Send SMS to this Person" ("SMS Permission", Yes/No) as the family does,
@@ -87,6 +96,7 @@ class SmsPanel : public QFrame {
   SmsSplit split_;
   QString given_text_, shown_text_;  // the text last put in by code, and as the box shows it
   bool sending_ = false;
+  QuitAction quit_ = QuitAction::CloseHost;
   QWidget* guarded_ = nullptr;  // the window refusing to close during the send
 };
 

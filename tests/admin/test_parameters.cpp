@@ -12,6 +12,7 @@
 #include "admin/screens.h"
 #include "core/firm_data.h"
 #include "platform/grid.h"
+#include "support/come_back.h"
 #include "support/shared_app_test.h"
 #include "support/ui.h"
 
@@ -120,6 +121,27 @@ TEST_F(ParameterScreenTest, AddUpdateAndDeleteAndWhatTheLoaderThenReads) {
   EXPECT_EQ(Column(w, 2, 2), (QStringList{"LBRL", ""}));
   EXPECT_EQ(w->cmd_save->text(), "Add Parameters");
   EXPECT_FALSE(w->cmd_del->isVisible());
+}
+
+TEST_F(ParameterScreenTest, ComingBackShowsRowsAddedElsewhereAndKeepsThePickAndTheTyping) {
+  Row("LBRL", "Labour", "3");
+  Row("MTAX", "Mandi Tax", "2.5");
+  frm_parameter* w = Open();
+  ASSERT_TRUE(w);
+  Click(w, 2);
+  const int picked = *w->picked_id;
+  ClearAndType(w->txt_particlr_val, "7");
+  Row("COMM", "Commission", "6");  // by another user meanwhile
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  EXPECT_EQ(Column(w, 2, 4), (QStringList{"COMM", "LBRL", "MTAX", ""}));
+  EXPECT_EQ(w->grid_parametr->row(), 3);  // still on the row picked
+  EXPECT_EQ(w->picked_id, picked);
+  EXPECT_EQ(w->txt_cd->text(), "MTAX");
+  EXPECT_EQ(w->txt_particlr_val->text(), "7");
+  EXPECT_EQ(w->cmd_save->text(), "Update");
+  Save(w);
+  EXPECT_EQ(db().scalar("SELECT GROUP_CONCAT(code, '=', field_value ORDER BY code) FROM `parameter`"),
+            "COMM=6,LBRL=3,MTAX=7");
 }
 
 TEST_F(ParameterScreenTest, TheEditorsRefusalsAndItsWayBackToAdding) {

@@ -12,6 +12,7 @@
 #include "admin/check_screens.h"
 #include "admin/merge.h"
 #include "core/passwords.h"
+#include "support/come_back.h"
 #include "support/shared_app_test.h"
 #include "support/ui.h"
 
@@ -299,6 +300,35 @@ TEST_F(SetupScreenTest, AccountNameErrorsListedAndRepaired) {
   EXPECT_EQ(cell("SELECT debit_acc FROM cash1 WHERE voc_no = 3"), "B1");
   EXPECT_NE(app_->dialogs.shown.at(0).text, "Repaired");
   report->close();
+  c().exec("DELETE FROM tbl_client");
+}
+
+TEST_F(SetupScreenTest, TheMergeListShowsAccountsAddedElsewhereAndKeepsWhatWasChosen) {
+  c().exec("INSERT INTO tbl_client (code, name) VALUES ('A', 'ALPHA'), ('B', 'BETA'), ('C', 'GAMMA')");
+  auto* m = qobject_cast<admin::merge*>(app_->screens.open("merge"));
+  ASSERT_NE(m, nullptr);
+  m->List1->setCurrentRow(0);
+  QTest::mouseClick(m->Command1, Qt::LeftButton);  // retain ALPHA
+  m->List1->clearSelection();
+  m->List1->item(1)->setSelected(true);  // BETA
+  m->List1->item(2)->setSelected(true);  // GAMMA
+  QTest::mouseClick(m->Check1, Qt::LeftButton, {}, QPoint(6, m->Check1->height() / 2));
+  m->List1->setCurrentItem(m->List1->item(2), QItemSelectionModel::NoUpdate);
+  // meanwhile an account is added before them in name order
+  c().exec("INSERT INTO tbl_client (code, name) VALUES ('AB', 'ALPHA BRANCH')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(m));
+  QStringList names, selected;
+  for (int i = 0; i < m->List1->count(); ++i) {
+    names << m->List1->item(i)->text();
+    if (m->List1->item(i)->isSelected()) selected << m->List1->item(i)->text();
+  }
+  EXPECT_EQ(names, (QStringList{"ALPHA", "ALPHA BRANCH", "BETA", "GAMMA"}));
+  EXPECT_EQ(selected, (QStringList{"BETA", "GAMMA"}));
+  ASSERT_NE(m->List1->currentItem(), nullptr);
+  EXPECT_EQ(m->List1->currentItem()->text(), "GAMMA");
+  EXPECT_EQ(m->RetainedCode(), "A");
+  EXPECT_EQ(m->MergeCodes(), (QStringList{"B", "C"}));
+  m->close();
   c().exec("DELETE FROM tbl_client");
 }
 

@@ -13,6 +13,7 @@
 #include "app/login.h"
 #include "core/passwords.h"
 #include "platform/grid.h"
+#include "support/come_back.h"
 #include "support/shared_app_test.h"
 #include "support/ui.h"
 
@@ -73,6 +74,30 @@ class UserRightsTest : public test::AppSuite<UserRightsTest> {
     return db().scalar("SELECT " + std::string(col) + " FROM `user` WHERE name = ?", {P(name)}).value_or("<none>");
   }
 };
+
+TEST_F(UserRightsTest, ComingBackShowsUsersChangedElsewhereAndKeepsThePickAndTheTicks) {
+  frm_user_ryts* w = Open();
+  ASSERT_TRUE(w);
+  AddUser(w, "a1", "x", "x");
+  AddUser(w, "clerk1", "x", "x", {w->s1});
+  Pick(w, 4);
+  ASSERT_EQ(w->picked_name, "clerk1");
+  const std::optional<int> picked = w->picked_id;
+  w->r2->setChecked(true);  // being changed
+  // meanwhile, elsewhere: one user removed, one added
+  db().exec("DELETE FROM `user` WHERE name = 'a1'");
+  admin::UserEntry other;
+  other.name = "bookkeeper";
+  other.password = other.confirm = "y";
+  ASSERT_EQ(admin::UserAccounts(db()).save(other), admin::UserSave::Saved);
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  EXPECT_EQ(test::GridColumn(w->grid_show, 1, 2, 4), (QStringList{"ADMIN", "clerk1", "bookkeeper"}));
+  EXPECT_EQ(w->grid_show->row(), 3);  // still on the user picked
+  EXPECT_EQ(w->picked_id, picked);
+  EXPECT_EQ(w->txt_name->text(), "clerk1");
+  EXPECT_TRUE(w->s1->isChecked() && w->r2->isChecked());
+  EXPECT_TRUE(w->cmd_update->isVisible());
+}
 
 TEST_F(UserRightsTest, AUserMadeHereLogsInAndHisPasswordIsStoredOnlyAsAHash) {
   frm_user_ryts* w = Open();

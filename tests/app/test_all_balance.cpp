@@ -83,6 +83,7 @@ TEST_F(AllBalance, CityIsMatchedInAnyCase) {
       {"delhi", {"B1", "CB", "ZERO"}},
       {" Agra ", {"B2", "B2"}},
       {"Nowhere", {}},
+      {"   ", {"B1", "B2", "B2", "CB", "ZERO"}},  // blank: every city
   };
   for (const auto& cs : cases) {
     SCOPED_TRACE(cs.city);

@@ -487,25 +487,64 @@ TEST_F(MainWindowTest, LoginPanelCaptionsActOnlyAfterLogin) {
   EXPECT_EQ(visibleFrames(), QStringList{"daily_transactions"});
 }
 
-TEST_F(MainWindowTest, AllBalancePrintsPartiesOfTheCity) {
+TEST_F(MainWindowTest, AllBalancePrintsPartiesOfTheCityUnderTheFirmsHeader) {
   auto& db = app->session->db();
+  db.exec("UPDATE company SET address1 = 'Shop 12, New Mandi', address2 = 'Azadpur, Delhi', "
+          "intr_name1 = 'Ph 011-2767'");
   db.exec("INSERT INTO tbl_client (code, name, city) VALUES ('B1', 'Ram Lal', 'Azadpur'), ('B2', 'Shyam', 'Sonipat')");
   db.exec("INSERT INTO careti1 (client_code, pkg_code, bag) VALUES ('B1', 'CRATE20', 10), ('B2', 'CRATE20', 4)");
   db.exec("INSERT INTO caretr1 (client_code, pkg_code, bag) VALUES ('B1', 'CRATE20', 3)");
   login();
   clickControl("Label75");
-  app->dialogs.type("azadpur");
+  struct Case {
+    const char* typed;
+    QStringList printed, notPrinted;
+    const char* heading;
+  } const cases[] = {
+      {"azadpur", {"Ram Lal 20 7"}, {"Shyam"}, "City: azadpur"},
+      {"", {"Ram Lal 20 7", "Shyam 20 4"}, {}, "All Cities"},  // a blank city is every city
+      {"   ", {"Ram Lal 20 7", "Shyam 20 4"}, {}, "All Cities"},
+      {"Nowhere", {}, {"Ram Lal", "Shyam"}, "City: Nowhere"},  // no party: the header still shows
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    app->desktop.previews.clear();
+    app->dialogs.prompts.clear();
+    app->dialogs.type(c.typed);
+    clickControl("all_bal");
+    EXPECT_EQ(app->dialogs.prompts, QStringList{"Please Enter City Name\n(leave it blank for all cities)"});
+    EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join("|").toStdString();
+    ASSERT_EQ(app->desktop.previews.size(), 1u);
+    EXPECT_EQ(app->desktop.previews[0].title, "Crate Balance");
+    const QString page = app->desktop.previews[0].pages.join("\f");
+    // the firm's name, address and contact line head it, as on every print
+    const QStringList lines = page.split('\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines.mid(0, 4), (QStringList{"My Firm", "Shop 12, New Mandi", "Azadpur, Delhi", "Ph 011-2767"}));
+    EXPECT_TRUE(page.contains(c.heading)) << page.toStdString();
+    for (const QString& p : c.printed) EXPECT_TRUE(page.contains(p)) << page.toStdString();
+    for (const QString& p : c.notPrinted) EXPECT_FALSE(page.contains(p)) << page.toStdString();
+  }
+  // the party-wise layout has the same head
+  w->findChild<QCheckBox*>("Newf")->setChecked(true);
+  app->desktop.previews.clear();
+  app->dialogs.type("");
   clickControl("all_bal");
-  EXPECT_EQ(app->dialogs.prompts, QStringList{"Please Enter City Name"});
-  EXPECT_TRUE(app->dialogs.saw("azadpur"));
   ASSERT_EQ(app->desktop.previews.size(), 1u);
-  const QString printedHtml = app->desktop.previews[0].pages.join("\f");
-  EXPECT_EQ(app->desktop.previews[0].title, "Crate Balance");
-  EXPECT_TRUE(printedHtml.contains("Ram Lal 20 7")) << printedHtml.toStdString();
-  EXPECT_TRUE(printedHtml.contains("My Firm"));
-  EXPECT_FALSE(printedHtml.contains("Shyam"));
+  const QString page = app->desktop.previews[0].pages.join("\f");
+  EXPECT_TRUE(page.startsWith("My Firm\nShop 12, New Mandi\nAzadpur, Delhi\nPh 011-2767\nCrate Balance - Party Wise\n"))
+      << page.toStdString();
+}
+
+TEST_F(MainWindowTest, AllBalanceStagesItsRowsStampedWithTheFirm) {
+  auto& db = app->session->db();
+  db.exec("INSERT INTO tbl_client (code, name, city) VALUES ('B1', 'Ram Lal', 'Azadpur'), ('B2', 'Shyam', 'Sonipat')");
+  db.exec("INSERT INTO careti1 (client_code, pkg_code, bag) VALUES ('B1', 'CRATE20', 10), ('B2', 'CRATE20', 4)");
+  login();
+  clickControl("Label75");
+  app->dialogs.type("Azadpur");
+  clickControl("all_bal");
   EXPECT_EQ(w->windowTitle(), "1 / 1");
-  // the staged print table holds the report's rows, stamped with the firm
   auto rows = app->session->staging().table("dbill").rows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].value("cust_name").toString().trimmed(), "Ram Lal");

@@ -280,3 +280,60 @@ TEST(FlexGrid, EditorPlacedOverACellCoversIt) {
   EXPECT_EQ(grid->colForX(cell.center().x()), 3);
   EXPECT_TRUE(grid->cellRect(5, 1).isNull());  // hidden column
 }
+
+namespace {
+
+// rows of id and name
+std::vector<QStringList> Records(std::initializer_list<const char*> ids) {
+  std::vector<QStringList> rows;
+  for (const char* id : ids) rows.push_back({id, QString("name ") + id});
+  return rows;
+}
+
+}  // namespace
+
+TEST(FlexGrid, ARefillKeepsTheCurrentRowOnItsRecord) {
+  struct Case {
+    const char* what;
+    std::vector<QStringList> now;
+    int row;  // the current row after the refill
+  } const cases[] = {
+      {"a record added before it", Records({"1", "5", "2", "3", "4"}), 4},
+      {"a record removed before it", Records({"1", "3", "4"}), 2},
+      {"nothing changed", Records({"1", "2", "3", "4"}), 3},
+      {"its record gone: the row stays where it was", Records({"1", "2", "4"}), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlexGrid grid;
+    grid.setCols(2);
+    grid.setRows(1);
+    grid.resize(300, 200);
+    grid.fillRows(Records({"1", "2", "3", "4"}), 20);
+    grid.setCurrentCell(3, 1);  // record 3
+    grid.refillRows(c.now, 20, 0);
+    EXPECT_EQ(grid.row(), c.row);
+    EXPECT_EQ(grid.col(), 1);
+    EXPECT_EQ(grid.rows(), 21);
+    EXPECT_EQ(grid.textMatrix(1, 0), c.now.front().front());
+  }
+}
+
+TEST(FlexGrid, ARefillKeepsTheViewWhereItWasScrolled) {
+  FlexGrid grid;
+  grid.setCols(2);
+  grid.setRows(1);
+  grid.resize(300, 200);
+  std::vector<QStringList> many;
+  for (int i = 1; i <= 200; ++i) many.push_back({QString::number(i), "x"});
+  grid.fillRows(many);
+  ASSERT_TRUE(ShowActive(&grid));
+  grid.setTopRow(120);
+  grid.setCurrentCell(125, 0);
+  ASSERT_EQ(grid.topRow(), 120);
+  many.insert(many.begin(), {"0", "new"});
+  grid.refillRows(many, 0, 0);
+  EXPECT_EQ(grid.topRow(), 120);
+  EXPECT_EQ(grid.row(), 126);
+  EXPECT_EQ(grid.text(), "125");
+}

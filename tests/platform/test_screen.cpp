@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/application.h"
 #include "platform/datebox.h"
@@ -160,6 +161,26 @@ class GreetedScreen : public Screen, public platform::Accepts<Greeting> {
   QString activatedWith;
   bool shownWhenHandedOver = true;
 };
+
+TEST_F(ScreenTest, ScreensOpenedWhileTheMainWindowShowsStayAboveIt) {
+  QWidget main;
+  main.resize(400, 300);
+  screens.setMainWindow(&main);
+  auto* early = screens.open("a");  // before the main window shows: a window of its own
+  EXPECT_EQ(early->windowHandle()->transientParent(), nullptr);
+  main.show();
+  auto* later = screens.open("b");
+  ASSERT_NE(later->windowHandle(), nullptr);
+  EXPECT_EQ(later->windowHandle()->transientParent(), main.windowHandle());
+  screens.open("a");  // brought to the front again: now above it too
+  EXPECT_EQ(early->windowHandle()->transientParent(), main.windowHandle());
+  EXPECT_EQ(main.windowHandle()->transientParent(), nullptr);
+  // the main window hidden (a console stands in for it): a screen raised again stands alone
+  main.hide();
+  screens.open("b");
+  EXPECT_EQ(later->windowHandle()->transientParent(), nullptr);
+  for (QWidget* w : screens.openScreens()) delete w;
+}
 
 TEST_F(ScreenTest, TypedHandOverReachesTheScreenBeforeItShows) {
   screens.add("greeted", [] { return new GreetedScreen; });

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "core/session.h"
@@ -230,6 +231,46 @@ TEST_F(SmsPanelTest, WhileSendingTheControlsAreOffAndTheWindowStaysOpen) {
   EXPECT_TRUE(modem.waitFor("AT+CMGF=1\r\nAT+CMGS=\"9876543210\"\r\nx\x1A"));
   // once the send is over the window closes as usual
   EXPECT_TRUE(host->close());
+}
+
+TEST_F(SmsPanelTest, QuitClosesTheHostScreenOrHidesThePanelOnAWorkingScreen) {
+  struct Case {
+    SmsPanel::QuitAction action;
+    bool hostOpen;
+  } const cases[] = {{SmsPanel::QuitAction::CloseHost, false}, {SmsPanel::QuitAction::HidePanel, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hostOpen ? "working screen" : "sending screen");
+    delete host;
+    SmsPanel* p = Host("ledger");
+    p->setQuitAction(c.action);
+    p->show();
+    QTest::mouseClick(p->btnQuit, Qt::LeftButton);
+    EXPECT_EQ(host->isVisible(), c.hostOpen);
+    EXPECT_FALSE(p->isVisibleTo(host));
+    // after a send, as before it
+    p->show();
+    host->show();
+    p->txtNumber->setText("9876543210");
+    p->setMessageText("x");
+    ASSERT_TRUE(p->btnSend_Click());
+    QTest::mouseClick(p->btnQuit, Qt::LeftButton);
+    EXPECT_EQ(host->isVisible(), c.hostOpen);
+    EXPECT_FALSE(p->isVisibleTo(host));
+  }
+}
+
+TEST_F(SmsPanelTest, QuitDoesNothingWhileASendRuns) {
+  SmsPanel* p = Host("ledger");
+  p->show();
+  p->txtNumber->setText("9876543210");
+  p->setMessageText("x");
+  duringWait = [&] {
+    QTest::mouseClick(p->btnQuit, Qt::LeftButton);
+    p->btnQuit_Click();
+  };
+  ASSERT_TRUE(p->btnSend_Click());
+  EXPECT_TRUE(host->isVisible());
+  EXPECT_TRUE(p->isVisible());
 }
 
 TEST_F(SmsPanelTest, PortThatCannotBeOpenedIsReportedAndThePanelStaysUsable) {
