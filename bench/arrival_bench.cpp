@@ -130,6 +130,20 @@ int main(int argc, char** argv) {
       t.commit();
     });
     Report("save a lot (on 50 lots)", save, saveBare);
+    // the action also reads the arrival back for the screen's grid
+    const Timing saveBareRead = Time([&] {
+      {
+        platform::Transaction t(c);
+        c.query("SELECT id FROM stock11 WHERE stk_no = ? ORDER BY id LIMIT 1 FOR UPDATE", {P(n)});
+        platform::InsertRow(c, "stock21", {{"s_no", P(n)}, {"unique_code", P("BARE")}, {"item", P("POTATO")},
+                                           {"bag", P(40.0)}, {"wt", P(2000.0)}, {"comm_ret", P(99)}});
+        c.exec("UPDATE stock11 SET lot_no = lot_no + 40 WHERE stk_no = ? ORDER BY id LIMIT 1", {P(n)});
+        t.commit();
+      }
+      c.query("SELECT * FROM stock11 WHERE stk_no = ? ORDER BY id LIMIT 1", {P(n)});
+      c.query("SELECT * FROM stock21 WHERE s_no = ? ORDER BY id", {P(n)});
+    });
+    Report("save a lot, arrival read back", save, saveBareRead);
 
     const long long openStatements = Statements(c, [&] { actions.open(number); });
     const long long saveStatements =

@@ -118,10 +118,14 @@ ActionResult ArrivalActions::addLot(const HeaderInput& header, const LotInput& l
     if (!existing) return Refused(MessageFor(ArrivalMessage::ArrivalGone, QString::number(n)));
     if (auto r = StoredHeaderRefusal(*existing)) return Refused(*r);
   }
-  const std::vector<LotRow> stored = existing ? store.lots(n) : std::vector<LotRow>{};
-  if (auto r = HeaderRefusal(GridTotals(stored, lot), header, date_ok)) return Refused(*r);
+  // the stored lots as one row of their sums: the totals need no more
+  const LotSums sums = existing ? store.lotSums(n) : LotSums{};
+  LotRow stored;
+  stored.bag = sums.bags;
+  stored.wt = sums.weight;
+  if (auto r = HeaderRefusal(GridTotals({stored}, lot), header, date_ok)) return Refused(*r);
   // the serial follows the lots stored now, whoever added them
-  const int serial = static_cast<int>(stored.size()) + 1;
+  const int serial = sums.count + 1;
   const QString code = LotCode(QString::number(n), lot.party_code, lot.item, lot.lot_no, lot.bags_text,
                                lot.weight_text, lot.packing, serial);
   if (auto r = LotCodeRefusal(code, profile_.lot_code_width)) return Refused(*r);

@@ -1,7 +1,6 @@
 #include "stock/arrival_store.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/db.h"
 #include "platform/text.h"
@@ -357,8 +356,7 @@ void ArrivalStore::deriveHeader(long long n) {
                                 " FROM " + lots + " WHERE `s_no` = ?",
                             {P(n), P(n)});
   const auto r = rs.first();
-  // bags to a whole number, halves to even (the program's rounding mode)
-  const double bags = std::nearbyint(r.decimal(size_t{0}));
+  const double bags = platform::RoundDecimal(r.decimal(size_t{0}), 0, platform::Rounding::HalfEven);
   const double tot_exp = r.decimal(size_t{1});
   QStringList items;
   if (!r.isNull(size_t{2}))
@@ -465,6 +463,14 @@ int ArrivalStore::lotCount(long long n) {
                     {P(n)})
       .value_or("0")
       .toInt();
+}
+
+LotSums ArrivalStore::lotSums(long long n) {
+  const auto rs = db_.query("SELECT COUNT(*), COALESCE(SUM(`bag`), 0), COALESCE(SUM(`wt`), 0) FROM " +
+                                Table(profile_, profile_.book.lots, firm_) + " WHERE `s_no` = ?",
+                            {P(n)});
+  const auto r = rs.first();
+  return {static_cast<int>(r.decimal(size_t{0})), r.decimal(size_t{1}), r.decimal(size_t{2})};
 }
 
 void ArrivalStore::markSaleTypes(long long n, int pur_flag) {

@@ -554,6 +554,44 @@ TEST_F(ArrivalActionsTest, AStationIsAddedOnceAsTyped) {
   EXPECT_EQ(ArrivalLists(c(), p).stations(), (QStringList{"Agra", "Nashik Road"}));
 }
 
+TEST_F(ArrivalActionsTest, EachListIsReadOnItsOwn) {
+  // no sender at all: the lists after it are filled all the same
+  other().exec("DELETE FROM tbl_client WHERE client_group = 'C57'");
+  other().exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('F000', 'ANIL', 'C54'), "
+               "('X1', 'OTHER SUB', 'C541'), ('B1', 'BUYER', 'J61')");
+  other().exec("INSERT INTO item (name, rate_type, wt_per_bag) VALUES ('POTATO', 2, 50), ('APPLE', 1, 0)");
+  ArrivalLists lists(c(), profile_);
+  const PartyLists parties = lists.parties();
+  const auto codes = [](const std::vector<platform::CodedItem>& items) {
+    QStringList out;
+    for (const auto& i : items) out << i.code + "=" + i.text;
+    return out;
+  };
+  EXPECT_EQ(codes(parties.header[0]), (QStringList{"F000=ANIL", "F001=RAM LAL", "F002=SHYAM"}));
+  EXPECT_TRUE(parties.header[1].empty());
+  EXPECT_EQ(codes(parties.header[2]), (QStringList{"C001=COLD ONE"}));
+  EXPECT_EQ(codes(parties.header[3]), (QStringList{"T001=TRUCKS"}));
+  EXPECT_EQ(codes(parties.sub_parties), (QStringList{"NO-SUB=NO SUB PARTY"}));
+  EXPECT_EQ(codes(lists.customers()), (QStringList{"B1=BUYER"}));
+  const auto items = lists.items();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1].name, "POTATO");
+  EXPECT_EQ(items[1].rate_type, 2);
+  EXPECT_EQ(items[1].wt_per_bag, 50);
+}
+
+TEST_F(ArrivalActionsTest, TextsLongerThanTheirColumnsAreCut) {
+  HeaderInput h = Header(1, true);
+  h.truck_no = QString(60, 'T');
+  h.remark = QString(300, 'r');
+  h.gate_pass = "O'Neil & sons";
+  LotInput l = Lot("POTATO", "A1");
+  l.quality = QString(120, 'q');
+  ASSERT_TRUE(actions().addLot(h, l).done());
+  EXPECT_EQ(column("stock11", "CONCAT_WS(',', LENGTH(truck_no), LENGTH(f_date_r), gate_pass_no)"), "50,255,O'Neil & sons");
+  EXPECT_EQ(column("stock21", "CONCAT_WS(',', LENGTH(truck_no), LENGTH(quality))"), "50,100");
+}
+
 TEST_F(ArrivalActionsTest, TheArrivalCheckAndTheRecountsAgreeWithWhatTheScreenWrote) {
   session->login.is_admin = true;
   session->settings.setLive("stk_Exp_seperate", "1");
