@@ -83,6 +83,18 @@ class StationList {
   platform::Connection& db_;
 };
 
+// A stored lot locked for an action, with its place among the arrival's lots by id.
+struct LockedLot {
+  LotRow row;
+  int position = 0;
+};
+
+// The stored lots of an arrival counted and summed.
+struct LotSums {
+  int count = 0;
+  double bags = 0, weight = 0;
+};
+
 // The header and lot rows of the profile's book for one firm. Each method is one or a few
 // statements; the caller holds the transaction and the header lock where a method writes.
 class ArrivalStore {
@@ -108,11 +120,16 @@ class ArrivalStore {
   // figured by the server.
   void deriveHeader(long long n);
 
-  // Inserts a lot (bal_qty = bags) with its serial and code; the heads only when carries_heads.
-  LotRow insertLot(long long n, const LotInput& in, int serial, const QString& code, bool carries_heads);
-  // Rewrites the picked lot (by id and arrival number) with serial and code, bal_qty = bags -
-  // sold; false when the lot is gone.
-  bool updateLot(long long n, const PickedLot& picked, const LotInput& in, int serial, const QString& code);
+  // The lot of the arrival with this id, locked for the action, and its place among the
+  // arrival's lots by id (1 for the first); nothing when it is gone.
+  std::optional<LockedLot> lockLot(long long n, long long id);
+  // Inserts a lot (bal_qty = bags) with its serial, code and the header's truck number; its
+  // heads are zero (writeHeads puts the arrival's onto the serial-1 lot).
+  LotRow insertLot(long long n, const LotInput& in, int serial, const QString& code, const QString& truck_no);
+  // Rewrites the picked lot (by id and arrival number) with serial, code and truck number,
+  // bal_qty = bags - sold; its heads are left as they are. False when the lot is gone.
+  bool updateLot(long long n, const PickedLot& picked, const LotInput& in, int serial, const QString& code,
+                 const QString& truck_no);
   // Moves the arrival's lines in the relink books from old_code to new_code (this arrival only).
   void relink(long long n, const QString& old_code, const QString& new_code);
   // Deletes the lot by id and arrival number; false when it is gone.
@@ -128,6 +145,8 @@ class ArrivalStore {
   bool lotNumberTaken(long long n, const QString& lot_no, long long except_id);
   // the number of the arrival's stored lots
   int lotCount(long long n);
+  // the number of the arrival's stored lots and their bags and weight, in one statement
+  LotSums lotSums(long long n);
   // Marks the arrival's sale lines as purchase (1) or not (0).
   void markSaleTypes(long long n, int pur_flag);
   // The farmer's two percentages (intr_per1, intr_per2) from the client master, and their write.
@@ -180,6 +199,13 @@ class ArrivalActions {
   ActionResult saveRatios(long long n, const std::vector<RatioRow>& rows, double post, double sutli, bool this_truck);
 
  private:
+  // the expense boxes onto the lot that carries them (the first lot left when none does)
+  void writeArrivalHeads(ArrivalStore& store, long long n, const ExpenseHeads& heads);
+  // the farmer's percentages, where the profile's policy writes them
+  void writePercentages(ArrivalStore& store, const HeaderInput& header);
+  // the arrival as it is after the action
+  ActionResult finish(ArrivalStore& store, ActionResult result, long long n, const QString& code);
+
   core::Session& s_;
   const ArrivalProfile& profile_;
   OpeningMode mode_;
