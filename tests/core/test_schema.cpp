@@ -60,6 +60,7 @@ QStringList Keys(platform::Connection& c, const QString& table) {
 TEST_F(Schema, AnOlderDatabaseGetsTheArrivalKeysItCanTake) {
   auto& c = db_->conn();
   EXPECT_TRUE(Keys(c, "stock13").contains("stock1_stk_no unique"));
+  EXPECT_TRUE(Keys(c, "lstock13").contains("stock1_stk_no"));  // challans made in the header's layout
   EXPECT_TRUE(Keys(c, "bikri7").contains("bikri_unique_code"));
   // as a database made before the keys: firm 1 holds an arrival number twice, firm 2 does not
   for (const char* t : {"stock11", "stock12"})
@@ -72,9 +73,9 @@ TEST_F(Schema, AnOlderDatabaseGetsTheArrivalKeysItCanTake) {
 
   auto server = test::ServerConnection();
   core::CreateYearDatabase(*server, db_->name());
-  EXPECT_TRUE(Keys(c, "stock11").contains("stock1_stk_no")) << Keys(c, "stock11").join(",");
+  EXPECT_TRUE(Keys(c, "stock11").contains("stock1_stk_no")) << Keys(c, "stock11").join(",").toStdString();
   EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM stock11").value(), "3");  // nothing of the books is lost
-  EXPECT_TRUE(Keys(c, "stock12").contains("stock1_stk_no unique")) << Keys(c, "stock12").join(",");
+  EXPECT_TRUE(Keys(c, "stock12").contains("stock1_stk_no unique")) << Keys(c, "stock12").join(",").toStdString();
   EXPECT_TRUE(Keys(c, "sale1").contains("sale_unique_code"));
   EXPECT_TRUE(Keys(c, "bikri4").contains("bikri_unique_code"));
   EXPECT_EQ(Keys(c, "stock13"), before);
