@@ -5,7 +5,6 @@
 #include "core/passwords.h"
 #include "core/schema.h"
 #include "support/shared_db_test.h"
-#include "support/ui.h"
 
 using namespace kv;
 
