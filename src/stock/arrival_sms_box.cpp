@@ -18,8 +18,8 @@ namespace kv::stock {
 
 using platform::MakeAt;
 
-ArrivalSmsBox::ArrivalSmsBox(core::Session& s, const ArrivalProfile& profile, platform::Screen& host)
-    : QFrame(&host), s_(s), profile_(profile) {
+ArrivalSmsBox::ArrivalSmsBox(core::Session& s, const ArrivalProfile& profile, platform::Screen& host, QWidget* area)
+    : QFrame(area ? area : &host), s_(s), profile_(profile) {
   setObjectName("sms_box");
   platform::SetGeometryTwips(this, 0, 0, 5400, 1020);
   sms_check = MakeAt<QCheckBox>(this, "sms_check", 0, 30, 255, 255);

@@ -5,8 +5,8 @@
 // panel with its question and split. The arrival screen tells the box what the message names
 // through a source it sets once:
 //
-//   sms_box = new stock::ArrivalSmsBox(s_, profile_, *this);  // also makes smsframe
-//   platform::SetGeometryTwips(sms_box, ...);
+//   sms_box = new stock::ArrivalSmsBox(s_, profile_, *this, sms_area);  // also makes smsframe
+//   platform::SetGeometryTwips(sms_box, ...);  // within sms_area
 //   platform::SetGeometryTwips(sms_box->smsframe, ...);
 //   platform::SetGeometryTwips(sms_box->smsframe->txtLog, ...);
 //   sms_box->setSource([this] {
@@ -49,9 +49,10 @@ struct ArrivalSmsFigures {
 class ArrivalSmsBox : public QFrame {
   Q_OBJECT
  public:
-  // Built on the host screen with the SMS panel of the profile's screen name (hidden until a
-  // send); the host's keyboard flow takes the number box's rules.
-  ArrivalSmsBox(core::Session& s, const ArrivalProfile& profile, platform::Screen& host);
+  // Built on the host screen (inside area when given) with the SMS panel of the profile's
+  // screen name on the host (hidden until a send); the host's keyboard flow takes the number
+  // box's rules.
+  ArrivalSmsBox(core::Session& s, const ArrivalProfile& profile, platform::Screen& host, QWidget* area = nullptr);
 
   void setSource(std::function<ArrivalSmsFigures()> source) { source_ = std::move(source); }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -36,7 +37,10 @@ class ArrivalSmsTest : public test::SessionDbTest<ArrivalSmsTest> {
     host = new platform::Screen;
     host->setAttribute(Qt::WA_DeleteOnClose, false);
     host->resize(800, 600);
-    box = new ArrivalSmsBox(*session, profile, *host);
+    // inside a frame of the screen, as the arrival screen places it
+    auto* area = new QFrame(host);
+    area->setGeometry(0, 0, 500, 200);
+    box = new ArrivalSmsBox(*session, profile, *host, area);
     box->smsframe->setWaiter([this](int seconds) { waits.push_back(seconds); });
     box->setSource([this] { return figures; });
     ASSERT_TRUE(test::ShowActive(host));
