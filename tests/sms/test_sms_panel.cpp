@@ -18,7 +18,7 @@
 
 #include "core/session.h"
 #include "platform/screens.h"
-#include "sms/fake_modem.h"
+#include "support/fake_modem.h"
 #include "support/scripted_dialogs.h"
 #include "support/ui.h"
 
