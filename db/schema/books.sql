@@ -4,7 +4,8 @@
 -- Dates are text dd/mm/yyyy, compared through str_to_date. Every column is
 -- NOT NULL, so a column an insert leaves out takes empty text or 0.
 
--- Arrival header, one row per arrival number stk_no.
+-- Arrival header, one row per arrival number stk_no (a unique key; a database
+-- made before it may hold a number twice, and then keeps the plain key).
 --   g_ldgr, s_code, c_code, t_code  codes of the farmer (or main party),
 --                   sender, cold store and transporter
 --   f_name, s_name, c_name, t_name  their names as shown at the save
@@ -71,7 +72,7 @@ CREATE TABLE IF NOT EXISTS `stock1{n}` (
   `date_u` VARCHAR(20) NOT NULL DEFAULT '',
   `item` VARCHAR(100) NOT NULL DEFAULT '',
   PRIMARY KEY (`id`),
-  KEY `stock1_stk_no` (`stk_no`),
+  UNIQUE KEY `stock1_stk_no` (`stk_no`),
   KEY `stock1_g_ldgr` (`g_ldgr`),
   KEY `stock1_date` (`date`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
@@ -138,6 +139,30 @@ CREATE TABLE IF NOT EXISTS `stock2{n}` (
   PRIMARY KEY (`id`),
   KEY `stock2_s_no` (`s_no`, `sub_code`),
   KEY `stock2_unique_code` (`unique_code`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Expense ratios of an arrival by packing (sno = the arrival's stk_no; sno 0
+-- is the firm's default set). Rows of one arrival are written as a set.
+--   majuri          labour per bag
+--   trk_bag, trk_wt transport per bag and per kg (the latter wins when set)
+--   bardana         bag charge per bag
+--   post, sutli     fixed postage and labour of the set, on every row
+--   bardana_this_truck  1 when the bag charge applies to this truck
+--   cold_rent       cold-store rent per bag
+CREATE TABLE IF NOT EXISTS `exp_ratio{n}` (
+  `id` BIGINT NOT NULL AUTO_INCREMENT,
+  `sno` BIGINT NOT NULL DEFAULT 0,
+  `name` VARCHAR(100) NOT NULL DEFAULT '',
+  `majuri` DOUBLE(20,3) NOT NULL DEFAULT 0,
+  `trk_bag` DOUBLE(20,3) NOT NULL DEFAULT 0,
+  `trk_wt` DOUBLE(20,3) NOT NULL DEFAULT 0,
+  `bardana` DOUBLE(20,3) NOT NULL DEFAULT 0,
+  `post` DOUBLE(20,2) NOT NULL DEFAULT 0,
+  `sutli` DOUBLE(20,2) NOT NULL DEFAULT 0,
+  `bardana_this_truck` INT(1) NOT NULL DEFAULT 0,
+  `cold_rent` DOUBLE(20,2) NOT NULL DEFAULT 0,
+  PRIMARY KEY (`id`),
+  KEY `exp_ratio_sno` (`sno`, `name`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
 -- Loading stock book: challan headers in the arrival header layout (g_ldgr

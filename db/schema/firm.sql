@@ -74,6 +74,7 @@ CREATE TABLE IF NOT EXISTS `{saleline}{n}` (
   `user_charge` DOUBLE(20,3) NOT NULL DEFAULT 0,
   PRIMARY KEY (`id`),
   KEY `{saleline}_stk_no` (`stk_no`),
+  KEY `{saleline}_unique_code` (`unique_code`),
   KEY `{saleline}_client_code` (`client_code`),
   KEY `{saleline}_date` (`date`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;

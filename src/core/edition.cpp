@@ -8,6 +8,7 @@ bool Edition::vxLandsOnMultiFirmOutstanding() const { return is("XW"); }
 bool Edition::purchaseArrivalAnalysis() const { return is("XW"); }
 bool Edition::loginAsksPeriod() const { return is("XW"); }
 bool Edition::bikriLotExpenses() const { return is("XW"); }
+bool Edition::arrivalDateFromLastSaved() const { return is("XW"); }
 
 bool Edition::arrivalStampsBikriTotal() const {
   const QString code = code_.trimmed().toUpper();
@@ -21,6 +22,10 @@ bool Edition::editionLedger() const { return is("WQZ"); }
 bool Edition::singleFirmOutstanding() const { return is("WQZ"); }
 bool Edition::expensesOfCompletedLots() const { return is("WQZ"); }
 bool Edition::crateLastSaleDate() const { return is("WQZ"); }
+
+bool Edition::labourFromItemWeight() const { return is("JZ"); }
+bool Edition::labourFromLoadWithoutPost() const { return is("QW"); }
+bool Edition::purchaseNetAddsExpenses() const { return is("ZWX"); }
 
 bool Edition::agentCashBook() const { return is("XVW"); }
 bool Edition::hindiMailCaption() const { return is("ZJQ"); }

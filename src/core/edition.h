@@ -39,6 +39,10 @@ class Edition {
   // The settings screen's command "bikri +sale mis" (lot expense totals) runs.
   bool bikriLotExpenses() const;
 
+  // A new arrival's date box proposes the date of the arrival saved last (when there is one)
+  // rather than today.
+  bool arrivalDateFromLastSaved() const;
+
   // --- XW and XJV, compared without outer blanks and in any letter case
   // Refilling the arrival expenses writes each arrival's bikri total into its
   // f_date_stamp.
@@ -61,6 +65,21 @@ class Edition {
   bool expensesOfCompletedLots() const;
   // The crate balance rebuild records each party's last crate sale date.
   bool crateLastSaleDate() const;
+
+  // --- JZ
+  // A new arrival's labour (majuri) is its bags times the weight per bag of the lot's item,
+  // when the setting agent is on.
+  bool labourFromItemWeight() const;
+
+  // --- QW
+  // A new arrival's labour is its bags times the load charge per bag whatever the setting
+  // agent says, and its postage 0.
+  bool labourFromLoadWithoutPost() const;
+
+  // --- ZWX
+  // The purchase net of an arrival adds the expense boxes majuri, transport, bardana, bank,
+  // sutli and post.
+  bool purchaseNetAddsExpenses() const;
 
   // --- XVW
   // The cash book is the agent's (aNEWCASHBK) even when the setting agent is off.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include "core/dbnames.h"
 #include "core/passwords.h"
@@ -111,6 +112,35 @@ void CreateYearDatabase(platform::Connection& db, const QString& dbName) {
   db.exec(("CREATE DATABASE IF NOT EXISTS `" + dbName + "` CHARACTER SET latin1").toStdString());
   Use(db, dbName);
   for (const QString& s : SchemaStatements()) db.exec(s.toStdString());
+  EnsureSchemaKeys(db);
+}
+
+void EnsureSchemaKeys(platform::Connection& db) {
+  // the keys the tables have now, read at once
+  QSet<QString> plain, unique;  // "table.key"
+  for (const auto& row : db.query("SELECT LOWER(TABLE_NAME), LOWER(INDEX_NAME), MIN(NON_UNIQUE) "
+                                  "FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                                  "GROUP BY TABLE_NAME, INDEX_NAME")) {
+    const QString key = row.text(size_t{0}) + "." + row.text(size_t{1});
+    (row.decimal(size_t{2}) == 0 ? unique : plain).insert(key);
+  }
+  const QStringList tables = TableNames(db);
+  for (int n = 1; n <= 10; ++n) {
+    for (const QString& base : kSaleLineBooks) {
+      const QString table = QString::fromStdString(platform::FirmTable(base.toStdString(), n));
+      const QString key = base + "_unique_code";
+      if (!tables.contains(table) || plain.contains(table + "." + key) || unique.contains(table + "." + key))
+        continue;
+      db.exec("ALTER TABLE " + platform::QuotedName(table.toStdString()) + " ADD KEY " +
+              platform::QuotedName(key.toStdString()) + " (`unique_code`)");
+    }
+    const QString header = QString::fromStdString(platform::FirmTable("stock1", n));
+    if (!tables.contains(header) || unique.contains(header + ".stock1_stk_no")) continue;
+    const QString h = platform::QuotedName(header.toStdString());
+    if (db.scalar("SELECT 1 FROM " + h + " GROUP BY `stk_no` HAVING COUNT(*) > 1 LIMIT 1").has_value()) continue;
+    db.exec("ALTER TABLE " + h + (plain.contains(header + ".stock1_stk_no") ? " DROP KEY `stock1_stk_no`," : QString()) +
+            " ADD UNIQUE KEY `stock1_stk_no` (`stk_no`)");
+  }
 }
 
 void DropDatabase(platform::Connection& db, const QString& dbName) {

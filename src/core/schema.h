@@ -11,8 +11,14 @@ namespace kv::platform { class Connection; }
 namespace kv::core {
 
 // Creates the database when it is missing and every table of our schema that it
-// lacks (per-firm tables for firms 1 to 10). Leaves existing tables as they are.
+// lacks (per-firm tables for firms 1 to 10). Leaves existing tables as they are, but
+// gives them the keys our schema has added since they were made (EnsureSchemaKeys).
 void CreateYearDatabase(platform::Connection& db, const QString& dbName);
+// The keys a database made before them lacks, on the connection's database: the lot-code
+// key of the sale-line books, and the unique arrival number of each arrival header book
+// whose numbers are all distinct (one holding a number twice keeps its plain key). Adds
+// only what is missing; a second run changes nothing.
+void EnsureSchemaKeys(platform::Connection& db);
 // Drops a database (tests and clean-up only).
 void DropDatabase(platform::Connection& db, const QString& dbName);
 bool DatabaseExists(platform::Connection& db, const QString& dbName);

@@ -82,6 +82,8 @@ int Settings::totalFirms() const {
   return firms >= 10 ? 10 : firms > 0 ? static_cast<int>(firms) : 0;
 }
 
+double Settings::loadPerBag() const { return VbVal(value("lab_chg")); }
+
 int Settings::entryStyle() const {
   QString v = value("entry_style").trimmed();
   if (v.isEmpty()) return 0;

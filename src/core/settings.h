@@ -61,6 +61,19 @@ class Settings {
   QString roundPaise() const { return value("round_paise"); }
   // the number of firms (total_firm): its leading number, whole, 0 to 10
   int totalFirms() const;
+  // "Net Wt Req": the sale boxes take a tare weight
+  bool netWeightRequired() const { return flag("netwt"); }
+  // "Cold", "Sender", "Transport": the arrival header's cold store, sender and transporter lists
+  bool coldStores() const { return flag("cold"); }
+  bool senders() const { return flag("sender"); }
+  bool transports() const { return flag("transport"); }
+  // "Quality", "Lotno": the lot's quality and lot number boxes
+  bool qualities() const { return flag("quality"); }
+  bool lotNumbers() const { return flag("lotno"); }
+  // the loading labour kept apart from the weighing (tulai) charge
+  bool loadTulaiSeparate() const { return flag("lab_tulai_sep"); }
+  // "Load": the labour charge per bag (lab_chg), its leading number
+  double loadPerBag() const;
   // entry style list index: 0 General, 1 Multi, 2 Bill, 3 G+M, 4 All
   int entryStyle() const;
   QString mtaxText() const { return mtax_; }

@@ -83,6 +83,12 @@ class StationList {
   platform::Connection& db_;
 };
 
+// A stored lot locked for an action, with its place among the arrival's lots by id.
+struct LockedLot {
+  LotRow row;
+  int position = 0;
+};
+
 // The header and lot rows of the profile's book for one firm. Each method is one or a few
 // statements; the caller holds the transaction and the header lock where a method writes.
 class ArrivalStore {
@@ -108,11 +114,16 @@ class ArrivalStore {
   // figured by the server.
   void deriveHeader(long long n);
 
-  // Inserts a lot (bal_qty = bags) with its serial and code; the heads only when carries_heads.
-  LotRow insertLot(long long n, const LotInput& in, int serial, const QString& code, bool carries_heads);
-  // Rewrites the picked lot (by id and arrival number) with serial and code, bal_qty = bags -
-  // sold; false when the lot is gone.
-  bool updateLot(long long n, const PickedLot& picked, const LotInput& in, int serial, const QString& code);
+  // The lot of the arrival with this id, locked for the action, and its place among the
+  // arrival's lots by id (1 for the first); nothing when it is gone.
+  std::optional<LockedLot> lockLot(long long n, long long id);
+  // Inserts a lot (bal_qty = bags) with its serial, code and the header's truck number; its
+  // heads are zero (writeHeads puts the arrival's onto the serial-1 lot).
+  LotRow insertLot(long long n, const LotInput& in, int serial, const QString& code, const QString& truck_no);
+  // Rewrites the picked lot (by id and arrival number) with serial, code and truck number,
+  // bal_qty = bags - sold; its heads are left as they are. False when the lot is gone.
+  bool updateLot(long long n, const PickedLot& picked, const LotInput& in, int serial, const QString& code,
+                 const QString& truck_no);
   // Moves the arrival's lines in the relink books from old_code to new_code (this arrival only).
   void relink(long long n, const QString& old_code, const QString& new_code);
   // Deletes the lot by id and arrival number; false when it is gone.
@@ -180,6 +191,13 @@ class ArrivalActions {
   ActionResult saveRatios(long long n, const std::vector<RatioRow>& rows, double post, double sutli, bool this_truck);
 
  private:
+  // the expense boxes onto the lot that carries them (the first lot left when none does)
+  void writeArrivalHeads(ArrivalStore& store, long long n, const ExpenseHeads& heads);
+  // the farmer's percentages, where the profile's policy writes them
+  void writePercentages(ArrivalStore& store, const HeaderInput& header);
+  // the arrival as it is after the action
+  ActionResult finish(ArrivalStore& store, ActionResult result, long long n, const QString& code);
+
   core::Session& s_;
   const ArrivalProfile& profile_;
   OpeningMode mode_;

@@ -78,11 +78,12 @@ struct LotRow {
          pur_amt = 0;
   ExpenseHeads heads;
 
-  // The 33 texts of the lot grid's columns, in order: 0 serial, 1 (empty), 2 item, 3 lot
-  // number, 4 bags, 5 weight, 6 packing, 7 quality, 8 crate ("Y" for a crate packing), 9 lot
-  // code, 10 gross sale, 11 total expense, 12 net sale, 13..26 the fourteen heads, 27 (empty),
-  // 28 id, 29 sub-party code, 30 (empty), 31 purchase rate, 32 purchase amount.
-  QStringList cells() const;
+  // The 33 texts of the lot grid's columns, in order: 0 serial, 1 party, 2 item, 3 lot number,
+  // 4 bags, 5 weight, 6 packing, 7 quality, 8 crate type, 9 lot code, 10 gross sale, 11 total
+  // expense, 12 net sale, 13..26 the fourteen heads (majuri .. bardana, agent charge), 27
+  // (empty), 28 id, 29 sub-party code, 30 (empty), 31 purchase rate, 32 purchase amount; the
+  // serial is given by the caller (the grid's row), numbers as plain decimal text.
+  QStringList cells(int row) const;
 };
 
 // A header row as stored (every column the screen reads).

@@ -33,11 +33,15 @@ const Predicate kPredicates[] = {
     {"firmsBeyondSeven", &Edition::firmsBeyondSeven},
     {"commissionAgencyForRun", &Edition::commissionAgencyForRun},
     {"roundedDayBills", &Edition::roundedDayBills},
+    {"arrivalDateFromLastSaved", &Edition::arrivalDateFromLastSaved},
+    {"labourFromItemWeight", &Edition::labourFromItemWeight},
+    {"labourFromLoadWithoutPost", &Edition::labourFromLoadWithoutPost},
+    {"purchaseNetAddsExpenses", &Edition::purchaseNetAddsExpenses},
 };
 
 const std::set<std::string> kXw = {"twoFirmLayout",           "twoFirmLedger",      "vxLandsOnMultiFirmOutstanding",
                                    "purchaseArrivalAnalysis", "loginAsksPeriod",    "bikriLotExpenses",
-                                   "arrivalStampsBikriTotal", "tulaiBoxIsVoucherNo"};
+                                   "arrivalStampsBikriTotal", "tulaiBoxIsVoucherNo", "arrivalDateFromLastSaved"};
 const std::set<std::string> kWqz = {"tulaiBoxIsVoucherNo",   "billWiseLedgerPicture",   "editionLedger",
                                     "singleFirmOutstanding", "expensesOfCompletedLots", "crateLastSaleDate"};
 
@@ -56,6 +60,9 @@ TEST(Edition, EachCodeAnswersItsOwnQuestions) {
       {"dddQJ", {"commissionAgencyForRun"}},
       {"L-WQZ", {"roundedDayBills"}},
       {"QJ", {"roundedDayBills"}},
+      {"JZ", {"labourFromItemWeight"}},
+      {"QW", {"labourFromLoadWithoutPost"}},
+      {"ZWX", {"purchaseNetAddsExpenses"}},
       // the codes compare as typed, except the arrival stamp (no outer blanks, any case)
       {"xw", {"arrivalStampsBikriTotal"}},
       {" XW ", {"arrivalStampsBikriTotal"}},
@@ -65,6 +72,9 @@ TEST(Edition, EachCodeAnswersItsOwnQuestions) {
       {"wqz", {}},
       {"WQZ ", {}},
       {"qj", {}},
+      {"jz", {}},
+      {" QW", {}},
+      {"zwx", {}},
       {"XWX", {}},
       {"", {}},
       {"OWN", {}},

@@ -45,6 +45,44 @@ TEST_F(Schema, CreatingAgainKeepsTablesAndRows) {
   EXPECT_EQ(db.conn().scalar("SELECT name FROM tbl_client WHERE code = 'A1'").value(), "Kept");
 }
 
+// the keys of a table: "name" for a plain key, "name unique" for a unique one
+QStringList Keys(platform::Connection& c, const QString& table) {
+  QStringList keys;
+  for (const auto& row : c.query("SELECT INDEX_NAME, MIN(NON_UNIQUE) FROM information_schema.STATISTICS WHERE "
+                                 "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND INDEX_NAME <> 'PRIMARY' "
+                                 "GROUP BY INDEX_NAME ORDER BY INDEX_NAME",
+                                 {platform::P(table)}))
+    keys << row.text(size_t{0}) + (row.decimal(size_t{1}) == 0 ? " unique" : "");
+  return keys;
+}
+
+TEST_F(Schema, AnOlderDatabaseGetsTheArrivalKeysItCanTake) {
+  auto& c = db_->conn();
+  EXPECT_TRUE(Keys(c, "stock13").contains("stock1_stk_no unique"));
+  EXPECT_TRUE(Keys(c, "bikri7").contains("bikri_unique_code"));
+  // as a database made before the keys: firm 1 holds an arrival number twice, firm 2 does not
+  for (const char* t : {"stock11", "stock12"})
+    c.exec(QString("ALTER TABLE %1 DROP KEY stock1_stk_no, ADD KEY stock1_stk_no (stk_no)").arg(t));
+  c.exec("ALTER TABLE sale1 DROP KEY sale_unique_code");
+  c.exec("ALTER TABLE bikri4 DROP KEY bikri_unique_code");
+  c.exec("INSERT INTO stock11 (stk_no, f_name) VALUES (7, 'FIRST'), (7, 'SECOND'), (8, 'OTHER')");
+  c.exec("INSERT INTO stock12 (stk_no) VALUES (7), (8)");
+  const QStringList before = Keys(c, "stock13");
+
+  auto server = test::ServerConnection();
+  core::CreateYearDatabase(*server, db_->name());
+  EXPECT_TRUE(Keys(c, "stock11").contains("stock1_stk_no")) << Keys(c, "stock11").join(",");
+  EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM stock11").value(), "3");  // nothing of the books is lost
+  EXPECT_TRUE(Keys(c, "stock12").contains("stock1_stk_no unique")) << Keys(c, "stock12").join(",");
+  EXPECT_TRUE(Keys(c, "sale1").contains("sale_unique_code"));
+  EXPECT_TRUE(Keys(c, "bikri4").contains("bikri_unique_code"));
+  EXPECT_EQ(Keys(c, "stock13"), before);
+  // a second run changes nothing
+  const QStringList first = Keys(c, "stock11") + Keys(c, "stock12") + Keys(c, "sale1");
+  core::CreateYearDatabase(*server, db_->name());
+  EXPECT_EQ(Keys(c, "stock11") + Keys(c, "stock12") + Keys(c, "sale1"), first);
+}
+
 // the arrival expense summaries of every firm and their as-on copy
 QStringList ExpenseTables() {
   QStringList tables;

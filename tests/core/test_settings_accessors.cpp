@@ -21,6 +21,13 @@ TEST(SettingsAccessors, EachCheckBoxReadsItsColumn) {
       {"cash_sale_manual", &Settings::cashSaleManual},
       {"cash_disc_2", &Settings::cashDiscountTwoPercent},
       {"round_off", &Settings::roundOff},
+      {"netwt", &Settings::netWeightRequired},
+      {"cold", &Settings::coldStores},
+      {"sender", &Settings::senders},
+      {"transport", &Settings::transports},
+      {"quality", &Settings::qualities},
+      {"lotno", &Settings::lotNumbers},
+      {"lab_tulai_sep", &Settings::loadTulaiSeparate},
   };
   for (const Box& ticked : boxes) {
     Settings s;
@@ -51,6 +58,18 @@ TEST(SettingsAccessors, TheNumberOfFirmsIsItsLeadingWholeNumberUpToTen) {
     Settings s;
     s.setLive("total_firm", c.text);
     EXPECT_EQ(s.totalFirms(), c.firms) << '"' << c.text << '"';
+  }
+}
+
+TEST(SettingsAccessors, TheLoadChargePerBagIsItsLeadingNumber) {
+  struct Case {
+    const char* text;
+    double per_bag;
+  } const cases[] = {{"3", 3}, {" 2.5", 2.5}, {"4 rs", 4}, {"", 0}, {"abc", 0}};
+  for (const auto& c : cases) {
+    Settings s;
+    s.setLive("lab_chg", c.text);
+    EXPECT_DOUBLE_EQ(s.loadPerBag(), c.per_bag) << '"' << c.text << '"';
   }
 }
 

@@ -1,0 +1,495 @@
+#include "stock/arrival_store.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/db.h"
+#include "platform/text.h"
+
+namespace kv::stock {
+
+using platform::ColumnValues;
+using platform::P;
+using platform::Param;
+using platform::QuotedName;
+
+namespace {
+
+// the fourteen heads as the lot book names its columns, in ExpenseHeads' order
+struct HeadColumn {
+  const char* column;
+  double ExpenseHeads::*field;
+};
+constexpr HeadColumn kHeads[] = {
+    {"majuri", &ExpenseHeads::majuri},
+    {"post", &ExpenseHeads::post},
+    {"sutli", &ExpenseHeads::sutli},
+    {"bank_exp", &ExpenseHeads::bank_exp},
+    {"transport", &ExpenseHeads::transport},
+    {"misc", &ExpenseHeads::misc},
+    {"advance", &ExpenseHeads::advance},
+    {"cold_bhada", &ExpenseHeads::cold_bhada},
+    {"cold_majuri", &ExpenseHeads::cold_majuri},
+    {"cold_truck_load", &ExpenseHeads::cold_truck_load},
+    {"cold_truck_unload", &ExpenseHeads::cold_truck_unload},
+    {"interst", &ExpenseHeads::interst},
+    {"bardana", &ExpenseHeads::bardana},
+    {"agent_charge", &ExpenseHeads::agent_charge},
+};
+
+// the thirteen heads of tot_exp, summed by the server
+constexpr const char* kTotal13Sql =
+    "majuri + post + sutli + bank_exp + transport + misc + advance + cold_bhada + cold_majuri + cold_truck_load + "
+    "cold_truck_unload + interst + bardana";
+
+// a text cut to the width of its column
+Param Cut(const QString& text, int width) { return P(text.left(width)); }
+
+QString Table(const ArrivalProfile& profile, const std::string& base, int firm) {
+  return QuotedName(profile.book.table(base, firm));
+}
+
+StoredHeader ReadHeader(const platform::Row& r) {
+  StoredHeader h;
+  h.id = r.integer("id");
+  h.stk_no = r.integer("stk_no");
+  h.date = r.text("date");
+  h.farmer_code = r.text("g_ldgr");
+  h.sender_code = r.text("s_code");
+  h.cold_code = r.text("c_code");
+  h.transport_code = r.text("t_code");
+  h.farmer_name = r.text("f_name");
+  h.sender_name = r.text("s_name");
+  h.cold_name = r.text("c_name");
+  h.transport_name = r.text("t_name");
+  h.truck_no = r.text("truck_no");
+  h.gate_pass_no = r.text("gate_pass_no");
+  h.remark = r.text("f_date_r");
+  h.date_r = r.text("date_r");
+  h.date_stamp = r.text("date_stamp");
+  h.f_date_stamp = r.text("f_date_stamp");
+  h.f_date = r.text("f_date");
+  h.f_date_u = r.text("f_date_u");
+  h.date_u = r.text("date_u");
+  h.item = r.text("item");
+  h.pur_flag = static_cast<int>(r.integer("pur_flag"));
+  h.pur_exp_auto = static_cast<int>(r.integer("pur_Exp_auto"));
+  h.pur_type = static_cast<int>(r.integer("pur_type"));
+  h.mandi_tax = static_cast<int>(r.integer("mandi_tax"));
+  h.commision = static_cast<int>(r.integer("commision"));
+  h.multi_f = static_cast<int>(r.integer("multi_f"));
+  h.exp_sub = static_cast<int>(r.integer("exp_sub"));
+  h.bill_sub = static_cast<int>(r.integer("bill_sub"));
+  h.stk_comp = static_cast<int>(r.integer("stk_comp"));
+  h.no_print = static_cast<int>(r.integer("no_print"));
+  h.bag_sold = r.decimal("bag_sold");
+  h.lot_ret = r.decimal("lot_ret");
+  h.lot_cold = r.decimal("lot_cold");
+  h.lot_load = r.decimal("lot_load");
+  h.gross_sale = r.decimal("gross_sale");
+  h.tot_exp = r.decimal("tot_exp");
+  h.net_sale = r.decimal("net_sale");
+  h.pur_gross = r.decimal("pur_gross");
+  h.pur_truck = r.decimal("pur_truck");
+  h.pur_majuri = r.decimal("pur_majuri");
+  h.pur_other = r.decimal("pur_other");
+  h.pur_net = r.decimal("pur_net");
+  h.lot_no = r.decimal("lot_no");
+  return h;
+}
+
+LotRow ReadLot(const platform::Row& r) {
+  LotRow l;
+  l.id = r.integer("id");
+  l.serial = static_cast<int>(r.integer("comm_ret"));
+  l.party = r.text("party");
+  l.sub_code = r.text("sub_code");
+  l.code = r.text("unique_code");
+  l.item = r.text("item");
+  l.lot_no = r.text("lot_no");
+  l.packing = r.text("packing");
+  l.quality = r.text("quality");
+  l.crate_type = r.text("crate_type");
+  l.bag = r.decimal("bag");
+  l.wt = r.decimal("wt");
+  l.sold = r.decimal("sold");
+  l.sold_wt = r.decimal("sold_wt");
+  l.gross_sale = r.decimal("gross_sale");
+  l.tot_exp = r.decimal("tot_exp");
+  l.net_sale = r.decimal("net_sale");
+  l.pur_rate = r.decimal("pur_rate");
+  l.pur_amt = r.decimal("pur_amt");
+  for (const auto& h : kHeads) l.heads.*h.field = r.decimal(h.column);
+  l.heads.truck_rokra = r.decimal("truck_rokra");
+  return l;
+}
+
+// the lot columns a lot action writes from the lot boxes (heads apart)
+ColumnValues LotColumns(const LotInput& in, int serial, const QString& code, const QString& truck_no) {
+  return {
+      {"party", Cut(in.party, 100)},       {"unique_code", P(code)},
+      {"item", Cut(in.item, 100)},         {"lot_no", Cut(in.lot_no, 100)},
+      {"packing", Cut(in.packing, 100)},   {"quality", Cut(in.quality, 100)},
+      {"crate_type", Cut(in.crate_type, 100)}, {"bag", P(platform::VbVal(in.bags_text))},
+      {"wt", P(platform::VbVal(in.weight_text))}, {"pur_rate", P(in.pur_rate)},
+      {"pur_amt", P(in.pur_amt)},          {"comm_ret", P(serial)},
+      {"truck_rokra", P(0.0)},             {"truck_no", Cut(truck_no, 50)},
+  };
+}
+
+// the books that hold the arrival's lines: the line book and the relink books, once each
+std::vector<std::string> LineBooks(const StockBook& book) {
+  std::vector<std::string> books;
+  if (book.lines) books.push_back(*book.lines);
+  for (const auto& b : book.relink_books)
+    if (std::find(books.begin(), books.end(), b) == books.end()) books.push_back(b);
+  return books;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lists
+
+ArrivalLists::ArrivalLists(platform::Connection& db, const ArrivalProfile& profile) : db_(db), profile_(profile) {}
+
+PartyLists ArrivalLists::parties() {
+  PartyLists lists;
+  std::vector<Param> groups;
+  QStringList marks;
+  for (const auto& p : profile_.parties) {
+    groups.push_back(P(p.group));
+    marks << "?";
+  }
+  groups.push_back(P(profile_.sub_group));
+  groups.push_back(P(profile_.sub_code));
+  const auto rows = db_.query("SELECT `code`, `name`, `client_group` FROM `tbl_client` WHERE `client_group` IN (" +
+                                  marks.join(", ") + ") OR (`client_group` = ? AND `code` = ?) ORDER BY `name`, `code`",
+                              groups);
+  for (const auto& r : rows) {
+    const QString group = r.text("client_group");
+    platform::CodedItem item{r.text("name"), r.text("code")};
+    if (group == profile_.sub_group && item.code == profile_.sub_code) lists.sub_parties.push_back(item);
+    for (size_t i = 0; i < profile_.parties.size(); ++i)
+      if (group == profile_.parties[i].group) lists.header[i].push_back(item);
+  }
+  return lists;
+}
+
+std::vector<platform::CodedItem> ArrivalLists::customers() {
+  std::vector<platform::CodedItem> out;
+  for (const auto& r : db_.query("SELECT `code`, `name` FROM `tbl_client` WHERE `client_group` = ? ORDER BY `name`, `code`",
+                                 {P(profile_.customer_group)}))
+    out.push_back({r.text("name"), r.text("code")});
+  return out;
+}
+
+std::vector<ItemEntry> ArrivalLists::items() {
+  std::vector<ItemEntry> out;
+  for (const auto& r : db_.query("SELECT `name`, `rate_type`, `wt_per_bag` FROM `item` ORDER BY `name`"))
+    out.push_back({r.text("name"), static_cast<int>(r.integer("rate_type")), r.decimal("wt_per_bag")});
+  return out;
+}
+
+namespace {
+QStringList Names(platform::Connection& db, const char* sql) {
+  QStringList out;
+  for (const auto& r : db.query(sql)) out << r.text("name");
+  return out;
+}
+}  // namespace
+
+QStringList ArrivalLists::packings() { return Names(db_, "SELECT `name` FROM `packing` ORDER BY `name`"); }
+QStringList ArrivalLists::qualities() { return Names(db_, "SELECT `name` FROM `quality` ORDER BY `name`"); }
+QStringList ArrivalLists::crates() { return Names(db_, "SELECT `name` FROM `crate` ORDER BY `name`"); }
+QStringList ArrivalLists::stations() {
+  return Names(db_,
+               "SELECT DISTINCT `name` FROM `region` WHERE TRIM(`name`) <> '' AND `name` NOT LIKE '<%' ORDER BY `name`");
+}
+
+// ---------------------------------------------------------------- expense ratios
+
+ExpenseRatioStore::ExpenseRatioStore(platform::Connection& db, const ArrivalProfile& profile, int firm)
+    : db_(db), profile_(profile), firm_(firm) {}
+
+std::vector<RatioRow> ExpenseRatioStore::load(long long sno) {
+  std::vector<RatioRow> out;
+  if (!profile_.book.ratios) return out;
+  for (const auto& r : db_.query("SELECT * FROM " + Table(profile_, *profile_.book.ratios, firm_) +
+                                     " WHERE `sno` = ? ORDER BY `id`",
+                                 {P(sno)}))
+    out.push_back({r.text("name"), r.decimal("majuri"), r.decimal("trk_bag"), r.decimal("trk_wt"),
+                   r.decimal("bardana"), r.decimal("post"), r.decimal("sutli"), r.decimal("cold_rent"),
+                   r.integer("bardana_this_truck") == 1});
+  return out;
+}
+
+void ExpenseRatioStore::replace(long long sno, const std::vector<RatioRow>& rows, double post, double sutli,
+                                bool this_truck) {
+  if (!profile_.book.ratios) return;
+  const std::string table = profile_.book.table(*profile_.book.ratios, firm_);
+  platform::Transaction t(db_);
+  db_.exec("DELETE FROM " + QuotedName(table) + " WHERE `sno` = ?", {P(sno)});
+  std::vector<std::vector<Param>> values;
+  for (const auto& r : rows) {
+    if (r.name.trimmed().isEmpty()) continue;
+    values.push_back({P(sno), Cut(r.name, 100), P(r.majuri), P(r.trk_bag), P(r.trk_wt), P(r.bardana), P(post),
+                      P(sutli), P(this_truck ? 1 : 0), P(r.cold_rent)});
+  }
+  if (!values.empty())
+    platform::InsertRows(db_, table,
+                         {"sno", "name", "majuri", "trk_bag", "trk_wt", "bardana", "post", "sutli",
+                          "bardana_this_truck", "cold_rent"},
+                         values);
+  t.commit();
+}
+
+void ExpenseRatioStore::discard(long long sno) {
+  if (!profile_.book.ratios) return;
+  platform::Transaction t(db_);
+  db_.exec("DELETE FROM " + Table(profile_, *profile_.book.ratios, firm_) + " WHERE `sno` = ?", {P(sno)});
+  t.commit();
+}
+
+// ---------------------------------------------------------------- stations
+
+StationList::StationList(platform::Connection& db) : db_(db) {}
+
+void StationList::addIfNew(const QString& typed) {
+  if (db_.scalar("SELECT 1 FROM `region` WHERE UPPER(TRIM(`name`)) = UPPER(TRIM(?)) LIMIT 1", {P(typed)}))
+    return;
+  platform::InsertRow(db_, "region", {{"name", Cut(typed, 100)}});
+}
+
+// ---------------------------------------------------------------- headers and lots
+
+ArrivalStore::ArrivalStore(platform::Connection& db, const ArrivalProfile& profile, int firm)
+    : db_(db), profile_(profile), firm_(firm) {}
+
+long long ArrivalStore::maxNumber() {
+  return db_.scalar("SELECT MAX(`stk_no`) FROM " + Table(profile_, profile_.book.header, firm_))
+      .value_or("0")
+      .toLongLong();
+}
+
+std::optional<StoredHeader> ArrivalStore::header(long long n) {
+  const auto rs = db_.query("SELECT * FROM " + Table(profile_, profile_.book.header, firm_) +
+                                " WHERE `stk_no` = ? ORDER BY `id` LIMIT 1",
+                            {P(n)});
+  if (rs.empty()) return std::nullopt;
+  return ReadHeader(rs.first());
+}
+
+std::optional<StoredHeader> ArrivalStore::lockHeader(long long n) {
+  const auto rs = db_.query("SELECT * FROM " + Table(profile_, profile_.book.header, firm_) +
+                                " WHERE `stk_no` = ? ORDER BY `id` LIMIT 1 FOR UPDATE",
+                            {P(n)});
+  if (rs.empty()) return std::nullopt;
+  return ReadHeader(rs.first());
+}
+
+std::vector<LotRow> ArrivalStore::lots(long long n) {
+  std::vector<LotRow> out;
+  for (const auto& r : db_.query("SELECT * FROM " + Table(profile_, profile_.book.lots, firm_) +
+                                     " WHERE `s_no` = ? ORDER BY `id`",
+                                 {P(n)}))
+    out.push_back(ReadLot(r));
+  return out;
+}
+
+std::optional<LockedLot> ArrivalStore::lockLot(long long n, long long id) {
+  const QString lots = Table(profile_, profile_.book.lots, firm_);
+  const auto rs = db_.query("SELECT l.*, (SELECT COUNT(*) FROM " + lots +
+                                " x WHERE x.`s_no` = l.`s_no` AND x.`id` <= l.`id`) AS `position` FROM " + lots +
+                                " l WHERE l.`id` = ? AND l.`s_no` = ? FOR UPDATE",
+                            {P(id), P(n)});
+  if (rs.empty()) return std::nullopt;
+  return LockedLot{ReadLot(rs.first()), static_cast<int>(rs.first().integer("position"))};
+}
+
+void ArrivalStore::writeHeader(const HeaderInput& in, const StoredHeader* existing, std::optional<bool> loose) {
+  const auto party = [](const std::optional<PartyChoice>& c) { return c ? *c : PartyChoice{}; };
+  const PartyChoice farmer = party(in.farmer), sender = party(in.sender), cold = party(in.cold_store),
+                    transport = party(in.transport);
+  ColumnValues v{
+      {"date", Cut(in.date, 10)},
+      {"g_ldgr", Cut(farmer.code, 100)},
+      {"s_code", Cut(sender.code, 100)},
+      {"c_code", Cut(cold.code, 100)},
+      {"t_code", Cut(transport.code, 100)},
+      {"f_name", Cut(farmer.name, 100)},
+      {"s_name", Cut(sender.name, 100)},
+      {"c_name", Cut(cold.name, 100)},
+      {"t_name", Cut(transport.name, 100)},
+      {"pur_flag", P(in.purchase ? 1 : 0)},
+      {"pur_Exp_auto", P(in.purchase && in.purchase_auto ? 1 : 0)},
+      {"pur_type", P(in.local ? 1 : 0)},
+      {"truck_no", Cut(in.truck_no, 50)},
+      {"gate_pass_no", Cut(in.gate_pass, 100)},
+      {"mandi_tax", P(in.mandi_tax ? 1 : 0)},
+      {"commision", P(in.commission ? 1 : 0)},
+      {"multi_f", P(profile_.header.multi_f)},
+      {"exp_sub", P(in.exp_sub ? 1 : 0)},
+      {"bill_sub", P(in.bill_sub ? 1 : 0)},
+      {"pur_gross", P(in.pur_gross)},
+      {"pur_truck", P(in.pur_truck)},
+      {"pur_majuri", P(in.pur_majuri)},
+      {"pur_other", P(in.pur_other)},
+      {"pur_net", P(in.pur_net)},
+      {"f_date_r", Cut(in.remark, 255)},
+  };
+  if (loose) v.push_back({"f_date_u", P(*loose ? "1" : "0")});
+  const std::string table = profile_.book.table(profile_.book.header, firm_);
+  if (existing) {
+    platform::UpdateRows(db_, table, v, "`id` = ?", {P(existing->id)});
+    return;
+  }
+  v.insert(v.begin(), {"stk_no", P(in.stk_no)});
+  v.push_back({"f_date_stamp", P("0")});
+  platform::InsertRow(db_, table, v);
+}
+
+void ArrivalStore::deriveHeader(long long n) {
+  // the distinct items travel as hex, so no text of an item can split the list
+  const QString lots = Table(profile_, profile_.book.lots, firm_);
+  const auto rs = db_.query("SELECT COALESCE(SUM(`bag`), 0), COALESCE(SUM(" + QString(kTotal13Sql) +
+                                "), 0), (SELECT GROUP_CONCAT(HEX(d.i) ORDER BY d.i SEPARATOR ',') FROM"
+                                " (SELECT MIN(`item`) AS i FROM " + lots + " WHERE `s_no` = ? GROUP BY `item`) d)"
+                                " FROM " + lots + " WHERE `s_no` = ?",
+                            {P(n), P(n)});
+  const auto r = rs.first();
+  // bags to a whole number, halves to even (the program's rounding mode)
+  const double bags = std::nearbyint(r.decimal(size_t{0}));
+  const double tot_exp = r.decimal(size_t{1});
+  QStringList items;
+  if (!r.isNull(size_t{2}))
+    for (const QString& hex : r.text(size_t{2}).split(',', Qt::SkipEmptyParts))
+      items << QString::fromLatin1(QByteArray::fromHex(hex.toLatin1()));
+  db_.exec("UPDATE " + Table(profile_, profile_.book.header, firm_) +
+               " SET `lot_no` = ?, `item` = ?, `tot_exp` = ?, `net_sale` = `gross_sale` - ?"
+               " WHERE `stk_no` = ? ORDER BY `id` LIMIT 1",
+           {P(bags), P(ItemList(items)), P(tot_exp), P(tot_exp), P(n)});
+}
+
+LotRow ArrivalStore::insertLot(long long n, const LotInput& in, int serial, const QString& code,
+                               const QString& truck_no) {
+  ColumnValues v = LotColumns(in, serial, code, truck_no);
+  v.insert(v.begin(), {"s_no", P(n)});
+  v.push_back({"sub_code", P(profile_.sub_code)});
+  v.push_back({"bal_qty", P(platform::VbVal(in.bags_text))});
+  platform::InsertRow(db_, profile_.book.table(profile_.book.lots, firm_), v);
+  LotRow row;
+  row.id = db_.lastInsertId();
+  row.serial = serial;
+  row.party = in.party;
+  row.sub_code = profile_.sub_code;
+  row.code = code;
+  row.item = in.item;
+  row.lot_no = in.lot_no;
+  row.packing = in.packing;
+  row.quality = in.quality;
+  row.crate_type = in.crate_type;
+  row.bag = platform::VbVal(in.bags_text);
+  row.wt = platform::VbVal(in.weight_text);
+  row.pur_rate = in.pur_rate;
+  row.pur_amt = in.pur_amt;
+  return row;
+}
+
+bool ArrivalStore::updateLot(long long n, const PickedLot& picked, const LotInput& in, int serial,
+                             const QString& code, const QString& truck_no) {
+  const QString lots = Table(profile_, profile_.book.lots, firm_);
+  ColumnValues v = LotColumns(in, serial, code, truck_no);
+  QStringList sets;
+  std::vector<Param> params;
+  for (const auto& [column, value] : v) {
+    sets << QuotedName(column) + " = ?";
+    params.push_back(value);
+  }
+  // what is left is what was taken in less what was sold (sold read by the same statement)
+  sets << "`bal_qty` = ? - `sold`";
+  params.push_back(P(platform::VbVal(in.bags_text)));
+  params.push_back(P(picked.id));
+  params.push_back(P(n));
+  return db_.exec("UPDATE " + lots + " SET " + sets.join(", ") + " WHERE `id` = ? AND `s_no` = ?", params) > 0;
+}
+
+void ArrivalStore::relink(long long n, const QString& old_code, const QString& new_code) {
+  if (old_code == new_code) return;
+  for (const auto& book : profile_.book.relink_books)
+    db_.exec("UPDATE " + Table(profile_, book, firm_) +
+                 " SET `unique_code` = ? WHERE `unique_code` = ? AND `stk_no` = ?",
+             {P(new_code), P(old_code), P(n)});
+}
+
+bool ArrivalStore::deleteLot(long long n, long long id) {
+  return db_.exec("DELETE FROM " + Table(profile_, profile_.book.lots, firm_) + " WHERE `id` = ? AND `s_no` = ?",
+                  {P(id), P(n)}) > 0;
+}
+
+void ArrivalStore::keepSerialOne(long long n) {
+  const QString lots = Table(profile_, profile_.book.lots, firm_);
+  if (db_.scalar("SELECT 1 FROM " + lots + " WHERE `s_no` = ? AND `comm_ret` = 1 LIMIT 1", {P(n)})) return;
+  db_.exec("UPDATE " + lots + " SET `comm_ret` = 1 WHERE `s_no` = ? ORDER BY `id` LIMIT 1", {P(n)});
+}
+
+long long ArrivalStore::writeHeads(long long n, const ExpenseHeads& heads) {
+  ColumnValues v;
+  for (const auto& h : kHeads) v.push_back({h.column, P(heads.*h.field)});
+  v.push_back({"truck_rokra", P(0.0)});
+  return platform::UpdateRows(db_, profile_.book.table(profile_.book.lots, firm_), v,
+                              "`s_no` = ? AND `comm_ret` = 1", {P(n)});
+}
+
+bool ArrivalStore::lotHasLines(long long n, const QString& code) {
+  QStringList parts;
+  std::vector<Param> params;
+  for (const auto& book : LineBooks(profile_.book)) {
+    parts << "SELECT 1 FROM " + Table(profile_, book, firm_) + " WHERE `stk_no` = ? AND `unique_code` = ?";
+    params.push_back(P(n));
+    params.push_back(P(code));
+  }
+  if (parts.isEmpty()) return false;
+  return db_.scalar("SELECT EXISTS(" + parts.join(" UNION ALL ") + ")", params).value_or("0") == "1";
+}
+
+bool ArrivalStore::lotNumberTaken(long long n, const QString& lot_no, long long except_id) {
+  return db_.scalar("SELECT 1 FROM " + Table(profile_, profile_.book.lots, firm_) +
+                        " WHERE `s_no` = ? AND `id` <> ? AND TRIM(`lot_no`) <> ''"
+                        " AND UPPER(TRIM(`lot_no`)) = UPPER(TRIM(?)) LIMIT 1",
+                    {P(n), P(except_id), P(lot_no)})
+      .has_value();
+}
+
+int ArrivalStore::lotCount(long long n) {
+  return db_.scalar("SELECT COUNT(*) FROM " + Table(profile_, profile_.book.lots, firm_) + " WHERE `s_no` = ?",
+                    {P(n)})
+      .value_or("0")
+      .toInt();
+}
+
+void ArrivalStore::markSaleTypes(long long n, int pur_flag) {
+  if (!profile_.book.lines) return;
+  db_.exec("UPDATE " + Table(profile_, *profile_.book.lines, firm_) + " SET `sale_type` = ? WHERE `stk_no` = ?",
+           {P(pur_flag), P(n)});
+}
+
+std::pair<double, double> ArrivalStore::farmerPercentages(const QString& code) {
+  const auto rs = db_.query("SELECT `intr_per1`, `intr_per2` FROM `tbl_client` WHERE `code` = ? LIMIT 1", {P(code)});
+  if (rs.empty()) return {0, 0};
+  return {rs.first().decimal("intr_per1"), rs.first().decimal("intr_per2")};
+}
+
+void ArrivalStore::writeFarmerPercentages(const QString& code, double per1, double per2) {
+  platform::UpdateRows(db_, "tbl_client", {{"intr_per1", P(per1)}, {"intr_per2", P(per2)}}, "`code` = ?", {P(code)});
+}
+
+std::optional<std::pair<double, double>> ArrivalStore::lineBagsAndWeight(long long n) {
+  if (!profile_.book.lines) return std::nullopt;
+  const auto rs = db_.query("SELECT SUM(`bag`), SUM(`nwt`) FROM " + Table(profile_, *profile_.book.lines, firm_) +
+                                " WHERE `stk_no` = ?",
+                            {P(n)});
+  if (rs.first().isNull(size_t{0})) return std::nullopt;
+  return std::make_pair(rs.first().decimal(size_t{0}), rs.first().decimal(size_t{1}));
+}
+
+}  // namespace kv::stock
