@@ -220,6 +220,8 @@ void ArrivalForm::Form_Load() {
   ApplySetupLayout();
   const QString date = header.txt_date->text().trimmed();
   if (date.isEmpty() || !date.front().isDigit()) header.txt_date->setText(s_.login.today);
+  if (s_.login.edition.arrivalDateFromLastSaved() && !s_.handover.last_arrival_date.trimmed().isEmpty())
+    header.txt_date->setText(s_.handover.last_arrival_date);
   LoadPartyLists(false);
   LoadLotMasterLists();
   header.chk_pur->setChecked(false);
@@ -235,6 +237,7 @@ void ArrivalForm::Form_Load() {
   if (guard([&] { proposed = actions_->proposedNumber(); })) header.txt_s_no->setText(QString::number(proposed));
   header.txt_s_no->setEnabled(true);
   state_.new_arrival = true;
+  EnableSale();
 }
 
 void ArrivalForm::ApplySetupLayout() {
@@ -262,11 +265,11 @@ void ArrivalForm::ApplySetupLayout() {
       header.list_hidden[i] = true;
     }
   }
-  if (!set.flag("lotno")) {
+  if (!set.lotNumbers()) {
     lot.txt_lno->hide();
     lot.lbl_lno->hide();
   }
-  if (!set.flag("quality")) {
+  if (!set.qualities()) {
     lot.cmb_qlty->hide();
     lot.lbl_qlty->hide();
   }
@@ -322,7 +325,15 @@ void ArrivalForm::SetLotGridHeadings() { lot.setHeadings(header.chk_pur->isCheck
 
 // ------------------------------------------------------------------ activation and load
 
+void ArrivalForm::EnableSale() {
+  // selling a lot needs the sale entry screen
+  const bool sale = profile_.sell_handover == PanelState::Live && s_.screens.has("frm_daily");
+  lot.Command8->setEnabled(sale);
+  lot.mnusell->setEnabled(sale);
+}
+
 void ArrivalForm::activated() {
+  EnableSale();
   if (header.txt_s_no->isEnabled()) {
     header.txt_s_no->setFocus(Qt::OtherFocusReason);
     return;
@@ -465,7 +476,7 @@ void ArrivalForm::FillLotStockGrid(const std::vector<LotRow>& lots) {
   rows.reserve(lots.size());
   state_.lot_row_keys.clear();
   for (const LotRow& l : lots) {
-    rows.push_back(l.cells());
+    rows.push_back(l.cells(static_cast<int>(rows.size()) + 1));
     state_.lot_row_keys.push_back(l.code);
   }
   platform::FlexGrid* g = lot.grid_show;

@@ -124,6 +124,7 @@ class ArrivalForm : public core::Screen, public platform::Accepts<core::ArrivalO
   void ShowHeader(const StoredHeader& h);
   void SetFarmerPercentages();
   void ClearCarriedValues();
+  void EnableSale();
   void SetArrivalLabels(const QString& gross, const QString& exp, const QString& net, const ExpenseFigures& f);
   void StoredArrivalWithoutLots();
   void PrintLots(const QString& report);
