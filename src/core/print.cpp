@@ -26,17 +26,21 @@ QVariantMap FirmHeaderColumns(const Session& s, FirmHeader header) {
   return {};
 }
 
+void StageRows(Session& s, const StagedPrint& print) {
+  platform::DbfTable table = s.staging().table(print.table);
+  table.zap();
+  table.insert(print.rows);
+  QVariantMap stamp = FirmHeaderColumns(s, print.header);
+  for (auto it = print.stamps.begin(); it != print.stamps.end(); ++it) stamp.insert(it.key(), it.value());
+  if (!stamp.isEmpty() && !print.rows.empty()) table.updateAll(stamp);
+}
+
 bool PrintStaged(Session& s, platform::PrintJob& job, const StagedPrint& print) {
   // the template first: a print that cannot run leaves the staging table as it was
   if (!print.report.isEmpty()) job.setReportFileName(print.report);
   if (!job.templateAvailable()) return false;
   try {
-    platform::DbfTable table = s.staging().table(print.table);
-    table.zap();
-    table.insert(print.rows);
-    QVariantMap stamp = FirmHeaderColumns(s, print.header);
-    for (auto it = print.stamps.begin(); it != print.stamps.end(); ++it) stamp.insert(it.key(), it.value());
-    if (!stamp.isEmpty() && !print.rows.empty()) table.updateAll(stamp);
+    StageRows(s, print);
     job.setDataFile(0, s.staging().path(print.table));
   } catch (const std::exception& e) {
     s.dialogs.message("The print could not be prepared: " + QString::fromStdString(e.what()), "Print Error",

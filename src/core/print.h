@@ -48,6 +48,10 @@ struct StagedPrint {
 // in one message and nothing else happens.
 bool PrintStaged(Session& s, platform::PrintJob& job, const StagedPrint& print);
 
+// The staging part alone: the table emptied, the rows inserted and stamped (the firm's header
+// and the stamps), for a print that runs later. Throws on a staging failure.
+void StageRows(Session& s, const StagedPrint& print);
+
 // The header columns of a family for the logged-in firm.
 QVariantMap FirmHeaderColumns(const Session& s, FirmHeader header);
 

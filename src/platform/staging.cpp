@@ -53,7 +53,7 @@ std::vector<DbfField> Dbill() {
       // further columns some prints write
       Name("company"), Amount("gross_amt"), Amount("srate"), Amount("prate"),
       Amount("mrp_rate"), Amount("net_rate"), Text("lr_no", 50), Amount("tax"),
-      Name("transporte"), Amount("alias"),
+      Name("transporte"), Amount("alias"), Text("cash_name", 40),
       // the firm's heading
       Name("comp_name"), Name("add1"), Name("add2"), Name("add3"), Name("address1"),
       Name("address2"), Name("cont_r"), Name("cont_f"), Name("cont_m"), Name("cont_e"), Text("tel_mob1", 30), Text("tel_mob2", 30),

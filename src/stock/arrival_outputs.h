@@ -32,7 +32,8 @@ std::vector<QVariantMap> SaleStatementRows(platform::Connection& db, const Stock
 bool PrintArrival(core::Session& s, platform::PrintJob& job, const std::vector<QVariantMap>& rows,
                   const QString& report, const QString& farmer, const QString& truck_no);
 
-// Stages the sale statement rows in dbill with the firm's header, without printing.
+// Stages the sale statement rows in dbill with the firm's header, without printing; throws on a
+// staging failure.
 void StageSaleStatement(core::Session& s, const std::vector<QVariantMap>& rows);
 
 }  // namespace kv::stock

@@ -19,6 +19,7 @@
 #include "platform/dbf.h"
 #include "platform/report.h"
 #include "platform/staging.h"
+#include "support/pdf_text.h"
 #include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 
@@ -26,15 +27,9 @@ using namespace kv;
 using platform::PrintJob;
 using platform::ReportLibrary;
 using platform::ReportRenderer;
+using test::PdfText;
 
 namespace {
-
-QString PdfText(const QString& path) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", path, "-"});
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QJsonObject Template(const char* json) { return QJsonDocument::fromJson(json).object(); }
 
