@@ -197,13 +197,8 @@ void ArrivalForm::ConnectHandlers() {
   });
   connect(lot.cmb_sym, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
     state_.item_rate_type = i >= 0 && i < static_cast<int>(items_.size()) ? items_[i].rate_type : 0;
-    ApplyAutoLabour();
   });
-  connect(lot.txt_qty, &QLineEdit::textChanged, this, [this] {
-    ApplyAutoLabour();
-    ApplyPackingRatio();
-  });
-  for (QLineEdit* b : {lot.txt_wt, lot.txt_lno, lot.pur_rate})
+  for (QLineEdit* b : {lot.txt_qty, lot.txt_wt, lot.txt_lno, lot.pur_rate})
     connect(b, &QLineEdit::textChanged, this, &ArrivalForm::ApplyPackingRatio);
   // the expense boxes: the arrival's expenses and net; the boxes that enter the purchase net
   for (QLineEdit* b : expenses.boxes()) connect(b, &QLineEdit::textChanged, this, &ArrivalForm::CalcExpenseTotals);
@@ -237,6 +232,8 @@ void ArrivalForm::Form_Load() {
   if (guard([&] { proposed = actions_->proposedNumber(); })) header.txt_s_no->setText(QString::number(proposed));
   header.txt_s_no->setEnabled(true);
   state_.new_arrival = true;
+  stored_ = false;
+  mnuprint->hide();
   EnableSale();
 }
 
@@ -338,7 +335,7 @@ void ArrivalForm::activated() {
     header.txt_s_no->setFocus(Qt::OtherFocusReason);
     return;
   }
-  if (state_.new_arrival) return;
+  if (!stored_) return;
   const long long n = ArrivalNumber();
   std::vector<LotRow> lots;
   if (!guard([&] { lots = actions_->lots(n); })) return;
@@ -370,6 +367,7 @@ void ArrivalForm::txt_s_no_LostFocus() {
   purchase.clear();
   ClearCarriedValues();
   state_.new_arrival = true;
+  stored_ = false;
   mnuprint->hide();
   lot.mnusell->hide();
 
@@ -413,6 +411,7 @@ void ArrivalForm::txt_s_no_LostFocus() {
     return;
   }
   state_.new_arrival = false;
+  stored_ = true;
   mnuprint->setVisible(profile_.statement_print != PanelState::Absent);
   ShowHeader(*load.header);
   if (load.no_lots) {
@@ -493,10 +492,16 @@ void ArrivalForm::FillLotStockGrid(const std::vector<LotRow>& lots) {
 }
 
 void ArrivalForm::CalcLotGridTotals() {
-  const LotTotalsText t = TotalsText(GridTotals(lots_));
+  const LotTotals totals = GridTotals(lots_);
+  const LotTotalsText t = TotalsText(totals);
   header.gqty->setText(t.bags);
   header.gwt->setText(t.weight);
-  if (header.chk_pur->isChecked()) SetBoxText(purchase.pur_gross, t.pur_gross);
+  ApplyAutoLabour(totals.bags);
+  CalcArrivalTotals();
+  if (header.chk_pur->isChecked()) {
+    SetBoxText(purchase.pur_gross, t.pur_gross);
+    CalcPurchaseNet();
+  }
 }
 
 void ArrivalForm::SetArrivalLabels(const QString& gross, const QString& exp, const QString& net,
@@ -531,12 +536,11 @@ void ArrivalForm::ApplyPackingRatio() {
   if (amount) SetBoxText(lot.pur_amt, core::FormatAmount(*amount));
 }
 
-void ArrivalForm::ApplyAutoLabour() {
+void ArrivalForm::ApplyAutoLabour(double bags) {
   std::optional<double> per_bag;
   const int i = lot.cmb_sym->currentIndex();
   if (i >= 0 && i < static_cast<int>(items_.size())) per_bag = items_[i].wt_per_bag;
-  const AutoLabour a = AutoLabourFor(state_.new_arrival, s_.settings, s_.login.edition,
-                                     BoxNumber(lot.txt_qty->text()), per_bag);
+  const AutoLabour a = AutoLabourFor(state_.new_arrival, s_.settings, s_.login.edition, bags, per_bag);
   if (a.majuri) SetBoxText(expenses.mjr_Exp, *a.majuri);
   if (a.post) SetBoxText(expenses.post_exp, *a.post);
 }
@@ -630,7 +634,7 @@ void ArrivalForm::txt_lno_LostFocus() {
 HeaderInput ArrivalForm::headerInput() const {
   HeaderInput h;
   h.stk_no = ArrivalNumber();
-  h.is_new = state_.new_arrival;
+  h.is_new = !stored_;
   h.date = header.txt_date->text();
   h.gate_pass = header.txt_gpn->text();
   h.station = header.txt_station->text();
@@ -705,7 +709,7 @@ bool ArrivalForm::TakeResult(const ActionResult& result) {
                     QString::number(result.stk_no)));
   header.txt_s_no->setText(QString::number(result.stk_no));
   header.txt_s_no->setEnabled(false);
-  state_.new_arrival = false;
+  stored_ = true;  // a new arrival stays new (its labour proposals go on) until another is loaded
   mnuprint->setVisible(profile_.statement_print != PanelState::Absent);
   if (!result.lot_code.isEmpty()) state_.current_unique_code = result.lot_code;
   if (result.header) {

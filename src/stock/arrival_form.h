@@ -99,7 +99,7 @@ class ArrivalForm : public core::Screen, public platform::Accepts<core::ArrivalO
   void CalcExpenseTotals();
   void CalcPurchaseNet();
   void ApplyPackingRatio();
-  void ApplyAutoLabour();
+  void ApplyAutoLabour(double bags);  // labour proposed for a new arrival's bags
 
   // the header and the lot as the boxes hold them now
   HeaderInput headerInput() const;
@@ -142,6 +142,7 @@ class ArrivalForm : public core::Screen, public platform::Accepts<core::ArrivalO
   std::vector<RatioRow> ratios_;       // the arrival's expense ratios, read once per arrival
   RatioEditorOpener ratio_editor_;
   QPointer<QComboBox> search_list_;    // the list whose F2 opened the party search
+  bool stored_ = false;                // the arrival shown is stored (its number box is closed)
   bool loading_ = false;               // the number box's load is running
   bool caption_set_ = false;
 };

@@ -25,6 +25,10 @@ class ArrivalScreenSuite : public AppSuite<Suite> {
 
   void SetUp() override {
     stock::RegisterScreens(*app->session);
+    // what a login sets: the year the dates must fall in
+    app->session->login.fin_year = "20182019";
+    app->session->login.caption_fin_year = "2018-2019";
+    app->session->login.user_name = "RAVI";
     db().exec("INSERT INTO tbl_client (code, name, client_group, intr_per1, intr_per2) VALUES "
               "('F001', 'RAM LAL', 'C54', 0, 0), ('F002', 'SHYAM', 'C54', 4, 5), "
               "('S001', 'SENDER ONE', 'C57', 0, 0), ('C001', 'COLD ONE', 'C58', 0, 0), "

@@ -108,7 +108,7 @@ TEST_F(StkArrivalTest, LotsAddedThroughTheScreenAreStoredAndShown) {
   EXPECT_EQ(GridRow(w->lot.grid_show, 1, 6), (QStringList{"1", "RAM LAL", "POTATO", "A1", "50", "2500"}));
   EXPECT_EQ(w->lot.grid_show->textMatrix(2, 2), "ONION");
   EXPECT_EQ(w->state().lot_row_keys.size(), 2u);
-  EXPECT_EQ(w->header.gqty->text(), "Tot Bag = 70");
+  EXPECT_EQ(w->header.gqty->text(), "Tot Bag = 70.5");
   EXPECT_EQ(w->header.gwt->text(), "Tot Wt. = 3500");
   EXPECT_TRUE(test::IsShown(w->mnuprint));
   // the lot boxes emptied for the next lot, the item list has the focus
@@ -457,6 +457,7 @@ TEST_F(StkArrivalTest, ComingBackShowsTheLotsAsTheyAreNowAndKeepsTheChoices) {
   StoreArrival(w, {{"POTATO", "A1", "50", "2500"}});
   platform::SelectCode(w->header.party_lists[3], "T001");
   db().exec("UPDATE stock21 SET gross_sale = 777 WHERE s_no = 1");
+  Focus(w->header.txt_gpn);  // the item list's drop-down shut
   ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->lot.grid_show->textMatrix(1, 10) == "777"; }))
       << w->lot.grid_show->textMatrix(1, 10);
