@@ -26,17 +26,44 @@ bool Unchosen(const std::optional<PartyChoice>& list) { return list.has_value() 
 
 QStringList LotRow::cells(int row) const {
   const ExpenseHeads& h = heads;
-  return {QString::number(row), party, item, lot_no, Plain(bag), Plain(wt), packing, quality, crate_type, code,
-          Plain(gross_sale), Plain(tot_exp), Plain(net_sale), Plain(h.majuri), Plain(h.post), Plain(h.sutli),
-          Plain(h.bank_exp), Plain(h.transport), Plain(h.misc), Plain(h.advance), Plain(h.cold_bhada),
-          Plain(h.cold_majuri), Plain(h.cold_truck_load), Plain(h.cold_truck_unload), Plain(h.interst),
-          Plain(h.bardana), Plain(h.agent_charge), QString(), QString::number(id), sub_code, QString(),
-          Plain(pur_rate), Plain(pur_amt)};
+  return {QString::number(row),
+          party,
+          item,
+          lot_no,
+          Plain(bag),
+          Plain(wt),
+          packing,
+          quality,
+          crate_type,
+          code,
+          Plain(gross_sale),
+          Plain(tot_exp),
+          Plain(net_sale),
+          Plain(h.majuri),
+          Plain(h.post),
+          Plain(h.sutli),
+          Plain(h.bank_exp),
+          Plain(h.transport),
+          Plain(h.misc),
+          Plain(h.advance),
+          Plain(h.cold_bhada),
+          Plain(h.cold_majuri),
+          Plain(h.cold_truck_load),
+          Plain(h.cold_truck_unload),
+          Plain(h.interst),
+          Plain(h.bardana),
+          Plain(h.agent_charge),
+          QString(),
+          QString::number(id),
+          sub_code,
+          QString(),
+          Plain(pur_rate),
+          Plain(pur_amt)};
 }
 
 QString LotCode(const QString& stk_no_text, const QString& party_code, const QString& item, const QString& lot_no,
                 const QString& bags_text, const QString& weight_text, const QString& packing, int serial) {
-  return QStringList{stk_no_text.trimmed(), party_code.trimmed(), item.trimmed(), lot_no.trimmed(),
+  return QStringList{stk_no_text.trimmed(), party_code.trimmed(),  item.trimmed(),    lot_no.trimmed(),
                      bags_text.trimmed(),   weight_text.trimmed(), packing.trimmed(), QString::number(serial)}
       .join('-');
 }
@@ -72,8 +99,7 @@ AutoLabour AutoLabourFor(bool new_arrival, const core::Settings& settings, const
     a.majuri = Plain(bags * settings.loadPerBag());
     if (!settings.commAgency()) a.post = "2";
   }
-  if (edition.labourFromItemWeight() && settings.agent() && item_wt_per_bag)
-    a.majuri = Plain(bags * *item_wt_per_bag);
+  if (edition.labourFromItemWeight() && settings.agent() && item_wt_per_bag) a.majuri = Plain(bags * *item_wt_per_bag);
   if (edition.labourFromLoadWithoutPost()) {
     a.majuri = Plain(bags * settings.loadPerBag());
     a.post = "0";
@@ -102,8 +128,8 @@ PurchaseFigures PurchaseNet(const PurchaseInputs& in, const PurchaseNetRule& rul
 RatioFill ApplyRatio(const std::vector<RatioRow>& rows, const QString& packing, double bags, double weight) {
   RatioFill fill;
   const QString key = packing.trimmed().toUpper();
-  const auto row = std::find_if(rows.begin(), rows.end(),
-                                [&](const RatioRow& r) { return r.name.trimmed().toUpper() == key; });
+  const auto row =
+      std::find_if(rows.begin(), rows.end(), [&](const RatioRow& r) { return r.name.trimmed().toUpper() == key; });
   if (row == rows.end()) return fill;
   if (row->majuri > 0) fill.majuri = row->majuri * bags;
   if (row->trk_bag > 0) fill.transport = row->trk_bag * bags;
@@ -128,8 +154,7 @@ NumberDecision DecideNumber(const QString& typed, long long max_stored) {
   return NumberDecision::Stored;
 }
 
-std::optional<Refusal> LotRefusal(LotAction action, const HeaderInput& header, const LotInput& lot,
-                                  bool multi_party) {
+std::optional<Refusal> LotRefusal(LotAction action, const HeaderInput& header, const LotInput& lot, bool multi_party) {
   using F = Refusal::Focus;
   if (action == LotAction::Add) {
     if (lot.party.trimmed().isEmpty() || lot.item.trimmed().isEmpty() ||
@@ -138,8 +163,7 @@ std::optional<Refusal> LotRefusal(LotAction action, const HeaderInput& header, c
   } else if (!multi_party && !(header.farmer && header.farmer->chosen())) {
     return Refuse("Please Select Main Farmer Name", {}, Icon::None, F::Parties);
   }
-  if (Unchosen(header.farmer) || Unchosen(header.sender) || Unchosen(header.cold_store) ||
-      Unchosen(header.transport))
+  if (Unchosen(header.farmer) || Unchosen(header.sender) || Unchosen(header.cold_store) || Unchosen(header.transport))
     return Refuse("Please Select Proper Names", {}, Icon::None, F::Parties);
   if (multi_party) {
     if (lot.party_code.isEmpty()) return Refuse("Please Select sub-party name:", {}, Icon::None, F::SubParty);

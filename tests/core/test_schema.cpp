@@ -71,9 +71,9 @@ TEST_F(Schema, AnOlderDatabaseGetsTheArrivalKeysItCanTake) {
 
   auto server = test::ServerConnection();
   core::CreateYearDatabase(*server, db_->name());
-  EXPECT_TRUE(Keys(c, "stock11").contains("stock1_stk_no")) << Keys(c, "stock11").join(",");
+  EXPECT_TRUE(Keys(c, "stock11").contains("stock1_stk_no")) << Keys(c, "stock11").join(",").toStdString();
   EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM stock11").value(), "3");  // nothing of the books is lost
-  EXPECT_TRUE(Keys(c, "stock12").contains("stock1_stk_no unique")) << Keys(c, "stock12").join(",");
+  EXPECT_TRUE(Keys(c, "stock12").contains("stock1_stk_no unique")) << Keys(c, "stock12").join(",").toStdString();
   EXPECT_TRUE(Keys(c, "sale1").contains("sale_unique_code"));
   EXPECT_TRUE(Keys(c, "bikri4").contains("bikri_unique_code"));
   EXPECT_EQ(Keys(c, "stock13"), before);

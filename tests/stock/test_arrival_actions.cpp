@@ -15,6 +15,7 @@
 #include "stock/arrival_store.h"
 #include "support/session_db_test.h"
 #include "support/statement_count.h"
+#include "support/ui.h"
 
 using namespace kv;
 using namespace kv::stock;
@@ -85,7 +86,7 @@ class ArrivalActionsTest : public test::SessionDbTest<ArrivalActionsTest> {
     for (const auto& lot : lots) {
       HeaderInput h = header;
       h.stk_no = n;
-      h.is_new = first;
+      h.is_new = first && header.is_new;
       const ActionResult r = actions().addLot(h, lot);
       ASSERT_TRUE(r.done()) << r.refused->text.toStdString();
       first = false;
@@ -371,14 +372,31 @@ TEST_F(ArrivalActionsTest, TwoUsersAddingLotsToOneArrivalWaitForEachOther) {
   platform::Transaction held(theirs);
   theirs.query("SELECT id FROM stock11 WHERE stk_no = 1 FOR UPDATE");
   ActionResult mine;
-  std::thread t([&] { mine = actions().addLot(Header(1, false), Lot("ONION", "B1")); });
+  std::string failure;
+  std::thread t([&] {
+    try {
+      mine = actions().addLot(Header(1, false), Lot("ONION", "B1"));
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+  });
+  struct Joined {
+    std::thread& t;
+    ~Joined() {
+      if (t.joinable()) t.join();
+    }
+  } joined{t};
   const bool waiting = QTest::qWaitFor(
-      [&] { return value("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT'") == "1"; },
+      [&] {
+        return value("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() AND "
+                     "INFO LIKE '%stock11%FOR UPDATE%'") == "1";
+      },
       20000);
   // the other user's lot goes in while this one waits
   ArrivalStore(theirs, profile_, 1).insertLot(1, Lot("GARLIC", "C1"), 2, "1-F001-GARLIC-C1-50-2500-BAG-2", "");
   held.commit();
   t.join();
+  ASSERT_EQ(failure, "");
   ASSERT_TRUE(waiting);
   ASSERT_TRUE(mine.done()) << mine.refused->text.toStdString();
   EXPECT_EQ(mine.lot_code, "1-F001-ONION-B1-50-2500-BAG-3");

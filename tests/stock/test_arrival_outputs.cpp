@@ -37,26 +37,48 @@ class ArrivalOutputs : public test::SessionDbTest<ArrivalOutputs> {
     session->firm.company_name = "SHARMA & SONS'";
     session->firm.company_address1 = "SHOP 12, NEW MANDI";
   }
-  void lot(long long s_no, const char* party, const char* item, const char* packing, double bag, double wt,
-           double sold, double sold_wt, double gross, double majuri, double post, double transport) {
+  void lot(long long s_no, const char* party, const char* item, const char* packing, double bag, double wt, double sold,
+           double sold_wt, double gross, double majuri, double post, double transport) {
     platform::InsertRow(c(), "stock21",
-                        {{"s_no", P(s_no)},        {"party", P(party)},     {"item", P(item)},
-                         {"packing", P(packing)},  {"bag", P(bag)},         {"wt", P(wt)},
-                         {"sold", P(sold)},        {"sold_wt", P(sold_wt)}, {"gross_sale", P(gross)},
-                         {"majuri", P(majuri)},    {"post", P(post)},       {"transport", P(transport)},
-                         {"misc", P(5.0)},         {"sutli", P(2.0)},       {"bank_exp", P(1.0)},
+                        {{"s_no", P(s_no)},
+                         {"party", P(party)},
+                         {"item", P(item)},
+                         {"packing", P(packing)},
+                         {"bag", P(bag)},
+                         {"wt", P(wt)},
+                         {"sold", P(sold)},
+                         {"sold_wt", P(sold_wt)},
+                         {"gross_sale", P(gross)},
+                         {"majuri", P(majuri)},
+                         {"post", P(post)},
+                         {"transport", P(transport)},
+                         {"misc", P(5.0)},
+                         {"sutli", P(2.0)},
+                         {"bank_exp", P(1.0)},
                          {"tot_exp", P(majuri + post + transport + 8)},
                          {"net_sale", P(gross - (majuri + post + transport + 8))}});
   }
-  void line(long long stk_no, const char* buyer, const char* item, const char* pkg, double bag, double gwt,
-            double nwt, double amt, const char* cash_name) {
+  void line(long long stk_no, const char* buyer, const char* item, const char* pkg, double bag, double gwt, double nwt,
+            double amt, const char* cash_name) {
     platform::InsertRow(c(), "sale1",
-                        {{"stk_no", P(stk_no)}, {"name", P(buyer)},       {"item_code", P(item)},
-                         {"pkg_code", P(pkg)},  {"bag", P(bag)},          {"gwt", P(gwt)},
-                         {"dwt", P(gwt - nwt)}, {"nwt", P(nwt)},          {"amt", P(amt)},
-                         {"gross_amt", P(amt)}, {"net_amt", P(amt + 50)}, {"tulai", P(10.0)},
-                         {"loading", P(20.0)},  {"mtax", P(30.0)},        {"comm", P(40.0)},
-                         {"dal", P(5.0)},       {"bardana", P(6.0)},      {"other_chg", P(7.0)},
+                        {{"stk_no", P(stk_no)},
+                         {"name", P(buyer)},
+                         {"item_code", P(item)},
+                         {"pkg_code", P(pkg)},
+                         {"bag", P(bag)},
+                         {"gwt", P(gwt)},
+                         {"dwt", P(gwt - nwt)},
+                         {"nwt", P(nwt)},
+                         {"amt", P(amt)},
+                         {"gross_amt", P(amt)},
+                         {"net_amt", P(amt + 50)},
+                         {"tulai", P(10.0)},
+                         {"loading", P(20.0)},
+                         {"mtax", P(30.0)},
+                         {"comm", P(40.0)},
+                         {"dal", P(5.0)},
+                         {"bardana", P(6.0)},
+                         {"other_chg", P(7.0)},
                          {"cash_name", P(cash_name)}});
   }
   const stock::StockBook book;
@@ -75,8 +97,8 @@ TEST_F(ArrivalOutputs, LotRowsOnePerLotOfTheArrivalInEntryOrder) {
   const QVariantMap& first = rows[0];
   EXPECT_EQ(first.value("unit").toString(), "JUTE BAG");
   EXPECT_DOUBLE_EQ(first.value("qty").toDouble(), 50);
-  EXPECT_DOUBLE_EQ(first.value("free").toDouble(), 2500);    // the weight received
-  EXPECT_DOUBLE_EQ(first.value("nwt").toDouble(), 1980.5);   // the weight sold
+  EXPECT_DOUBLE_EQ(first.value("free").toDouble(), 2500);   // the weight received
+  EXPECT_DOUBLE_EQ(first.value("nwt").toDouble(), 1980.5);  // the weight sold
   EXPECT_DOUBLE_EQ(first.value("gross_amt").toDouble(), 20000);
   EXPECT_DOUBLE_EQ(first.value("majuri").toDouble(), 875.25);
   EXPECT_DOUBLE_EQ(first.value("post").toDouble(), 350);

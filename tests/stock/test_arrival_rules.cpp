@@ -55,7 +55,8 @@ TEST(LotCode, PartsTrimmedJoinedAndTakenAsTyped) {
     QString code;
   } const cases[] = {
       {{"125", "F001", "POTATO", "A1", "50", "2500", "BAG"}, 1, "125-F001-POTATO-A1-50-2500-BAG-1"},
-      {{" 125 ", " F001", "RED POTATO ", "  A 1", "50 ", " 2500", " JUTE BAG "}, 3,
+      {{" 125 ", " F001", "RED POTATO ", "  A 1", "50 ", " 2500", " JUTE BAG "},
+       3,
        "125-F001-RED POTATO-A 1-50-2500-JUTE BAG-3"},
       {{"125", "F001", "POTATO", "A1", "50.0", "2500", "BAG"}, 1, "125-F001-POTATO-A1-50.0-2500-BAG-1"},
       {{"7", "F9", "ONION", "", "", "300", ""}, 12, "7-F9-ONION---300--12"},
@@ -200,8 +201,8 @@ TEST(DecideNumber, TypedNumberAgainstTheHighestStored) {
     const char* typed;
     NumberDecision decision;
   } const cases[] = {
-      {"26", NumberDecision::New},       {" 26 ", NumberDecision::New},    {"27", NumberDecision::TooHigh},
-      {"25", NumberDecision::Stored},    {"1", NumberDecision::Stored},    {"0", NumberDecision::Stored},
+      {"26", NumberDecision::New},         {" 26 ", NumberDecision::New},    {"27", NumberDecision::TooHigh},
+      {"25", NumberDecision::Stored},      {"1", NumberDecision::Stored},    {"0", NumberDecision::Stored},
       {"12a", NumberDecision::NotNumeric}, {"", NumberDecision::NotNumeric}, {"a12", NumberDecision::NotNumeric},
       {"1 2", NumberDecision::NotNumeric},
   };
@@ -219,17 +220,25 @@ TEST(LotRefusal, AddChecksInOrder) {
   };
   const Case cases[] = {
       {"all present", [](HeaderInput&, LotInput&) {}, false, {}},
-      {"no item: silent", [](HeaderInput& h, LotInput& l) { l.item = " "; h.farmer->code.clear(); }, false, ""},
-      {"no sub-party text: silent", [](HeaderInput&, LotInput& l) { l.party.clear(); }, false, ""},
-      {"neither bags nor weight: silent", [](HeaderInput&, LotInput& l) { l.bags_text = l.weight_text = " "; },
+      {"no item: silent",
+       [](HeaderInput& h, LotInput& l) {
+         l.item = " ";
+         h.farmer->code.clear();
+       },
        false, ""},
+      {"no sub-party text: silent", [](HeaderInput&, LotInput& l) { l.party.clear(); }, false, ""},
+      {"neither bags nor weight: silent", [](HeaderInput&, LotInput& l) { l.bags_text = l.weight_text = " "; }, false,
+       ""},
       {"weight alone is enough", [](HeaderInput&, LotInput& l) { l.bags_text.clear(); }, false, {}},
       {"a shown list without a choice", [](HeaderInput& h, LotInput&) { h.transport->code.clear(); }, false,
        "Please Select Proper Names"},
       {"a hidden list is not required", [](HeaderInput& h, LotInput&) { h.cold_store.reset(); }, false, {}},
       {"names before the sub-party",
-       [](HeaderInput& h, LotInput& l) { h.sender->code.clear(); l.party = "OTHER"; }, false,
-       "Please Select Proper Names"},
+       [](HeaderInput& h, LotInput& l) {
+         h.sender->code.clear();
+         l.party = "OTHER";
+       },
+       false, "Please Select Proper Names"},
       {"sub-party differs from farmer", [](HeaderInput&, LotInput& l) { l.party = "ram lal"; }, false,
        "Select Farmer and Sub_farmer Again"},
       {"multi party: no sub-party chosen", [](HeaderInput&, LotInput& l) { l.party_code.clear(); }, true,
@@ -279,9 +288,9 @@ TEST(LotNumberRefusal, BlankAndDuplicatesOfOtherRows) {
     std::optional<long long> except;
     const char* text;  // empty: accepted
   } const cases[] = {
-      {"  ", {}, "Lot No Cant be Blank"},  {"A1 ", {}, "Lot No Already Exist"},
-      {"b2", {}, "Lot No Already Exist"},  {"A1", 10, ""},
-      {"A1", 11, "Lot No Already Exist"},  {"A2", {}, ""},
+      {"  ", {}, "Lot No Cant be Blank"}, {"A1 ", {}, "Lot No Already Exist"},
+      {"b2", {}, "Lot No Already Exist"}, {"A1", 10, ""},
+      {"A1", 11, "Lot No Already Exist"}, {"A2", {}, ""},
   };
   for (const auto& c : cases) {
     const std::optional<Refusal> r = LotNumberRefusal(c.typed, lots, c.except);
@@ -308,18 +317,25 @@ TEST(HeaderRefusal, NothingToSaveThenFarmerSenderColdTransportThenDate) {
       {"nothing to save before the lists", 0, 0, [](HeaderInput& h) { h.farmer->code.clear(); }, false,
        "There is Nothing to Save", "Save Error", Icon::Information},
       {"weight alone is something", 0, 10, [](HeaderInput&) {}, true, "", "", Icon::None},
-      {"F before S", 5, 0, [](HeaderInput& h) { h.farmer->code.clear(); h.sender->code.clear(); }, true,
-       "Please Select Propoer Entries F", "", Icon::None},
+      {"F before S", 5, 0,
+       [](HeaderInput& h) {
+         h.farmer->code.clear();
+         h.sender->code.clear();
+       },
+       true, "Please Select Propoer Entries F", "", Icon::None},
       {"S", 5, 0, [](HeaderInput& h) { h.sender->code.clear(); }, false, "Please Select Propoer Entries S", "",
        Icon::None},
       {"C", 5, 0, [](HeaderInput& h) { h.cold_store->code.clear(); }, true, "Please Select Propoer Entries C", "",
        Icon::None},
       {"T", 5, 0, [](HeaderInput& h) { h.transport->code.clear(); }, true, "Please Select Propoer Entries T", "",
        Icon::None},
-      {"hidden lists pass", 5, 0, [](HeaderInput& h) { h.sender.reset(); h.cold_store.reset(); }, true, "", "",
-       Icon::None},
-      {"then the date", 5, 0, [](HeaderInput&) {}, false, "Please Enter Proper Date", "Date Error",
-       Icon::Information},
+      {"hidden lists pass", 5, 0,
+       [](HeaderInput& h) {
+         h.sender.reset();
+         h.cold_store.reset();
+       },
+       true, "", "", Icon::None},
+      {"then the date", 5, 0, [](HeaderInput&) {}, false, "Please Enter Proper Date", "Date Error", Icon::Information},
   };
   for (const Case& c : cases) {
     HeaderInput h = FullHeader();

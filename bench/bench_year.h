@@ -1,0 +1,62 @@
+#pragma once
+// The benchmarks' year: the year database kelvora_bench20182019 with a year of data of firm 1
+// (01/04/2018 to 31/03/2019), made set-based from a numbers table; by default 5,000 parties
+// (six in ten buyers of group J61, three farmers of group C54, one sender), 20,000 arrivals
+// with two lots each, 500,000 sale lines (spread evenly over the arrivals in date order; the
+// buyer B00001 has exactly 2,000 of them), 100,000 vouchers and one opening per party.
+//
+// Needs the database server of ./test or ./run: KELVORA_DB_HOST, KELVORA_DB_PORT,
+// KELVORA_DB_USER and KELVORA_DB_PASSWORD_FILE in the environment. A year of the same size
+// kept by an earlier run (--keep) is used again without building it anew.
+
+#include <QString>
+#include <string>
+
+#include "core/config.h"
+#include "platform/dialogs.h"
+
+namespace kv::platform { class Connection; }
+namespace kv::core { class Session; }
+
+namespace kv::bench {
+
+inline const QString kYearDatabase = "kelvora_bench20182019";
+
+// how much data the year holds
+struct Sizes {
+  long long parties = 5000, arrivals = 20000, saleLines = 500000, vouchers = 100000;
+  long long buyers() const { return parties * 6 / 10; }
+  long long farmers() const { return parties * 3 / 10; }
+  long long senders() const { return parties / 10; }
+  bool operator==(const Sizes&) const = default;
+};
+
+// --parties N --arrivals N --sale-lines N --vouchers N --keep; false (and a message) on a bad one
+bool ParseOptions(int argc, char** argv, Sizes& sizes, bool& keep, const char* program);
+
+// No questions are asked while timing.
+class SilentDialogs : public platform::Dialogs {
+ public:
+  platform::Answer message(const QString&, const QString&, platform::Icon, platform::Buttons) override {
+    return platform::Answer::Ok;
+  }
+  QString input(const QString&, const QString&, bool) override { return {}; }
+  QString openFile(const QString&, const QString&, const QString&) override { return {}; }
+  QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// an environment setting the benchmarks need; the program ends with a message without it
+QString Env(const char* name);
+// the installation settings of the server in the environment, with data in dataDir
+core::InstallConfig ServerConfig(const QString& dataDir);
+
+// a count as the build steps name it: 500,000
+std::string Count(long long n);
+
+// Opens the session's main connection on the year of these sizes, building it first when it
+// is missing or of other sizes (server: a connection to the server without a database).
+void OpenYear(core::Session& s, platform::Connection& server, const Sizes& sizes);
+// Drops the year (the session's connection closed first).
+void DropYear(core::Session& s, platform::Connection& server);
+
+}  // namespace kv::bench
