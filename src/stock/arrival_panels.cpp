@@ -172,8 +172,8 @@ bool LotEntryPanel::crateChosen() const { return cmb_pkg->currentText().trimmed(
 // ------------------------------------------------------------------ expenses
 
 void ExpensePanel::build(QWidget* form) {
-  exp_frame = MakeAt<QGroupBox>(form, "exp_frame", 12120, 1920, 5200, 4400);
-  chk_exp = MakeAt<QCheckBox>(form, "chk_exp", 12120, 1700, 2000, 255, "E x p e n s e");
+  exp_frame = MakeAt<QGroupBox>(form, "exp_frame", 12120, 2200, 5200, 4450);
+  chk_exp = MakeAt<QCheckBox>(form, "chk_exp", 12120, 1920, 2000, 255, "E x p e n s e");
   chk_exp->setChecked(true);
   struct Spec {
     QLineEdit** box;

@@ -10,6 +10,9 @@
 
 #include "app/frm_main.h"
 #include "core/handovers.h"
+#include "masters/new_code.h"
+#include "masters/party_pick.h"
+#include "masters/screens.h"
 #include "stock/arrival_screen_fixture.h"
 #include "support/come_back.h"
 
@@ -302,6 +305,39 @@ TEST_F(StkArrivalTest, TheTypedNumberOpensNewStoredOrRefusesIt) {
   EXPECT_FALSE(box->isEnabled());
 }
 
+TEST_F(StkArrivalTest, NumberZeroIsNotFoundAndTheBoxIsUsableAgain) {
+  db().exec("INSERT INTO stock11 (stk_no, date) VALUES (3, '02/10/2018')");
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  test::Retype(w->header.txt_s_no, "0");
+  Focus(w->header.txt_date);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !app->dialogs.shown.empty(); }));
+  EXPECT_EQ(app->dialogs.shown[0].text, "Wrong Selection");
+  EXPECT_EQ(app->dialogs.shown[0].icon, Icon::None);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->header.txt_s_no->isEnabled() && w->header.txt_s_no->hasFocus(); }));
+}
+
+TEST_F(StkArrivalTest, AnArrivalOfTheMultiPartyModuleIsShownWithItsWarningsButNotWritten) {
+  db().exec("INSERT INTO stock11 (stk_no, date, g_ldgr, multi_f, f_date_stamp) VALUES (1, '02/10/2018', 'F001', 1, '9')");
+  db().exec("INSERT INTO stock21 (s_no, item, bag, wt, unique_code, comm_ret) VALUES (1, 'POTATO', 4, 200, 'k', 1)");
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  test::Retype(w->header.txt_s_no, "1");
+  Focus(w->header.txt_date);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return app->dialogs.shown.size() == 2; }));
+  EXPECT_EQ(app->dialogs.shown[0].text, "Please Take Care to change as Bikri Has been Already Issued");
+  EXPECT_EQ(app->dialogs.shown[0].title, "Risky Work");
+  EXPECT_TRUE(app->dialogs.shown[1].text.startsWith("This Entry Has been done on Multi Farmer Module"));
+  EXPECT_EQ(app->dialogs.shown[1].title, "Module Selection");
+  EXPECT_EQ(w->lot.grid_show->textMatrix(1, 2), "POTATO");
+  app->dialogs.shown.clear();
+  w->expenses.mjr_Exp->setText("99");
+  w->Command2_Click();
+  ASSERT_EQ(app->dialogs.shown.size(), 1u);
+  EXPECT_TRUE(app->dialogs.shown[0].text.startsWith("This Entry Has been done on Multi Farmer Module"));
+  EXPECT_EQ(Value("SELECT majuri FROM stock21"), "0.00");
+}
+
 TEST_F(StkArrivalTest, UnknownStoredCodeLeavesTheListUnchosenAndTheSaveAsks) {
   db().exec("INSERT INTO stock11 (stk_no, date, g_ldgr, s_code, c_code, t_code) VALUES "
             "(1, '02/10/2018', 'GONE', 'S001', 'C001', 'T001')");
@@ -439,6 +475,50 @@ TEST_F(StkArrivalTest, F2SavesFirstAndF9Closes) {
   QPointer<stk_arrival> alive(w);
   test::KeyClick(Qt::Key_F9);
   EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull() || !alive->isVisible(); }));
+}
+
+TEST_F(StkArrivalTest, EscClosesWithoutAQuestion) {
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  QPointer<stk_arrival> alive(w);
+  Focus(w->header.txt_gpn);
+  test::KeyClick(Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull() || !alive->isVisible(); }));
+  EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ");
+}
+
+TEST_F(StkArrivalTest, F2InAPartyListSavesThenSearchesAndChoosesTheAddedParty) {
+  masters::RegisterScreens(*app->session);
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  platform::SelectCode(w->header.party_lists[0], "F002");
+  w->cmb_prty1_Click();
+  Focus(w->header.party_lists[1]);
+  test::KeyClick(Qt::Key_F2);
+  // the save comes first: nothing to save on an empty arrival
+  ASSERT_FALSE(app->dialogs.shown.empty());
+  EXPECT_EQ(app->dialogs.shown[0].text, "There is Nothing to Save");
+  ASSERT_NE(app->screens.find("new_code"), nullptr);
+  EXPECT_EQ(app->session->login.search_mode, "6");
+  // the search adds a sender: the lists are read again, the new one chosen where F2 was pressed
+  db().exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('S002', 'AARTI SENDERS', 'C57')");
+  masters::PartyPick* pick = app->screens.find<masters::new_code>("new_code")->pick;
+  emit pick->added("S002", "AARTI SENDERS");
+  EXPECT_EQ(platform::CurrentCode(w->header.party_lists[1]), "S002");
+  EXPECT_EQ(test::Items(w->header.party_lists[1]), (QStringList{"AARTI SENDERS", "SENDER ONE"}));
+  EXPECT_EQ(platform::CurrentCode(w->header.party_lists[0]), "F002");
+}
+
+TEST_F(StkArrivalTest, ACratePackingShowsTheCrateType) {
+  db().exec("INSERT INTO crate (name) VALUES ('PLASTIC')");
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->lot.cmb_pkg->setCurrentIndex(w->lot.cmb_pkg->findText("CRATE"));
+  EXPECT_TRUE(test::IsShown(w->lot.crate_type));
+  EXPECT_TRUE(test::IsShown(w->lot.lbl_crate));
+  EXPECT_EQ(test::Items(w->lot.crate_type), QStringList{"PLASTIC"});
+  w->lot.cmb_pkg->setCurrentIndex(w->lot.cmb_pkg->findText("BAG"));
+  EXPECT_FALSE(test::IsShown(w->lot.crate_type));
 }
 
 TEST_F(StkArrivalTest, AltMGoesToTheLabourBox) {
