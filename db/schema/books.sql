@@ -4,8 +4,10 @@
 -- Dates are text dd/mm/yyyy, compared through str_to_date. Every column is
 -- NOT NULL, so a column an insert leaves out takes empty text or 0.
 
--- Arrival header, one row per arrival number stk_no (a unique key; a database
--- made before it may hold a number twice, and then keeps the plain key).
+-- Arrival header, one row per arrival number stk_no. The key on stk_no is made
+-- unique once the tables are made (core::EnsureSchemaKeys), after the loading
+-- book below has copied this layout with its plain key; a database that already
+-- holds a number twice keeps the plain key.
 --   g_ldgr, s_code, c_code, t_code  codes of the farmer (or main party),
 --                   sender, cold store and transporter
 --   f_name, s_name, c_name, t_name  their names as shown at the save
@@ -72,7 +74,7 @@ CREATE TABLE IF NOT EXISTS `stock1{n}` (
   `date_u` VARCHAR(20) NOT NULL DEFAULT '',
   `item` VARCHAR(100) NOT NULL DEFAULT '',
   PRIMARY KEY (`id`),
-  UNIQUE KEY `stock1_stk_no` (`stk_no`),
+  KEY `stock1_stk_no` (`stk_no`),
   KEY `stock1_g_ldgr` (`g_ldgr`),
   KEY `stock1_date` (`date`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;

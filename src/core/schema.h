@@ -14,10 +14,11 @@ namespace kv::core {
 // lacks (per-firm tables for firms 1 to 10). Leaves existing tables as they are, but
 // gives them the keys our schema has added since they were made (EnsureSchemaKeys).
 void CreateYearDatabase(platform::Connection& db, const QString& dbName);
-// The keys a database made before them lacks, on the connection's database: the lot-code
-// key of the sale-line books, and the unique arrival number of each arrival header book
-// whose numbers are all distinct (one holding a number twice keeps its plain key). Adds
-// only what is missing; a second run changes nothing.
+// The keys the tables lack, on the connection's database: the lot-code key of the sale-line
+// books (a database made before it), and the unique arrival number of each arrival header
+// book whose numbers are all distinct (one holding a number twice keeps its plain key; the
+// loading book, made in the header's layout, keeps its plain key). Adds only what is
+// missing; a second run changes nothing.
 void EnsureSchemaKeys(platform::Connection& db);
 // Drops a database (tests and clean-up only).
 void DropDatabase(platform::Connection& db, const QString& dbName);

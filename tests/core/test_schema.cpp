@@ -59,6 +59,7 @@ QStringList Keys(platform::Connection& c, const QString& table) {
 TEST_F(Schema, AnOlderDatabaseGetsTheArrivalKeysItCanTake) {
   auto& c = db_->conn();
   EXPECT_TRUE(Keys(c, "stock13").contains("stock1_stk_no unique"));
+  EXPECT_TRUE(Keys(c, "lstock13").contains("stock1_stk_no"));  // challans made in the header's layout
   EXPECT_TRUE(Keys(c, "bikri7").contains("bikri_unique_code"));
   // as a database made before the keys: firm 1 holds an arrival number twice, firm 2 does not
   for (const char* t : {"stock11", "stock12"})
