@@ -133,6 +133,11 @@ void ArrivalForm::DeclareFlow() {
   for (int i = 0; i < 4; ++i) flow().on(header.party_lists[i]).onKey(Qt::Key_F2, [this, i] { PartySearch(i); });
   flow().on(lot.cmb_prty).onKey(Qt::Key_F2, [this] { PartySearch(4); });
 
+  // Enter in the lot grid picks the current lot, as a double-click does
+  flow().on(lot.grid_show).onEnter([this] {
+    grid_show_DblClick();
+    return true;
+  });
   flow().on(lot.txt_lno).afterLeave([this] { txt_lno_LostFocus(); });
   flow().on(lot.txt_qty).kind(FieldKind::Quantity, platform::DecimalBound(20, 3));
   flow().on(lot.txt_wt).kind(FieldKind::Quantity, platform::DecimalBound(20, 3));
@@ -335,10 +340,13 @@ void ArrivalForm::activated() {
     header.txt_s_no->setFocus(Qt::OtherFocusReason);
     return;
   }
+  RefillLotGrid();
+}
+
+void ArrivalForm::RefillLotGrid() {
   if (!stored_) return;
-  const long long n = ArrivalNumber();
   std::vector<LotRow> lots;
-  if (!guard([&] { lots = actions_->lots(n); })) return;
+  if (!guard([&] { lots = actions_->lots(ArrivalNumber()); })) return;
   FillLotStockGrid(lots);
 }
 
@@ -801,7 +809,7 @@ void ArrivalForm::grid_show_KeyDown(int key) {
   if (row <= 1) return;
   const std::optional<PickedLot> picked = LotOfRow(row);
   if (!picked) {
-    activated();
+    RefillLotGrid();
     return;
   }
   if (!s_.dialogs.yes("Are u sure want to delete this entry", "Delete Confirmation")) return;

@@ -94,6 +94,7 @@ class ArrivalForm : public core::Screen, public platform::Accepts<core::ArrivalO
   void ClearLotFields();
   void ApplySetupLayout();
   void FillLotStockGrid(const std::vector<LotRow>& lots);
+  void RefillLotGrid();  // a stored arrival's lots read again
   void CalcLotGridTotals();
   void CalcArrivalTotals();
   void CalcExpenseTotals();

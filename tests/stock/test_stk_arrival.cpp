@@ -203,6 +203,20 @@ TEST_F(StkArrivalTest, APickedLotIsChangedAndItsLinesFollowTheNewCode) {
   EXPECT_FALSE(test::IsShown(w->lot.cmd_update));
 }
 
+TEST_F(StkArrivalTest, EnterInTheGridPicksTheCurrentLot) {
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  StoreArrival(w, {{"POTATO", "A1", "50", "2500"}, {"ONION", "B2", "20", "1000"}});
+  Focus(w->lot.grid_show);
+  w->lot.grid_show->setRow(2);
+  test::Enter();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return test::IsShown(w->lot.cmd_update); }));
+  EXPECT_EQ(w->lot.txt_lno->text(), "B2");
+  ASSERT_TRUE(w->state().pick);
+  EXPECT_EQ(w->state().pick->grid_row, 2);
+  EXPECT_TRUE(w->lot.txt_lno->hasFocus());
+}
+
 TEST_F(StkArrivalTest, DeleteItemAsksAndKeepsTheOnlyLotAndLotsWithLines) {
   stk_arrival* w = Open();
   ASSERT_NE(w, nullptr);
