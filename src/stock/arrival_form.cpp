@@ -79,13 +79,13 @@ void ArrivalForm::BuildControls() {
   setExitButton(Command5);
 
   for (QLineEdit* b : expenses.boxes()) b->setMaxLength(23);
-  for (QLineEdit* b : {purchase.pur_gross, purchase.pur_truck, purchase.pur_majuri, purchase.pur_other,
-                       purchase.pur_net})
+  for (QLineEdit* b :
+       {purchase.pur_gross, purchase.pur_truck, purchase.pur_majuri, purchase.pur_other, purchase.pur_net})
     b->setMaxLength(23);
 
   std::vector<QWidget*> tabs = header.chain();
-  for (QWidget* w : std::initializer_list<QWidget*>{header.mandi_tax, header.commision, header.chk_pur,
-                                                    header.opt_in, header.opt_out, header.op_remark})
+  for (QWidget* w : std::initializer_list<QWidget*>{header.mandi_tax, header.commision, header.chk_pur, header.opt_in,
+                                                    header.opt_out, header.op_remark})
     tabs.push_back(w);
   for (QWidget* w : lot.chain()) tabs.push_back(w);
   for (QWidget* w : std::initializer_list<QWidget*>{lot.pur_amt, lot.Command1, lot.Command8, lot.cmd_update,
@@ -93,9 +93,9 @@ void ArrivalForm::BuildControls() {
     tabs.push_back(w);
   for (QLineEdit* b : expenses.boxes()) tabs.push_back(b);
   for (QWidget* w : purchase.chain()) tabs.push_back(w);
-  for (QWidget* w : std::initializer_list<QWidget*>{purchase.txt_per1, purchase.txt_per2, purchase.rounded,
-                                                    purchase.gcheck, Command2, Command7, exp_but, mnuprint,
-                                                    Command6, sms_area, Command5})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{purchase.txt_per1, purchase.txt_per2, purchase.rounded, purchase.gcheck,
+                                       Command2, Command7, exp_but, mnuprint, Command6, sms_area, Command5})
     tabs.push_back(w);
   platform::SetTabOrder(tabs);
 }
@@ -127,9 +127,9 @@ void ArrivalForm::DeclareFlow() {
     List1_Choose();
     return true;
   });
-  flow().on(header.party_lists[0]).onFocus([this] {
-    header.Stframe->hide();
-  }).afterLeave([this] { cmb_prty1_Click(); });
+  flow().on(header.party_lists[0]).onFocus([this] { header.Stframe->hide(); }).afterLeave([this] {
+    cmb_prty1_Click();
+  });
   for (int i = 0; i < 4; ++i) flow().on(header.party_lists[i]).onKey(Qt::Key_F2, [this, i] { PartySearch(i); });
   flow().on(lot.cmb_prty).onKey(Qt::Key_F2, [this] { PartySearch(4); });
 
@@ -154,8 +154,8 @@ void ArrivalForm::DeclareFlow() {
 
   for (QLineEdit* b : expenses.boxes()) flow().on(b).kind(FieldKind::Amount, platform::DecimalBound(20, 2));
   flow().on(expenses.agent_chg).onEnter([] { return true; });
-  for (QLineEdit* b : {purchase.pur_gross, purchase.pur_truck, purchase.pur_majuri, purchase.pur_other,
-                       purchase.pur_net})
+  for (QLineEdit* b :
+       {purchase.pur_gross, purchase.pur_truck, purchase.pur_majuri, purchase.pur_other, purchase.pur_net})
     flow().on(b).kind(FieldKind::Amount, platform::DecimalBound(20, 2));
   for (QLineEdit* b : {purchase.txt_per1, purchase.txt_per2})
     flow().on(b).kind(FieldKind::Amount, platform::DecimalBound(20, 2)).onEnter([] { return true; });
@@ -438,7 +438,8 @@ void ArrivalForm::ShowHeader(const StoredHeader& h) {
   header.nsale->setText("Net   = " + core::FormatAmount(h.net_sale));
   if (!h.remark.isEmpty()) header.txt_remark->setText(h.remark);
   const QString codes[4] = {h.farmer_code, h.sender_code, h.cold_code, h.transport_code};
-  for (int i = 0; i < 4; ++i) header.party_lists[i]->setCurrentIndex(IndexOfStoredCode(header.party_lists[i], codes[i]));
+  for (int i = 0; i < 4; ++i)
+    header.party_lists[i]->setCurrentIndex(IndexOfStoredCode(header.party_lists[i], codes[i]));
   SetFarmerPercentages();
   header.txt_date->setText(h.date);
   header.mandi_tax->setChecked(h.mandi_tax == 1);
@@ -539,8 +540,8 @@ void ArrivalForm::ApplyPackingRatio() {
   const RatioFill fill = ApplyRatio(ratios_, lot.cmb_pkg->currentText(), bags, weight);
   if (fill.majuri) SetBoxText(expenses.mjr_Exp, core::FormatAmount(*fill.majuri));
   if (fill.transport) SetBoxText(expenses.tran_exp, core::FormatAmount(*fill.transport));
-  const std::optional<double> amount = PurchaseAmount(lot.pur_rate->isVisible(), state_.item_rate_type,
-                                                      BoxNumber(lot.pur_rate->text()), bags, weight);
+  const std::optional<double> amount =
+      PurchaseAmount(lot.pur_rate->isVisible(), state_.item_rate_type, BoxNumber(lot.pur_rate->text()), bags, weight);
   if (amount) SetBoxText(lot.pur_amt, core::FormatAmount(*amount));
 }
 
@@ -684,17 +685,24 @@ LotInput ArrivalForm::lotInput() const {
 
 QWidget* ArrivalForm::FocusFor(Refusal::Focus focus) const {
   switch (focus) {
-    case Refusal::Focus::None: return nullptr;
-    case Refusal::Focus::Number: return header.txt_s_no;
-    case Refusal::Focus::Date: return header.txt_date;
+    case Refusal::Focus::None:
+      return nullptr;
+    case Refusal::Focus::Number:
+      return header.txt_s_no;
+    case Refusal::Focus::Date:
+      return header.txt_date;
     case Refusal::Focus::Parties:
       for (QComboBox* c : header.party_lists)
         if (c->isVisible() && c->currentIndex() < 0) return c;
       return header.party_lists[0];
-    case Refusal::Focus::SubParty: return Usable(lot.cmb_prty) ? lot.cmb_prty : header.party_lists[0];
-    case Refusal::Focus::Item: return lot.cmb_sym;
-    case Refusal::Focus::LotNo: return lot.txt_lno;
-    case Refusal::Focus::Bags: return lot.txt_qty;
+    case Refusal::Focus::SubParty:
+      return Usable(lot.cmb_prty) ? lot.cmb_prty : header.party_lists[0];
+    case Refusal::Focus::Item:
+      return lot.cmb_sym;
+    case Refusal::Focus::LotNo:
+      return lot.txt_lno;
+    case Refusal::Focus::Bags:
+      return lot.txt_qty;
   }
   return nullptr;
 }
@@ -791,7 +799,8 @@ void ArrivalForm::grid_show_DblClick() {
   lot.txt_lno->setText(g->textMatrix(r, 3));
   lot.txt_qty->setText(g->textMatrix(r, 4));
   lot.txt_wt->setText(g->textMatrix(r, 5));
-  if (!g->textMatrix(r, 6).trimmed().isEmpty()) lot.cmb_pkg->setCurrentIndex(lot.cmb_pkg->findText(g->textMatrix(r, 6)));
+  if (!g->textMatrix(r, 6).trimmed().isEmpty())
+    lot.cmb_pkg->setCurrentIndex(lot.cmb_pkg->findText(g->textMatrix(r, 6)));
   if (!g->textMatrix(r, 7).trimmed().isEmpty())
     lot.cmb_qlty->setCurrentIndex(lot.cmb_qlty->findText(g->textMatrix(r, 7)));
   lot.pur_rate->setText(g->textMatrix(r, kColPurRate));

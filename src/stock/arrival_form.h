@@ -48,14 +48,14 @@ class ArrivalForm : public core::Screen, public platform::Accepts<core::ArrivalO
   ExpensePanel expenses;
   PurchasePanel purchase;
 
-  QPushButton* Command2 = nullptr;   // "&Save"
-  QPushButton* Command5 = nullptr;   // " E&xit "
-  QPushButton* Command7 = nullptr;   // "Refresh"
-  QPushButton* mnuprint = nullptr;   // "Print Statement": a stored arrival only
-  QPushButton* Command6 = nullptr;   // "Print Bill"
+  QPushButton* Command2 = nullptr;  // "&Save"
+  QPushButton* Command5 = nullptr;  // " E&xit "
+  QPushButton* Command7 = nullptr;  // "Refresh"
+  QPushButton* mnuprint = nullptr;  // "Print Statement": a stored arrival only
+  QPushButton* Command6 = nullptr;  // "Print Bill"
   // The expense ratio editor opens from this button. The editor is a panel of its own that
   // plugs in here (setRatioEditor); without one the button does nothing.
-  QPushButton* exp_but = nullptr;    // "Exp Sharing"
+  QPushButton* exp_but = nullptr;  // "Exp Sharing"
   // The arrival SMS box (check box, mobile number, text, "Send SMS") is a panel of its own
   // that is built inside this frame (setSmsBox).
   QFrame* sms_area = nullptr;
@@ -84,7 +84,7 @@ class ArrivalForm : public core::Screen, public platform::Accepts<core::ArrivalO
   void txt_lno_LostFocus();
   void txt_station_Change();
   void List1_Choose();
-  void PartySearch(int list);  // F2 in a party list: the party search for the list's group
+  void PartySearch(int list);            // F2 in a party list: the party search for the list's group
   void PartyAdded(const QString& code);  // the search added a party
 
   // ---- procedures
@@ -138,13 +138,13 @@ class ArrivalForm : public core::Screen, public platform::Accepts<core::ArrivalO
   OpeningMode mode_;
   ArrivalEditState state_;
   std::unique_ptr<ArrivalActions> actions_;
-  std::vector<LotRow> lots_;           // the lots the grid shows
-  std::vector<ItemEntry> items_;       // the item list's entries (rate type, weight per bag)
-  std::vector<RatioRow> ratios_;       // the arrival's expense ratios, read once per arrival
+  std::vector<LotRow> lots_;      // the lots the grid shows
+  std::vector<ItemEntry> items_;  // the item list's entries (rate type, weight per bag)
+  std::vector<RatioRow> ratios_;  // the arrival's expense ratios, read once per arrival
   RatioEditorOpener ratio_editor_;
-  QPointer<QComboBox> search_list_;    // the list whose F2 opened the party search
-  bool stored_ = false;                // the arrival shown is stored (its number box is closed)
-  bool loading_ = false;               // the number box's load is running
+  QPointer<QComboBox> search_list_;  // the list whose F2 opened the party search
+  bool stored_ = false;              // the arrival shown is stored (its number box is closed)
+  bool loading_ = false;             // the number box's load is running
   bool caption_set_ = false;
 };
 

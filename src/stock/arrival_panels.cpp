@@ -84,8 +84,8 @@ std::optional<PartyChoice> ArrivalHeaderPanel::choice(int i) const {
 }
 
 std::vector<QWidget*> ArrivalHeaderPanel::chain() const {
-  return {txt_s_no, txt_date, txt_gpn, txt_station, party_lists[0], party_lists[1], party_lists[2], party_lists[3],
-          txt_tno};
+  return {txt_s_no,       txt_date,       txt_gpn,        txt_station, party_lists[0],
+          party_lists[1], party_lists[2], party_lists[3], txt_tno};
 }
 
 // ------------------------------------------------------------------ lots
@@ -148,12 +148,29 @@ std::vector<QWidget*> LotEntryPanel::chain() const {
 }
 
 void LotEntryPanel::setHeadings(bool purchase_shown) {
-  std::vector<platform::FlexGrid::Column> cols = {
-      {"S.no.", 500}, {"", 0}, {"Item", 1500}, {"Lot No"}, {"Bag"}, {"Wt."}, {"Packing"}, {"Quality"}, {"Crate"},
-      {"unique", 0}, {"Gross Sale", 0}};
-  const char* hidden[] = {"Tot. Exp", "Net Sale", "Majuri", "Post", "Sutli", "bank Exp", "Transport",
-                          "Misc", "Adv.", "cold_bhada", "cold_majuri", "cold_truck_load",
-                          "cold_truck_unload", "interst", "bardana", "Agent_chg", " ", "", "id", ""};
+  std::vector<platform::FlexGrid::Column> cols = {{"S.no.", 500}, {"", 0},       {"Item", 1500},   {"Lot No"},
+                                                  {"Bag"},        {"Wt."},       {"Packing"},      {"Quality"},
+                                                  {"Crate"},      {"unique", 0}, {"Gross Sale", 0}};
+  const char* hidden[] = {"Tot. Exp",
+                          "Net Sale",
+                          "Majuri",
+                          "Post",
+                          "Sutli",
+                          "bank Exp",
+                          "Transport",
+                          "Misc",
+                          "Adv.",
+                          "cold_bhada",
+                          "cold_majuri",
+                          "cold_truck_load",
+                          "cold_truck_unload",
+                          "interst",
+                          "bardana",
+                          "Agent_chg",
+                          " ",
+                          "",
+                          "id",
+                          ""};
   for (const char* h : hidden) cols.push_back({h, 0});
   cols.push_back({"Pur Rate", purchase_shown ? 1000 : 0});
   cols.push_back({"Amount", purchase_shown ? 1000 : 0});
@@ -182,11 +199,16 @@ void ExpensePanel::build(QWidget* form) {
     const char* caption;
   };
   const Spec specs[] = {
-      {&mjr_Exp, "mjr_Exp", "lbl_exp1", "Majuri"},         {&post_exp, "post_exp", "lbl_exp2", "Post"},
-      {&sutli_exp, "sutli_exp", "lbl_exp3", "Sutli/Safai"}, {&bank_Exp, "bank_Exp", "lbl_exp4", "Bank Exp"},
-      {&interest, "interest", "lbl_exp5", "Interest"},      {&bardana, "bardana", "lbl_exp7", "Bardana"},
-      {&tran_exp, "tran_exp", "lbl_exp8", "Transport"},     {&misc_exp, "misc_exp", "lbl_exp6", "Misc Exp"},
-      {&adv_Exp, "adv_Exp", "lbl_exp9", "Advance"},         {&cold_bhada, "cold_bhada", "lbl_exp10", "Cold  Bhada"},
+      {&mjr_Exp, "mjr_Exp", "lbl_exp1", "Majuri"},
+      {&post_exp, "post_exp", "lbl_exp2", "Post"},
+      {&sutli_exp, "sutli_exp", "lbl_exp3", "Sutli/Safai"},
+      {&bank_Exp, "bank_Exp", "lbl_exp4", "Bank Exp"},
+      {&interest, "interest", "lbl_exp5", "Interest"},
+      {&bardana, "bardana", "lbl_exp7", "Bardana"},
+      {&tran_exp, "tran_exp", "lbl_exp8", "Transport"},
+      {&misc_exp, "misc_exp", "lbl_exp6", "Misc Exp"},
+      {&adv_Exp, "adv_Exp", "lbl_exp9", "Advance"},
+      {&cold_bhada, "cold_bhada", "lbl_exp10", "Cold  Bhada"},
       {&cold_majuri, "cold_majuri", "lbl_exp11", "Cold  Majuri"},
       {&cold_load, "cold_load", "lbl_exp12", "Cold Trnsp Chg"},
       {&cold_unload, "cold_unload", "lbl_exp13", "Cold Tran adv"},
@@ -229,7 +251,7 @@ ExpenseHeads ExpensePanel::heads() const {
 void ExpensePanel::setFromCells(const QStringList& cells) {
   // grid columns 13..26: majuri, post, sutli, bank, transport, misc, advance, cold bhada, cold
   // majuri, cold truck load, cold truck unload, interest, bardana, agent charge
-  QLineEdit* const order[] = {mjr_Exp,  post_exp,   sutli_exp,   bank_Exp,  tran_exp,    misc_exp, adv_Exp,
+  QLineEdit* const order[] = {mjr_Exp,    post_exp,    sutli_exp, bank_Exp,    tran_exp, misc_exp, adv_Exp,
                               cold_bhada, cold_majuri, cold_load, cold_unload, interest, bardana,  agent_chg};
   for (int i = 0; i < 14; ++i) SetBoxText(order[i], 13 + i < cells.size() ? cells[13 + i] : QString());
 }

@@ -53,7 +53,7 @@ class ArrivalHeaderPanel {
   std::array<QLabel*, 4> party_labels{};
   std::array<QComboBox*, 4> party_lists{};  // cmb_prty1 farmer, cmb_prty2 sender, cmb_prty3 cold, cmb_prty4 transport
   QLabel* lbl_tno = nullptr;
-  QLineEdit* txt_tno = nullptr;  // "Truck No"
+  QLineEdit* txt_tno = nullptr;    // "Truck No"
   QGroupBox* TAX_FRAME = nullptr;  // "Apply"
   QCheckBox* mandi_tax = nullptr;
   QCheckBox* commision = nullptr;
@@ -63,18 +63,18 @@ class ArrivalHeaderPanel {
   QCheckBox* bill_all_party = nullptr;
   QCheckBox* chk_pur = nullptr;  // "Purchase"
   QGroupBox* pur_frame = nullptr;
-  QRadioButton* opt_in = nullptr;   // "Local"
-  QRadioButton* opt_out = nullptr;  // "Outside"
+  QRadioButton* opt_in = nullptr;    // "Local"
+  QRadioButton* opt_out = nullptr;   // "Outside"
   QPushButton* op_remark = nullptr;  // "Remark"
   QGroupBox* rframe = nullptr;
   QLineEdit* txt_remark = nullptr;
   QPushButton* Command10 = nullptr;  // "Okay"
   QCheckBox* exp_refresh = nullptr;  // "Check2": the ratio editor starts from the packings again
-  QLabel* gqty = nullptr;   // "Tot Bag = "
-  QLabel* gwt = nullptr;    // "Tot Wt. = "
-  QLabel* gsale = nullptr;  // the arrival's gross sale
-  QLabel* exp = nullptr;    // its expenses
-  QLabel* nsale = nullptr;  // its net sale
+  QLabel* gqty = nullptr;            // "Tot Bag = "
+  QLabel* gwt = nullptr;             // "Tot Wt. = "
+  QLabel* gsale = nullptr;           // the arrival's gross sale
+  QLabel* exp = nullptr;             // its expenses
+  QLabel* nsale = nullptr;           // its net sale
 
   // The chosen party of list i (0 farmer .. 3 transport); nothing when the list is hidden by
   // its setting (not required).
@@ -97,15 +97,15 @@ class LotEntryPanel {
   QLabel* lbl_prty = nullptr;
   QComboBox* cmb_prty = nullptr;  // "Sub Party"
   QLabel* lbl_sym = nullptr;
-  QComboBox* cmb_sym = nullptr;   // "Item/Zince"
+  QComboBox* cmb_sym = nullptr;  // "Item/Zince"
   QLabel* lbl_lno = nullptr;
-  QLineEdit* txt_lno = nullptr;   // "Lot No/Marka"
+  QLineEdit* txt_lno = nullptr;  // "Lot No/Marka"
   QLabel* lbl_qty = nullptr;
-  QLineEdit* txt_qty = nullptr;   // "Bags/Nug"
+  QLineEdit* txt_qty = nullptr;  // "Bags/Nug"
   QLabel* lbl_wt = nullptr;
-  QLineEdit* txt_wt = nullptr;    // "Weight"
+  QLineEdit* txt_wt = nullptr;  // "Weight"
   QLabel* lbl_pkg = nullptr;
-  QComboBox* cmb_pkg = nullptr;   // "Packing"
+  QComboBox* cmb_pkg = nullptr;  // "Packing"
   QLabel* lbl_qlty = nullptr;
   QComboBox* cmb_qlty = nullptr;  // "Quality" ("Chamber" for cold stores)
   QLabel* lbl_crate = nullptr;
@@ -113,7 +113,7 @@ class LotEntryPanel {
   QLabel* lbl_pur_rate = nullptr;
   QLineEdit* pur_rate = nullptr;  // "Pur. Rate"
   QLabel* lbl_pur_amt = nullptr;
-  QLineEdit* pur_amt = nullptr;   // "Amount"
+  QLineEdit* pur_amt = nullptr;       // "Amount"
   QPushButton* Command1 = nullptr;    // "&Add Item"
   QPushButton* Command8 = nullptr;    // "Add && S&ell"
   QPushButton* cmd_update = nullptr;  // "Update Entry"

@@ -1,7 +1,9 @@
 #pragma once
 // The stock area's screens, registered by name with the session's screen registry.
 
-namespace kv::core { class Session; }
+namespace kv::core {
+class Session;
+}
 
 namespace kv::stock {
 

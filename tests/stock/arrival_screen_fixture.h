@@ -29,11 +29,12 @@ class ArrivalScreenSuite : public AppSuite<Suite> {
     app->session->login.fin_year = "20182019";
     app->session->login.caption_fin_year = "2018-2019";
     app->session->login.user_name = "RAVI";
-    db().exec("INSERT INTO tbl_client (code, name, client_group, intr_per1, intr_per2) VALUES "
-              "('F001', 'RAM LAL', 'C54', 0, 0), ('F002', 'SHYAM', 'C54', 4, 5), "
-              "('S001', 'SENDER ONE', 'C57', 0, 0), ('C001', 'COLD ONE', 'C58', 0, 0), "
-              "('T001', 'TRUCKS', 'C56', 0, 0), ('NO-SUB', 'NO SUB PARTY', 'C541', 0, 0), "
-              "('B001', 'BUYER', 'J61', 0, 0)");
+    db().exec(
+        "INSERT INTO tbl_client (code, name, client_group, intr_per1, intr_per2) VALUES "
+        "('F001', 'RAM LAL', 'C54', 0, 0), ('F002', 'SHYAM', 'C54', 4, 5), "
+        "('S001', 'SENDER ONE', 'C57', 0, 0), ('C001', 'COLD ONE', 'C58', 0, 0), "
+        "('T001', 'TRUCKS', 'C56', 0, 0), ('NO-SUB', 'NO SUB PARTY', 'C541', 0, 0), "
+        "('B001', 'BUYER', 'J61', 0, 0)");
     db().exec("INSERT INTO item (name, rate_type) VALUES ('ONION', 1), ('POTATO', 1)");
     db().exec("INSERT INTO packing (name) VALUES ('BAG'), ('CRATE')");
     db().exec("INSERT INTO quality (name) VALUES ('A'), ('B')");

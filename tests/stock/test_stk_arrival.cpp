@@ -278,11 +278,13 @@ TEST_F(StkArrivalTest, TheGridDeleteKeyLeavesTheFirstRowAndAsksForOthers) {
 // ------------------------------------------------------------------ the number box
 
 TEST_F(StkArrivalTest, TheTypedNumberOpensNewStoredOrRefusesIt) {
-  db().exec("INSERT INTO stock11 (stk_no, date, g_ldgr, f_name, truck_no, gate_pass_no, gross_sale, tot_exp, "
-            "net_sale, mandi_tax, f_date_stamp) VALUES (25, '02/10/2018', 'f002', 'SHYAM', 'UP1', 'G7', 1234.5, 0, "
-            "0, 1, '0')");
-  db().exec("INSERT INTO stock21 (s_no, party, item, lot_no, bag, wt, unique_code, comm_ret, packing) VALUES "
-            "(25, 'SHYAM', 'POTATO', 'X', 40, 2000, '25-F002-POTATO-X-40-2000-BAG-1', 1, 'BAG')");
+  db().exec(
+      "INSERT INTO stock11 (stk_no, date, g_ldgr, f_name, truck_no, gate_pass_no, gross_sale, tot_exp, "
+      "net_sale, mandi_tax, f_date_stamp) VALUES (25, '02/10/2018', 'f002', 'SHYAM', 'UP1', 'G7', 1234.5, 0, "
+      "0, 1, '0')");
+  db().exec(
+      "INSERT INTO stock21 (s_no, party, item, lot_no, bag, wt, unique_code, comm_ret, packing) VALUES "
+      "(25, 'SHYAM', 'POTATO', 'X', 40, 2000, '25-F002-POTATO-X-40-2000-BAG-1', 1, 'BAG')");
   stk_arrival* w = Open();
   ASSERT_NE(w, nullptr);
   QLineEdit* box = w->header.txt_s_no;
@@ -332,7 +334,8 @@ TEST_F(StkArrivalTest, NumberZeroIsNotFoundAndTheBoxIsUsableAgain) {
 }
 
 TEST_F(StkArrivalTest, AnArrivalOfTheMultiPartyModuleIsShownWithItsWarningsButNotWritten) {
-  db().exec("INSERT INTO stock11 (stk_no, date, g_ldgr, multi_f, f_date_stamp) VALUES (1, '02/10/2018', 'F001', 1, '9')");
+  db().exec(
+      "INSERT INTO stock11 (stk_no, date, g_ldgr, multi_f, f_date_stamp) VALUES (1, '02/10/2018', 'F001', 1, '9')");
   db().exec("INSERT INTO stock21 (s_no, item, bag, wt, unique_code, comm_ret) VALUES (1, 'POTATO', 4, 200, 'k', 1)");
   stk_arrival* w = Open();
   ASSERT_NE(w, nullptr);
@@ -353,8 +356,9 @@ TEST_F(StkArrivalTest, AnArrivalOfTheMultiPartyModuleIsShownWithItsWarningsButNo
 }
 
 TEST_F(StkArrivalTest, UnknownStoredCodeLeavesTheListUnchosenAndTheSaveAsks) {
-  db().exec("INSERT INTO stock11 (stk_no, date, g_ldgr, s_code, c_code, t_code) VALUES "
-            "(1, '02/10/2018', 'GONE', 'S001', 'C001', 'T001')");
+  db().exec(
+      "INSERT INTO stock11 (stk_no, date, g_ldgr, s_code, c_code, t_code) VALUES "
+      "(1, '02/10/2018', 'GONE', 'S001', 'C001', 'T001')");
   db().exec("INSERT INTO stock21 (s_no, item, bag, wt, unique_code, comm_ret) VALUES (1, 'POTATO', 4, 200, 'k', 1)");
   stk_arrival* w = Open();
   ASSERT_NE(w, nullptr);
@@ -370,8 +374,9 @@ TEST_F(StkArrivalTest, UnknownStoredCodeLeavesTheListUnchosenAndTheSaveAsks) {
 }
 
 TEST_F(StkArrivalTest, ACreditedArrivalIsToldAndTheScreenCloses) {
-  db().exec("INSERT INTO stock11 (stk_no, date, g_ldgr, date_stamp, f_date_stamp) VALUES "
-            "(1, '02/10/2018', 'F001', '1', '5')");
+  db().exec(
+      "INSERT INTO stock11 (stk_no, date, g_ldgr, date_stamp, f_date_stamp) VALUES "
+      "(1, '02/10/2018', 'F001', '1', '5')");
   stk_arrival* w = Open();
   ASSERT_NE(w, nullptr);
   QPointer<stk_arrival> alive(w);
@@ -568,8 +573,7 @@ TEST_F(StkArrivalTest, SellItemHandsThePickedLotToTheSaleScreen) {
   std::optional<core::ArrivalSale> handed;
   QObject context;
   QObject::connect(&app->screens, &platform::ScreenRegistry::opened, &context, [&](const QString& name, QWidget*) {
-    if (auto* a = std::any_cast<core::ArrivalSale>(&app->screens.lastHandover()); a && name == "frm_daily")
-      handed = *a;
+    if (auto* a = std::any_cast<core::ArrivalSale>(&app->screens.lastHandover()); a && name == "frm_daily") handed = *a;
   });
   w->lot.grid_show->setRow(2);
   w->grid_show_DblClick();
