@@ -528,6 +528,24 @@ TEST_F(StkArrivalTest, F2InAPartyListSavesThenSearchesAndChoosesTheAddedParty) {
   EXPECT_EQ(platform::CurrentCode(w->header.party_lists[0]), "F002");
 }
 
+TEST_F(StkArrivalTest, TheStationListFollowsTheTypedTextAndEnterTakesItsChoice) {
+  db().exec("INSERT INTO region (name) VALUES ('AGRA'), ('ALIGARH'), ('BARELI'), ('<Add New City>'), ('')");
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(test::Items(w->header.List1), (QStringList{"AGRA", "ALIGARH", "BARELI"}));
+  EXPECT_FALSE(test::IsShown(w->header.Stframe));
+  test::Type(w->header.txt_station, "al");
+  EXPECT_TRUE(test::IsShown(w->header.Stframe));
+  EXPECT_EQ(w->header.List1->currentItem()->text(), "ALIGARH");
+  test::KeyClick(Qt::Key_Down);
+  ASSERT_TRUE(w->header.List1->hasFocus());
+  EXPECT_EQ(w->header.List1->currentItem()->text(), "BARELI");
+  test::Enter();
+  EXPECT_EQ(w->header.txt_station->text(), "BARELI");
+  EXPECT_FALSE(test::IsShown(w->header.Stframe));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->header.party_lists[0]->hasFocus(); }));
+}
+
 TEST_F(StkArrivalTest, ACratePackingShowsTheCrateType) {
   db().exec("INSERT INTO crate (name) VALUES ('PLASTIC')");
   stk_arrival* w = Open();
