@@ -96,12 +96,14 @@ int main(int argc, char** argv) {
       const stock::ActionResult r = actions.addLot(Header(n, i == 1), Lot(i));
       if (!r.done()) throw std::runtime_error("the arrival's lot was refused: " + r.refused->text.toStdString());
     }
-    c.exec("INSERT INTO sale1 (stk_no, unique_code, client_code, bag, nwt, rate, amt, `date`) "
-           "SELECT ?, l.unique_code, 'B00001', 1, 50, 20, 1000, '16/10/2018' FROM seq_1_to_" +
-               std::to_string(kLines) +
-               " q JOIN (SELECT unique_code, ROW_NUMBER() OVER (ORDER BY id) - 1 AS k FROM stock21 WHERE s_no = ?) l "
-               "ON l.k = q.seq MOD " + std::to_string(kLots),
-           {P(n), P(n)});
+    c.exec(
+        "INSERT INTO sale1 (stk_no, unique_code, client_code, bag, nwt, rate, amt, `date`) "
+        "SELECT ?, l.unique_code, 'B00001', 1, 50, 20, 1000, '16/10/2018' FROM seq_1_to_" +
+            std::to_string(kLines) +
+            " q JOIN (SELECT unique_code, ROW_NUMBER() OVER (ORDER BY id) - 1 AS k FROM stock21 WHERE s_no = ?) l "
+            "ON l.k = q.seq MOD " +
+            std::to_string(kLots),
+        {P(n), P(n)});
     std::printf("arrival %lld: %d lots, %s sale lines\n\n%s\n", n, kLots,
                 c.scalar("SELECT COUNT(*) FROM sale1 WHERE stk_no = ?", {P(n)}).value_or("0").toStdString().c_str(),
                 "5 runs each after a warm-up, median and best");
@@ -124,16 +126,39 @@ int main(int argc, char** argv) {
     const Timing saveBare = Time([&] {
       platform::Transaction t(c);
       c.query("SELECT id FROM stock11 WHERE stk_no = ? ORDER BY id LIMIT 1 FOR UPDATE", {P(n)});
-      platform::InsertRow(c, "stock21", {{"s_no", P(n)}, {"unique_code", P("BARE")}, {"item", P("POTATO")},
-                                         {"bag", P(40.0)}, {"wt", P(2000.0)}, {"comm_ret", P(99)}});
+      platform::InsertRow(c, "stock21",
+                          {{"s_no", P(n)},
+                           {"unique_code", P("BARE")},
+                           {"item", P("POTATO")},
+                           {"bag", P(40.0)},
+                           {"wt", P(2000.0)},
+                           {"comm_ret", P(99)}});
       c.exec("UPDATE stock11 SET lot_no = lot_no + 40 WHERE stk_no = ? ORDER BY id LIMIT 1", {P(n)});
       t.commit();
     });
     Report("save a lot (on 50 lots)", save, saveBare);
+    // the action also reads the arrival back for the screen's grid
+    const Timing saveBareRead = Time([&] {
+      {
+        platform::Transaction t(c);
+        c.query("SELECT id FROM stock11 WHERE stk_no = ? ORDER BY id LIMIT 1 FOR UPDATE", {P(n)});
+        platform::InsertRow(c, "stock21",
+                            {{"s_no", P(n)},
+                             {"unique_code", P("BARE")},
+                             {"item", P("POTATO")},
+                             {"bag", P(40.0)},
+                             {"wt", P(2000.0)},
+                             {"comm_ret", P(99)}});
+        c.exec("UPDATE stock11 SET lot_no = lot_no + 40 WHERE stk_no = ? ORDER BY id LIMIT 1", {P(n)});
+        t.commit();
+      }
+      c.query("SELECT * FROM stock11 WHERE stk_no = ? ORDER BY id LIMIT 1", {P(n)});
+      c.query("SELECT * FROM stock21 WHERE s_no = ? ORDER BY id", {P(n)});
+    });
+    Report("save a lot, arrival read back", save, saveBareRead);
 
     const long long openStatements = Statements(c, [&] { actions.open(number); });
-    const long long saveStatements =
-        Statements(c, [&] { actions.addLot(Header(n, false), Lot(++next)); });
+    const long long saveStatements = Statements(c, [&] { actions.addLot(Header(n, false), Lot(++next)); });
     std::printf("\nstatements counted by the server: open %lld, save a lot %lld\n", openStatements, saveStatements);
 
     {

@@ -178,7 +178,8 @@ void OpenYear(core::Session& s, platform::Connection& server, const Sizes& sizes
     const auto built = server.query("SELECT * FROM `" + kYearDatabase.toStdString() + "`.bench_ready");
     if (built.size() == 1) {
       const platform::Row r = built.first();
-      ready = Sizes{r.integer("parties"), r.integer("arrivals"), r.integer("sale_lines"), r.integer("vouchers")} == sizes;
+      ready =
+          Sizes{r.integer("parties"), r.integer("arrivals"), r.integer("sale_lines"), r.integer("vouchers")} == sizes;
     }
   }
   if (!ready) {

@@ -129,8 +129,7 @@ void EnsureSchemaKeys(platform::Connection& db) {
     for (const QString& base : kSaleLineBooks) {
       const QString table = QString::fromStdString(platform::FirmTable(base.toStdString(), n));
       const QString key = base + "_unique_code";
-      if (!tables.contains(table) || plain.contains(table + "." + key) || unique.contains(table + "." + key))
-        continue;
+      if (!tables.contains(table) || plain.contains(table + "." + key) || unique.contains(table + "." + key)) continue;
       db.exec("ALTER TABLE " + platform::QuotedName(table.toStdString()) + " ADD KEY " +
               platform::QuotedName(key.toStdString()) + " (`unique_code`)");
     }
@@ -138,7 +137,8 @@ void EnsureSchemaKeys(platform::Connection& db) {
     if (!tables.contains(header) || unique.contains(header + ".stock1_stk_no")) continue;
     const QString h = platform::QuotedName(header.toStdString());
     if (db.scalar("SELECT 1 FROM " + h + " GROUP BY `stk_no` HAVING COUNT(*) > 1 LIMIT 1").has_value()) continue;
-    db.exec("ALTER TABLE " + h + (plain.contains(header + ".stock1_stk_no") ? " DROP KEY `stock1_stk_no`," : QString()) +
+    db.exec("ALTER TABLE " + h +
+            (plain.contains(header + ".stock1_stk_no") ? " DROP KEY `stock1_stk_no`," : QString()) +
             " ADD UNIQUE KEY `stock1_stk_no` (`stk_no`)");
   }
 }

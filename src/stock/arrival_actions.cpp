@@ -34,9 +34,7 @@ bool Loose(const LotInput& lot) { return lot.packing.trimmed().toUpper() == "LOO
 ArrivalActions::ArrivalActions(core::Session& s, const ArrivalProfile& profile, const OpeningMode& mode)
     : s_(s), profile_(profile), mode_(mode) {}
 
-long long ArrivalActions::proposedNumber() {
-  return ArrivalStore(s_.db(), profile_, s_.firm.firm_no).maxNumber() + 1;
-}
+long long ArrivalActions::proposedNumber() { return ArrivalStore(s_.db(), profile_, s_.firm.firm_no).maxNumber() + 1; }
 
 std::vector<LotRow> ArrivalActions::lots(long long n) {
   return ArrivalStore(s_.db(), profile_, s_.firm.firm_no).lots(n);
@@ -118,12 +116,16 @@ ActionResult ArrivalActions::addLot(const HeaderInput& header, const LotInput& l
     if (!existing) return Refused(MessageFor(ArrivalMessage::ArrivalGone, QString::number(n)));
     if (auto r = StoredHeaderRefusal(*existing)) return Refused(*r);
   }
-  const std::vector<LotRow> stored = existing ? store.lots(n) : std::vector<LotRow>{};
-  if (auto r = HeaderRefusal(GridTotals(stored, lot), header, date_ok)) return Refused(*r);
+  // the stored lots as one row of their sums: the totals need no more
+  const LotSums sums = existing ? store.lotSums(n) : LotSums{};
+  LotRow stored;
+  stored.bag = sums.bags;
+  stored.wt = sums.weight;
+  if (auto r = HeaderRefusal(GridTotals({stored}, lot), header, date_ok)) return Refused(*r);
   // the serial follows the lots stored now, whoever added them
-  const int serial = static_cast<int>(stored.size()) + 1;
-  const QString code = LotCode(QString::number(n), lot.party_code, lot.item, lot.lot_no, lot.bags_text,
-                               lot.weight_text, lot.packing, serial);
+  const int serial = sums.count + 1;
+  const QString code = LotCode(QString::number(n), lot.party_code, lot.item, lot.lot_no, lot.bags_text, lot.weight_text,
+                               lot.packing, serial);
   if (auto r = LotCodeRefusal(code, profile_.lot_code_width)) return Refused(*r);
   if (existing && store.lotNumberTaken(n, lot.lot_no, 0))
     return Refused(MessageFor(ArrivalMessage::DuplicateLotNumber));
@@ -159,8 +161,8 @@ ActionResult ArrivalActions::updateLot(const HeaderInput& header, const LotInput
   if (auto r = HeaderRefusal(GridTotals(store.lots(n), lot, picked.id), header, date_ok)) return Refused(*r);
   // the lot's serial is its place among the arrival's lots, as the grid shows it
   const int serial = stored_lot->position;
-  const QString code = LotCode(QString::number(n), lot.party_code, lot.item, lot.lot_no, lot.bags_text,
-                               lot.weight_text, lot.packing, serial);
+  const QString code = LotCode(QString::number(n), lot.party_code, lot.item, lot.lot_no, lot.bags_text, lot.weight_text,
+                               lot.packing, serial);
   if (auto r = LotCodeRefusal(code, profile_.lot_code_width)) return Refused(*r);
   if (store.lotNumberTaken(n, lot.lot_no, picked.id)) return Refused(MessageFor(ArrivalMessage::DuplicateLotNumber));
 

@@ -1,7 +1,6 @@
 #include "stock/arrival_store.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/db.h"
 #include "platform/text.h"
@@ -127,13 +126,20 @@ LotRow ReadLot(const platform::Row& r) {
 // the lot columns a lot action writes from the lot boxes (heads apart)
 ColumnValues LotColumns(const LotInput& in, int serial, const QString& code, const QString& truck_no) {
   return {
-      {"party", Cut(in.party, 100)},       {"unique_code", P(code)},
-      {"item", Cut(in.item, 100)},         {"lot_no", Cut(in.lot_no, 100)},
-      {"packing", Cut(in.packing, 100)},   {"quality", Cut(in.quality, 100)},
-      {"crate_type", Cut(in.crate_type, 100)}, {"bag", P(platform::VbVal(in.bags_text))},
-      {"wt", P(platform::VbVal(in.weight_text))}, {"pur_rate", P(in.pur_rate)},
-      {"pur_amt", P(in.pur_amt)},          {"comm_ret", P(serial)},
-      {"truck_rokra", P(0.0)},             {"truck_no", Cut(truck_no, 50)},
+      {"party", Cut(in.party, 100)},
+      {"unique_code", P(code)},
+      {"item", Cut(in.item, 100)},
+      {"lot_no", Cut(in.lot_no, 100)},
+      {"packing", Cut(in.packing, 100)},
+      {"quality", Cut(in.quality, 100)},
+      {"crate_type", Cut(in.crate_type, 100)},
+      {"bag", P(platform::VbVal(in.bags_text))},
+      {"wt", P(platform::VbVal(in.weight_text))},
+      {"pur_rate", P(in.pur_rate)},
+      {"pur_amt", P(in.pur_amt)},
+      {"comm_ret", P(serial)},
+      {"truck_rokra", P(0.0)},
+      {"truck_no", Cut(truck_no, 50)},
   };
 }
 
@@ -177,8 +183,9 @@ PartyLists ArrivalLists::parties() {
 
 std::vector<platform::CodedItem> ArrivalLists::customers() {
   std::vector<platform::CodedItem> out;
-  for (const auto& r : db_.query("SELECT `code`, `name` FROM `tbl_client` WHERE `client_group` = ? ORDER BY `name`, `code`",
-                                 {P(profile_.customer_group)}))
+  for (const auto& r :
+       db_.query("SELECT `code`, `name` FROM `tbl_client` WHERE `client_group` = ? ORDER BY `name`, `code`",
+                 {P(profile_.customer_group)}))
     out.push_back({r.text("name"), r.text("code")});
   return out;
 }
@@ -202,8 +209,8 @@ QStringList ArrivalLists::packings() { return Names(db_, "SELECT `name` FROM `pa
 QStringList ArrivalLists::qualities() { return Names(db_, "SELECT `name` FROM `quality` ORDER BY `name`"); }
 QStringList ArrivalLists::crates() { return Names(db_, "SELECT `name` FROM `crate` ORDER BY `name`"); }
 QStringList ArrivalLists::stations() {
-  return Names(db_,
-               "SELECT DISTINCT `name` FROM `region` WHERE TRIM(`name`) <> '' AND `name` NOT LIKE '<%' ORDER BY `name`");
+  return Names(
+      db_, "SELECT DISTINCT `name` FROM `region` WHERE TRIM(`name`) <> '' AND `name` NOT LIKE '<%' ORDER BY `name`");
 }
 
 // ---------------------------------------------------------------- expense ratios
@@ -214,11 +221,11 @@ ExpenseRatioStore::ExpenseRatioStore(platform::Connection& db, const ArrivalProf
 std::vector<RatioRow> ExpenseRatioStore::load(long long sno) {
   std::vector<RatioRow> out;
   if (!profile_.book.ratios) return out;
-  for (const auto& r : db_.query("SELECT * FROM " + Table(profile_, *profile_.book.ratios, firm_) +
-                                     " WHERE `sno` = ? ORDER BY `id`",
-                                 {P(sno)}))
-    out.push_back({r.text("name"), r.decimal("majuri"), r.decimal("trk_bag"), r.decimal("trk_wt"),
-                   r.decimal("bardana"), r.decimal("post"), r.decimal("sutli"), r.decimal("cold_rent"),
+  for (const auto& r :
+       db_.query("SELECT * FROM " + Table(profile_, *profile_.book.ratios, firm_) + " WHERE `sno` = ? ORDER BY `id`",
+                 {P(sno)}))
+    out.push_back({r.text("name"), r.decimal("majuri"), r.decimal("trk_bag"), r.decimal("trk_wt"), r.decimal("bardana"),
+                   r.decimal("post"), r.decimal("sutli"), r.decimal("cold_rent"),
                    r.integer("bardana_this_truck") == 1});
   return out;
 }
@@ -232,14 +239,14 @@ void ExpenseRatioStore::replace(long long sno, const std::vector<RatioRow>& rows
   std::vector<std::vector<Param>> values;
   for (const auto& r : rows) {
     if (r.name.trimmed().isEmpty()) continue;
-    values.push_back({P(sno), Cut(r.name, 100), P(r.majuri), P(r.trk_bag), P(r.trk_wt), P(r.bardana), P(post),
-                      P(sutli), P(this_truck ? 1 : 0), P(r.cold_rent)});
+    values.push_back({P(sno), Cut(r.name, 100), P(r.majuri), P(r.trk_bag), P(r.trk_wt), P(r.bardana), P(post), P(sutli),
+                      P(this_truck ? 1 : 0), P(r.cold_rent)});
   }
   if (!values.empty())
-    platform::InsertRows(db_, table,
-                         {"sno", "name", "majuri", "trk_bag", "trk_wt", "bardana", "post", "sutli",
-                          "bardana_this_truck", "cold_rent"},
-                         values);
+    platform::InsertRows(
+        db_, table,
+        {"sno", "name", "majuri", "trk_bag", "trk_wt", "bardana", "post", "sutli", "bardana_this_truck", "cold_rent"},
+        values);
   t.commit();
 }
 
@@ -255,8 +262,7 @@ void ExpenseRatioStore::discard(long long sno) {
 StationList::StationList(platform::Connection& db) : db_(db) {}
 
 void StationList::addIfNew(const QString& typed) {
-  if (db_.scalar("SELECT 1 FROM `region` WHERE UPPER(TRIM(`name`)) = UPPER(TRIM(?)) LIMIT 1", {P(typed)}))
-    return;
+  if (db_.scalar("SELECT 1 FROM `region` WHERE UPPER(TRIM(`name`)) = UPPER(TRIM(?)) LIMIT 1", {P(typed)})) return;
   platform::InsertRow(db_, "region", {{"name", Cut(typed, 100)}});
 }
 
@@ -272,9 +278,9 @@ long long ArrivalStore::maxNumber() {
 }
 
 std::optional<StoredHeader> ArrivalStore::header(long long n) {
-  const auto rs = db_.query("SELECT * FROM " + Table(profile_, profile_.book.header, firm_) +
-                                " WHERE `stk_no` = ? ORDER BY `id` LIMIT 1",
-                            {P(n)});
+  const auto rs = db_.query(
+      "SELECT * FROM " + Table(profile_, profile_.book.header, firm_) + " WHERE `stk_no` = ? ORDER BY `id` LIMIT 1",
+      {P(n)});
   if (rs.empty()) return std::nullopt;
   return ReadHeader(rs.first());
 }
@@ -289,9 +295,8 @@ std::optional<StoredHeader> ArrivalStore::lockHeader(long long n) {
 
 std::vector<LotRow> ArrivalStore::lots(long long n) {
   std::vector<LotRow> out;
-  for (const auto& r : db_.query("SELECT * FROM " + Table(profile_, profile_.book.lots, firm_) +
-                                     " WHERE `s_no` = ? ORDER BY `id`",
-                                 {P(n)}))
+  for (const auto& r : db_.query(
+           "SELECT * FROM " + Table(profile_, profile_.book.lots, firm_) + " WHERE `s_no` = ? ORDER BY `id`", {P(n)}))
     out.push_back(ReadLot(r));
   return out;
 }
@@ -353,12 +358,14 @@ void ArrivalStore::deriveHeader(long long n) {
   const QString lots = Table(profile_, profile_.book.lots, firm_);
   const auto rs = db_.query("SELECT COALESCE(SUM(`bag`), 0), COALESCE(SUM(" + QString(kTotal13Sql) +
                                 "), 0), (SELECT GROUP_CONCAT(HEX(d.i) ORDER BY d.i SEPARATOR ',') FROM"
-                                " (SELECT MIN(`item`) AS i FROM " + lots + " WHERE `s_no` = ? GROUP BY `item`) d)"
-                                " FROM " + lots + " WHERE `s_no` = ?",
+                                " (SELECT MIN(`item`) AS i FROM " +
+                                lots +
+                                " WHERE `s_no` = ? GROUP BY `item`) d)"
+                                " FROM " +
+                                lots + " WHERE `s_no` = ?",
                             {P(n), P(n)});
   const auto r = rs.first();
-  // bags to a whole number, halves to even (the program's rounding mode)
-  const double bags = std::nearbyint(r.decimal(size_t{0}));
+  const double bags = platform::RoundDecimal(r.decimal(size_t{0}), 0, platform::Rounding::HalfEven);
   const double tot_exp = r.decimal(size_t{1});
   QStringList items;
   if (!r.isNull(size_t{2}))
@@ -395,8 +402,8 @@ LotRow ArrivalStore::insertLot(long long n, const LotInput& in, int serial, cons
   return row;
 }
 
-bool ArrivalStore::updateLot(long long n, const PickedLot& picked, const LotInput& in, int serial,
-                             const QString& code, const QString& truck_no) {
+bool ArrivalStore::updateLot(long long n, const PickedLot& picked, const LotInput& in, int serial, const QString& code,
+                             const QString& truck_no) {
   const QString lots = Table(profile_, profile_.book.lots, firm_);
   ColumnValues v = LotColumns(in, serial, code, truck_no);
   QStringList sets;
@@ -416,9 +423,9 @@ bool ArrivalStore::updateLot(long long n, const PickedLot& picked, const LotInpu
 void ArrivalStore::relink(long long n, const QString& old_code, const QString& new_code) {
   if (old_code == new_code) return;
   for (const auto& book : profile_.book.relink_books)
-    db_.exec("UPDATE " + Table(profile_, book, firm_) +
-                 " SET `unique_code` = ? WHERE `unique_code` = ? AND `stk_no` = ?",
-             {P(new_code), P(old_code), P(n)});
+    db_.exec(
+        "UPDATE " + Table(profile_, book, firm_) + " SET `unique_code` = ? WHERE `unique_code` = ? AND `stk_no` = ?",
+        {P(new_code), P(old_code), P(n)});
 }
 
 bool ArrivalStore::deleteLot(long long n, long long id) {
@@ -436,8 +443,8 @@ long long ArrivalStore::writeHeads(long long n, const ExpenseHeads& heads) {
   ColumnValues v;
   for (const auto& h : kHeads) v.push_back({h.column, P(heads.*h.field)});
   v.push_back({"truck_rokra", P(0.0)});
-  return platform::UpdateRows(db_, profile_.book.table(profile_.book.lots, firm_), v,
-                              "`s_no` = ? AND `comm_ret` = 1", {P(n)});
+  return platform::UpdateRows(db_, profile_.book.table(profile_.book.lots, firm_), v, "`s_no` = ? AND `comm_ret` = 1",
+                              {P(n)});
 }
 
 bool ArrivalStore::lotHasLines(long long n, const QString& code) {
@@ -453,18 +460,26 @@ bool ArrivalStore::lotHasLines(long long n, const QString& code) {
 }
 
 bool ArrivalStore::lotNumberTaken(long long n, const QString& lot_no, long long except_id) {
-  return db_.scalar("SELECT 1 FROM " + Table(profile_, profile_.book.lots, firm_) +
-                        " WHERE `s_no` = ? AND `id` <> ? AND TRIM(`lot_no`) <> ''"
-                        " AND UPPER(TRIM(`lot_no`)) = UPPER(TRIM(?)) LIMIT 1",
-                    {P(n), P(except_id), P(lot_no)})
+  return db_
+      .scalar("SELECT 1 FROM " + Table(profile_, profile_.book.lots, firm_) +
+                  " WHERE `s_no` = ? AND `id` <> ? AND TRIM(`lot_no`) <> ''"
+                  " AND UPPER(TRIM(`lot_no`)) = UPPER(TRIM(?)) LIMIT 1",
+              {P(n), P(except_id), P(lot_no)})
       .has_value();
 }
 
 int ArrivalStore::lotCount(long long n) {
-  return db_.scalar("SELECT COUNT(*) FROM " + Table(profile_, profile_.book.lots, firm_) + " WHERE `s_no` = ?",
-                    {P(n)})
+  return db_.scalar("SELECT COUNT(*) FROM " + Table(profile_, profile_.book.lots, firm_) + " WHERE `s_no` = ?", {P(n)})
       .value_or("0")
       .toInt();
+}
+
+LotSums ArrivalStore::lotSums(long long n) {
+  const auto rs = db_.query("SELECT COUNT(*), COALESCE(SUM(`bag`), 0), COALESCE(SUM(`wt`), 0) FROM " +
+                                Table(profile_, profile_.book.lots, firm_) + " WHERE `s_no` = ?",
+                            {P(n)});
+  const auto r = rs.first();
+  return {static_cast<int>(r.decimal(size_t{0})), r.decimal(size_t{1}), r.decimal(size_t{2})};
 }
 
 void ArrivalStore::markSaleTypes(long long n, int pur_flag) {
@@ -485,9 +500,9 @@ void ArrivalStore::writeFarmerPercentages(const QString& code, double per1, doub
 
 std::optional<std::pair<double, double>> ArrivalStore::lineBagsAndWeight(long long n) {
   if (!profile_.book.lines) return std::nullopt;
-  const auto rs = db_.query("SELECT SUM(`bag`), SUM(`nwt`) FROM " + Table(profile_, *profile_.book.lines, firm_) +
-                                " WHERE `stk_no` = ?",
-                            {P(n)});
+  const auto rs = db_.query(
+      "SELECT SUM(`bag`), SUM(`nwt`) FROM " + Table(profile_, *profile_.book.lines, firm_) + " WHERE `stk_no` = ?",
+      {P(n)});
   if (rs.first().isNull(size_t{0})) return std::nullopt;
   return std::make_pair(rs.first().decimal(size_t{0}), rs.first().decimal(size_t{1}));
 }

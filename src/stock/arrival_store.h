@@ -89,6 +89,12 @@ struct LockedLot {
   int position = 0;
 };
 
+// The stored lots of an arrival counted and summed.
+struct LotSums {
+  int count = 0;
+  double bags = 0, weight = 0;
+};
+
 // The header and lot rows of the profile's book for one firm. Each method is one or a few
 // statements; the caller holds the transaction and the header lock where a method writes.
 class ArrivalStore {
@@ -139,6 +145,8 @@ class ArrivalStore {
   bool lotNumberTaken(long long n, const QString& lot_no, long long except_id);
   // the number of the arrival's stored lots
   int lotCount(long long n);
+  // the number of the arrival's stored lots and their bags and weight, in one statement
+  LotSums lotSums(long long n);
   // Marks the arrival's sale lines as purchase (1) or not (0).
   void markSaleTypes(long long n, int pur_flag);
   // The farmer's two percentages (intr_per1, intr_per2) from the client master, and their write.

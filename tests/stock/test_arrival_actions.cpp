@@ -28,9 +28,10 @@ class ArrivalActionsTest : public test::SessionDbTest<ArrivalActionsTest> {
   void SetUp() override {
     session->login.fin_year = "20182019";
     session->login.user_name = "RAVI";
-    c().exec("INSERT INTO tbl_client (code, name, client_group, intr_per1, intr_per2) VALUES "
-             "('F001', 'RAM LAL', 'C54', 0, 0), ('F002', 'SHYAM', 'C54', 4, 5), ('S001', 'SENDER ONE', 'C57', 0, 0), "
-             "('C001', 'COLD ONE', 'C58', 0, 0), ('T001', 'TRUCKS', 'C56', 0, 0), ('NO-SUB', 'NO SUB PARTY', 'C541', 0, 0)");
+    c().exec(
+        "INSERT INTO tbl_client (code, name, client_group, intr_per1, intr_per2) VALUES "
+        "('F001', 'RAM LAL', 'C54', 0, 0), ('F002', 'SHYAM', 'C54', 4, 5), ('S001', 'SENDER ONE', 'C57', 0, 0), "
+        "('C001', 'COLD ONE', 'C58', 0, 0), ('T001', 'TRUCKS', 'C56', 0, 0), ('NO-SUB', 'NO SUB PARTY', 'C541', 0, 0)");
   }
 
   // another user's connection to the same database
@@ -124,12 +125,15 @@ TEST_F(ArrivalActionsTest, ANewArrivalTakesItsLotsAndTheHeaderFollowsEachLot) {
   ASSERT_EQ(first.lots.size(), 1u);
   ASSERT_TRUE(first.header);
 
-  EXPECT_EQ(column("stock11", "CONCAT_WS(',', stk_no, `date`, g_ldgr, f_name, s_code, s_name, c_code, c_name, t_code, "
-                              "t_name, truck_no, gate_pass_no, f_date_r, mandi_tax, commision, multi_f, f_date_stamp, "
-                              "f_date_u)"),
-            "1,12/10/2018,F001,RAM LAL,S001,SENDER ONE,C001,COLD ONE,T001,TRUCKS,HR55 A 1234,GP9,first truck,1,0,0,0,0");
-  EXPECT_EQ(column("stock21", "CONCAT_WS(',', s_no, party, sub_code, unique_code, item, lot_no, bag, bal_qty, wt, "
-                              "packing, quality, comm_ret, truck_no)"),
+  EXPECT_EQ(
+      column("stock11",
+             "CONCAT_WS(',', stk_no, `date`, g_ldgr, f_name, s_code, s_name, c_code, c_name, t_code, "
+             "t_name, truck_no, gate_pass_no, f_date_r, mandi_tax, commision, multi_f, f_date_stamp, "
+             "f_date_u)"),
+      "1,12/10/2018,F001,RAM LAL,S001,SENDER ONE,C001,COLD ONE,T001,TRUCKS,HR55 A 1234,GP9,first truck,1,0,0,0,0");
+  EXPECT_EQ(column("stock21",
+                   "CONCAT_WS(',', s_no, party, sub_code, unique_code, item, lot_no, bag, bal_qty, wt, "
+                   "packing, quality, comm_ret, truck_no)"),
             "1,RAM LAL,NO-SUB,1-F001-POTATO-A1-50-2500-BAG-1,POTATO,A1,50.000,50.000,2500.000,BAG,A,1,HR55 A 1234");
   EXPECT_EQ(column("stock21", "CONCAT_WS(',', majuri, post, transport, agent_charge)"), "300.00,2.00,198.00,40.00");
   EXPECT_EQ(column("stock11", "CONCAT_WS(',', lot_no, item, tot_exp, net_sale)"), "50.000,POTATO,500.00,-500.00");
@@ -149,8 +153,9 @@ TEST_F(ArrivalActionsTest, ANewArrivalTakesItsLotsAndTheHeaderFollowsEachLot) {
 TEST_F(ArrivalActionsTest, TheSaveKeepsWhatOtherScreensWroteOnTheHeader) {
   arrival(4, {Lot("POTATO", "A1"), Lot("ONION", "A2")});
   // the sale screen and the ledger posting meanwhile
-  other().exec("UPDATE stock11 SET bag_sold = 40, gross_sale = 5000, stk_comp = 1, no_print = 2, date_r = '20/10/2018', "
-               "f_date = '77', f_date_stamp = '4100', date_stamp = '0', lot_ret = 3, date_u = '21/10/2018'");
+  other().exec(
+      "UPDATE stock11 SET bag_sold = 40, gross_sale = 5000, stk_comp = 1, no_print = 2, date_r = '20/10/2018', "
+      "f_date = '77', f_date_stamp = '4100', date_stamp = '0', lot_ret = 3, date_u = '21/10/2018'");
   HeaderInput h = Header(4, false);
   h.heads = ExpenseHeads{};
   h.heads.majuri = 700;
@@ -158,8 +163,9 @@ TEST_F(ArrivalActionsTest, TheSaveKeepsWhatOtherScreensWroteOnTheHeader) {
   h.truck_no = "UP16 Z 9";
   const ActionResult r = actions().saveArrival(h);
   ASSERT_TRUE(r.done()) << r.refused->text.toStdString();
-  EXPECT_EQ(column("stock11", "CONCAT_WS(',', bag_sold, gross_sale, stk_comp, no_print, date_r, f_date, f_date_stamp, "
-                              "date_stamp, lot_ret, date_u)"),
+  EXPECT_EQ(column("stock11",
+                   "CONCAT_WS(',', bag_sold, gross_sale, stk_comp, no_print, date_r, f_date, f_date_stamp, "
+                   "date_stamp, lot_ret, date_u)"),
             "40.000,5000.00,1,2,20/10/2018,77,4100,0,3.000,21/10/2018");
   EXPECT_EQ(column("stock11", "CONCAT_WS(',', truck_no, tot_exp, net_sale)"), "UP16 Z 9,753.25,4246.75");
   EXPECT_EQ(column("stock21", "majuri + bank_exp"), "753.25|0.00");
@@ -169,14 +175,16 @@ TEST_F(ArrivalActionsTest, TheSaveKeepsWhatOtherScreensWroteOnTheHeader) {
 
 TEST_F(ArrivalActionsTest, TheHeadsAreCountedOnceAndFollowSerialOneWhenItsLotGoes) {
   arrival(2, {Lot("POTATO", "A1"), Lot("ONION", "A2"), Lot("GARLIC", "A3")});
-  const QString heads = "SUM(majuri + post + sutli + bank_exp + transport + misc + advance + cold_bhada + cold_majuri + "
-                        "cold_truck_load + cold_truck_unload + interst + bardana)";
+  const QString heads =
+      "SUM(majuri + post + sutli + bank_exp + transport + misc + advance + cold_bhada + cold_majuri + "
+      "cold_truck_load + cold_truck_unload + interst + bardana)";
   EXPECT_EQ(number("SELECT " + heads + " FROM stock21 WHERE s_no = 2"), 500);
   EXPECT_EQ(number("SELECT tot_exp FROM stock11 WHERE stk_no = 2"), 500);
 
   const ActionResult r = actions().deleteLot(2, pick(2, 1));
   ASSERT_TRUE(r.done()) << r.refused->text.toStdString();
-  EXPECT_EQ(column("stock21", "CONCAT_WS(',', item, comm_ret, majuri, transport)"), "ONION,1,300.00,198.00|GARLIC,3,0.00,0.00");
+  EXPECT_EQ(column("stock21", "CONCAT_WS(',', item, comm_ret, majuri, transport)"),
+            "ONION,1,300.00,198.00|GARLIC,3,0.00,0.00");
   EXPECT_EQ(number("SELECT " + heads + " FROM stock21 WHERE s_no = 2"), 500);
   EXPECT_EQ(column("stock11", "CONCAT_WS(',', lot_no, item, tot_exp)"), "100.000,GARLIC,ONION,500.00");
   // a save afterwards writes the boxes onto the new serial-1 lot, never nowhere
@@ -201,8 +209,7 @@ TEST_F(ArrivalActionsTest, ChangingALotRelinksTheLinesOfThisArrivalOnly) {
   const ActionResult r = actions().updateLot(h, Lot("ONION", "B2", "30", "1500"), picked);
   ASSERT_TRUE(r.done()) << r.refused->text.toStdString();
   EXPECT_EQ(r.lot_code, "1-F001-ONION-B2-30-1500-BAG-2");
-  EXPECT_EQ(column("sale1", "CONCAT_WS(',', stk_no, unique_code)"),
-            "1,1-F001-ONION-B2-30-1500-BAG-2|2," + picked.code);
+  EXPECT_EQ(column("sale1", "CONCAT_WS(',', stk_no, unique_code)"), "1,1-F001-ONION-B2-30-1500-BAG-2|2," + picked.code);
   EXPECT_EQ(column("bikri1", "unique_code"), "1-F001-ONION-B2-30-1500-BAG-2");
   EXPECT_EQ(column("stock21", "CONCAT_WS(',', lot_no, bag, bal_qty, comm_ret)", "s_no = 1"),
             "A1,50.000,50.000,1|B2,30.000,25.000,2");
@@ -388,8 +395,9 @@ TEST_F(ArrivalActionsTest, TwoUsersAddingLotsToOneArrivalWaitForEachOther) {
   } joined{t};
   const bool waiting = QTest::qWaitFor(
       [&] {
-        return value("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() AND "
-                     "INFO LIKE '%stock11%FOR UPDATE%'") == "1";
+        return value(
+                   "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() AND "
+                   "INFO LIKE '%stock11%FOR UPDATE%'") == "1";
       },
       20000);
   // the other user's lot goes in while this one waits
@@ -411,8 +419,9 @@ TEST_F(ArrivalActionsTest, TwoUsersAddingLotsToOneArrivalWaitForEachOther) {
 
 TEST_F(ArrivalActionsTest, AFailingStatementUndoesTheWholeAction) {
   // a new arrival whose lot cannot be stored leaves no header either
-  other().exec("CREATE TRIGGER lot_fails BEFORE INSERT ON stock21 FOR EACH ROW "
-               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'lot refused'");
+  other().exec(
+      "CREATE TRIGGER lot_fails BEFORE INSERT ON stock21 FOR EACH ROW "
+      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'lot refused'");
   EXPECT_THROW(actions().addLot(Header(1, true), Lot("POTATO", "A1")), platform::DbError);
   expectNothingStored();
   other().exec("DROP TRIGGER lot_fails");
@@ -424,8 +433,9 @@ TEST_F(ArrivalActionsTest, AFailingStatementUndoesTheWholeAction) {
   const QString lines = column("sale1", "unique_code");
 
   // the header's write fails after the heads were written: the heads are as they were
-  other().exec("CREATE TRIGGER header_fails BEFORE UPDATE ON stock11 FOR EACH ROW "
-               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'header refused'");
+  other().exec(
+      "CREATE TRIGGER header_fails BEFORE UPDATE ON stock11 FOR EACH ROW "
+      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'header refused'");
   HeaderInput h = Header(1, false);
   h.heads.majuri = 999;
   h.truck_no = "OTHER";
@@ -434,8 +444,9 @@ TEST_F(ArrivalActionsTest, AFailingStatementUndoesTheWholeAction) {
   other().exec("DROP TRIGGER header_fails");
 
   // the lot's rewrite fails after its lines were relinked: the lines keep their code
-  other().exec("CREATE TRIGGER lot_update_fails BEFORE UPDATE ON stock21 FOR EACH ROW "
-               "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'lot refused'");
+  other().exec(
+      "CREATE TRIGGER lot_update_fails BEFORE UPDATE ON stock21 FOR EACH ROW "
+      "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'lot refused'");
   EXPECT_THROW(actions().updateLot(h, Lot("ONION", "B2"), pick(1, 2)), platform::DbError);
   other().exec("DROP TRIGGER lot_update_fails");
 
@@ -470,8 +481,10 @@ TEST_F(ArrivalActionsTest, OpeningAndSavingALotTakeAsManyStatementsWhateverTheSi
   EXPECT_EQ(open_small, open_big);
   EXPECT_LE(open_big, 8);
 
-  const long long add_small = test::StatementsOf(c(), [&] { ASSERT_TRUE(a.addLot(Header(1, false), Lot("GARLIC", "G1")).done()); });
-  const long long add_big = test::StatementsOf(c(), [&] { ASSERT_TRUE(a.addLot(Header(2, false), Lot("GARLIC", "G1")).done()); });
+  const long long add_small =
+      test::StatementsOf(c(), [&] { ASSERT_TRUE(a.addLot(Header(1, false), Lot("GARLIC", "G1")).done()); });
+  const long long add_big =
+      test::StatementsOf(c(), [&] { ASSERT_TRUE(a.addLot(Header(2, false), Lot("GARLIC", "G1")).done()); });
   EXPECT_EQ(add_small, add_big);
   EXPECT_LE(add_big, 16);
 }
@@ -530,8 +543,9 @@ TEST_F(ArrivalActionsTest, TheRatiosOfAnArrivalAreReplacedAsASet) {
 
   std::vector<RatioRow> rows{{"BAG", 2.5, 4, 0.1, 1}, {"  ", 7}, {"BOX", 1}};
   ASSERT_TRUE(actions().saveRatios(3, rows, 10, 20, true).done());
-  EXPECT_EQ(column("exp_ratio1", "CONCAT_WS(',', sno, name, majuri, trk_bag, trk_wt, bardana, post, sutli, "
-                                  "bardana_this_truck)"),
+  EXPECT_EQ(column("exp_ratio1",
+                   "CONCAT_WS(',', sno, name, majuri, trk_bag, trk_wt, bardana, post, sutli, "
+                   "bardana_this_truck)"),
             "0,BAG,9.000,0.000,0.000,0.000,0.00,0.00,0|3,BAG,2.500,4.000,0.100,1.000,10.00,20.00,1|"
             "3,BOX,1.000,0.000,0.000,0.000,10.00,20.00,1");
   EXPECT_EQ(actions().editRatios(3, false).size(), 2u);
@@ -554,6 +568,46 @@ TEST_F(ArrivalActionsTest, AStationIsAddedOnceAsTyped) {
   EXPECT_EQ(ArrivalLists(c(), p).stations(), (QStringList{"Agra", "Nashik Road"}));
 }
 
+TEST_F(ArrivalActionsTest, EachListIsReadOnItsOwn) {
+  // no sender at all: the lists after it are filled all the same
+  other().exec("DELETE FROM tbl_client WHERE client_group = 'C57'");
+  other().exec(
+      "INSERT INTO tbl_client (code, name, client_group) VALUES ('F000', 'ANIL', 'C54'), "
+      "('X1', 'OTHER SUB', 'C541'), ('B1', 'BUYER', 'J61')");
+  other().exec("INSERT INTO item (name, rate_type, wt_per_bag) VALUES ('POTATO', 2, 50), ('APPLE', 1, 0)");
+  ArrivalLists lists(c(), profile_);
+  const PartyLists parties = lists.parties();
+  const auto codes = [](const std::vector<platform::CodedItem>& items) {
+    QStringList out;
+    for (const auto& i : items) out << i.code + "=" + i.text;
+    return out;
+  };
+  EXPECT_EQ(codes(parties.header[0]), (QStringList{"F000=ANIL", "F001=RAM LAL", "F002=SHYAM"}));
+  EXPECT_TRUE(parties.header[1].empty());
+  EXPECT_EQ(codes(parties.header[2]), (QStringList{"C001=COLD ONE"}));
+  EXPECT_EQ(codes(parties.header[3]), (QStringList{"T001=TRUCKS"}));
+  EXPECT_EQ(codes(parties.sub_parties), (QStringList{"NO-SUB=NO SUB PARTY"}));
+  EXPECT_EQ(codes(lists.customers()), (QStringList{"B1=BUYER"}));
+  const auto items = lists.items();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1].name, "POTATO");
+  EXPECT_EQ(items[1].rate_type, 2);
+  EXPECT_EQ(items[1].wt_per_bag, 50);
+}
+
+TEST_F(ArrivalActionsTest, TextsLongerThanTheirColumnsAreCut) {
+  HeaderInput h = Header(1, true);
+  h.truck_no = QString(60, 'T');
+  h.remark = QString(300, 'r');
+  h.gate_pass = "O'Neil & sons";
+  LotInput l = Lot("POTATO", "A1");
+  l.quality = QString(120, 'q');
+  ASSERT_TRUE(actions().addLot(h, l).done());
+  EXPECT_EQ(column("stock11", "CONCAT_WS(',', LENGTH(truck_no), LENGTH(f_date_r), gate_pass_no)"),
+            "50,255,O'Neil & sons");
+  EXPECT_EQ(column("stock21", "CONCAT_WS(',', LENGTH(truck_no), LENGTH(quality))"), "50,100");
+}
+
 TEST_F(ArrivalActionsTest, TheArrivalCheckAndTheRecountsAgreeWithWhatTheScreenWrote) {
   session->login.is_admin = true;
   session->settings.setLive("stk_Exp_seperate", "1");
@@ -563,9 +617,10 @@ TEST_F(ArrivalActionsTest, TheArrivalCheckAndTheRecountsAgreeWithWhatTheScreenWr
   ASSERT_TRUE(actions().saveArrival(h).done());
   // the sale screen's lines on two lots and its totals on the header
   const auto l = lots(1);
-  other().exec("INSERT INTO sale1 (stk_no, unique_code, bag, amt, `date`) VALUES (1, ?, 40, 4000, '13/10/2018'), "
-               "(1, ?, 30, 2500, '14/10/2018')",
-               {P(l[0].code), P(l[1].code)});
+  other().exec(
+      "INSERT INTO sale1 (stk_no, unique_code, bag, amt, `date`) VALUES (1, ?, 40, 4000, '13/10/2018'), "
+      "(1, ?, 30, 2500, '14/10/2018')",
+      {P(l[0].code), P(l[1].code)});
   other().exec("UPDATE stock11 SET gross_sale = 6500, net_sale = 6500 - tot_exp");
 
   const auto check = [&] {
