@@ -20,6 +20,7 @@
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/staging.h"
+#include "stock/screens.h"
 
 namespace kv::app {
 
@@ -68,6 +69,7 @@ void RegisterScreens(core::Session& s, std::function<bool()> mainHidden) {
   RegisterConsoles(s, std::move(mainHidden));
   admin::RegisterScreens(s);
   masters::RegisterScreens(s);
+  stock::RegisterScreens(s);
 }
 
 QString PrepareDatabases(const core::InstallConfig& config, const QString& serverAddress, const QDate& today) {

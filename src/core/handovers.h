@@ -20,6 +20,13 @@ struct ArrivalOpening {
   QString qualityCaption;  // the caption of the quality box; empty: the screen's own ("Chamber" for cold stores)
 };
 
+// The daily entry screen (frm_daily) opened from an arrival to sell one of its lots.
+struct ArrivalSale {
+  long long stk_no = 0;  // the arrival's number
+  QString lot_key;       // the lot's code (unique_code), which its sale lines carry
+  QString packing;       // the lot's packing as shown on the arrival screen
+};
+
 // The small name lists the list master keeps.
 enum class ListKind { Item, Packing, Quality, Region, Crate };
 
