@@ -1,5 +1,9 @@
 #include "stock/arrival_form.h"
 
+#include "stock/arrival_sms_box.h"
+#include "sms/sms_panel.h"
+#include "stock/ratio_editor.h"
+
 #include <QFrame>
 #include <QKeyEvent>
 #include <QTimer>
@@ -78,6 +82,22 @@ void ArrivalForm::BuildControls() {
   sms_area = MakeAt<QFrame>(this, "sms_area", 120, 7320, 11800, 1900);
   setExitButton(Command5);
 
+  if (profile_.ratios == RatioEditorKind::Okay && profile_.book.ratios) {
+    ratio_editor = new RatioEditor(s_, profile_, *actions_, *this);
+    setRatioEditor([e = ratio_editor](long long n, bool refresh) { e->open(n, refresh); });
+    connect(ratio_editor, &RatioEditor::saved, this, [this](long long n, const std::vector<RatioRow>& rows) {
+      if (n == ArrivalNumber()) setRatios(rows);
+    });
+  }
+  sms_box = new ArrivalSmsBox(s_, profile_, *this, sms_area);
+  platform::SetGeometryTwips(sms_box, 0, 0, 5400, 1020);
+  platform::SetGeometryTwips(sms_box->smsframe, 12000, 6840, 4800, 2280);
+  platform::SetGeometryTwips(sms_box->smsframe->txtLog, 5640, 7320, 5200, 1900);  // beside the box
+  sms_box->setSource([this] {
+    return ArrivalSmsFigures{header.txt_s_no->text(), header.txt_tno->text(), header.txt_date->text(),
+                             state_.arrival_net_sale};
+  });
+
   for (QLineEdit* b : expenses.boxes()) b->setMaxLength(23);
   for (QLineEdit* b :
        {purchase.pur_gross, purchase.pur_truck, purchase.pur_majuri, purchase.pur_other, purchase.pur_net})
@@ -93,9 +113,9 @@ void ArrivalForm::BuildControls() {
     tabs.push_back(w);
   for (QLineEdit* b : expenses.boxes()) tabs.push_back(b);
   for (QWidget* w : purchase.chain()) tabs.push_back(w);
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{purchase.txt_per1, purchase.txt_per2, purchase.rounded, purchase.gcheck,
-                                       Command2, Command7, exp_but, mnuprint, Command6, sms_area, Command5})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           purchase.txt_per1, purchase.txt_per2, purchase.rounded, purchase.gcheck, Command2, Command7, exp_but,
+           mnuprint, Command6, sms_box->sms_check, sms_box->mbl_text, sms_box->Command11, Command5})
     tabs.push_back(w);
   platform::SetTabOrder(tabs);
 }
@@ -830,6 +850,7 @@ void ArrivalForm::grid_show_KeyDown(int key) {
 // ------------------------------------------------------------------ save
 
 void ArrivalForm::Command2_Click() {
+  if (ratio_editor) ratio_editor->clearEntry();
   s_.handover.last_arrival_date = header.txt_date->text();
   ActionResult result;
   if (!guard([&] { result = actions_->saveArrival(headerInput()); })) return;
@@ -840,10 +861,7 @@ void ArrivalForm::Command2_Click() {
   // the next arrival: the date, gate pass and tax boxes stay as they are
   header.txt_s_no->setEnabled(true);
   lot.showAdding(true);
-  ArrivalEditState next;
-  next.sms_bags = state_.sms_bags;  // the SMS sums stay from one arrival to the next
-  next.sms_weight = state_.sms_weight;
-  state_ = next;
+  state_ = ArrivalEditState{};  // the SMS box keeps its sums from one arrival to the next
   ClearLotFields();
   header.txt_remark->clear();
   header.txt_station->clear();

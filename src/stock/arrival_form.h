@@ -27,6 +27,9 @@ class QFrame;
 
 namespace kv::stock {
 
+class RatioEditor;
+class ArrivalSmsBox;
+
 class ArrivalForm : public core::Screen, public platform::Accepts<core::ArrivalOpening> {
   Q_OBJECT
  public:
@@ -59,6 +62,8 @@ class ArrivalForm : public core::Screen, public platform::Accepts<core::ArrivalO
   // The arrival SMS box (check box, mobile number, text, "Send SMS") is a panel of its own
   // that is built inside this frame (setSmsBox).
   QFrame* sms_area = nullptr;
+  RatioEditor* ratio_editor = nullptr;  // the expense ratio editor (profiles with ratios)
+  ArrivalSmsBox* sms_box = nullptr;     // the arrival SMS box, inside sms_area
 
   // ---- handlers (the names of the controls they serve)
   void Form_Load();

@@ -136,7 +136,6 @@ struct ArrivalEditState {
   std::optional<PickedLot> pick;
   QString current_unique_code;          // the code of the last lot added or changed
   double arrival_gross_sale = 0, arrival_net_sale = 0, header_tot_exp = 0;
-  double sms_bags = 0, sms_weight = 0;  // the last sums read for the SMS text (kept across arrivals)
   int next_lot_row = 1, item_rate_type = 0;
   std::vector<QString> lot_row_keys;    // the lot code of each grid row, row 1 first
 };

@@ -13,7 +13,10 @@
 #include "masters/new_code.h"
 #include "masters/party_pick.h"
 #include "masters/screens.h"
+#include "sms/sms_panel.h"
 #include "stock/arrival_screen_fixture.h"
+#include "stock/arrival_sms_box.h"
+#include "stock/ratio_editor.h"
 #include "support/come_back.h"
 
 using namespace kv;
@@ -636,6 +639,37 @@ TEST_F(StkArrivalTest, TheRightTakenAwayWhileOpenRefusesTheWrite) {
   EXPECT_EQ(Value("SELECT COUNT(*) FROM stock21"), "0");
   // the typed lot stays on the screen
   EXPECT_EQ(w->lot.txt_lno->text(), "A1");
+}
+
+}  // namespace
+
+namespace {
+
+// "Exp Sharing" opens the ratio editor on the arrival; its "Okay" stores the rates, which the
+// screen then uses for the lot boxes. The SMS box stands inside its frame on the Tab path.
+TEST_F(StkArrivalTest, ExpSharingEditsTheArrivalsRatesAndTheSmsBoxIsOnTheScreen) {
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  StoreArrival(w, {{"POTATO", "A1", "50", "2500"}});
+  ASSERT_NE(w->ratio_editor, nullptr);
+  QTest::mouseClick(w->exp_but, Qt::LeftButton);
+  ASSERT_TRUE(test::IsShown(w->ratio_editor));
+  EXPECT_EQ(w->ratio_editor->arrival(), 1);
+  int bag = -1;
+  for (int r = 1; r < w->ratio_editor->grid_chg->rows(); ++r)
+    if (w->ratio_editor->grid_chg->textMatrix(r, 1).trimmed() == "BAG") bag = r;
+  ASSERT_GT(bag, 0);
+  w->ratio_editor->grid_chg->setTextMatrix(bag, 2, "2.50");
+  ASSERT_TRUE(w->ratio_editor->Command3_Click()) << app->dialogs.texts().join(" | ");
+  EXPECT_FALSE(test::IsShown(w->ratio_editor));
+  EXPECT_EQ(Value("SELECT majuri FROM exp_ratio1 WHERE sno = 1 AND name = 'BAG'"), "2.500");
+  bool kept = false;
+  for (const stock::RatioRow& r : w->ratios()) kept = kept || (r.name.trimmed() == "BAG" && r.majuri == 2.5);
+  EXPECT_TRUE(kept);
+
+  ASSERT_NE(w->sms_box, nullptr);
+  EXPECT_EQ(w->sms_box->parentWidget(), w->sms_area);
+  EXPECT_FALSE(w->sms_box->smsframe->isVisible());
 }
 
 }  // namespace
