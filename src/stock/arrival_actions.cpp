@@ -237,7 +237,8 @@ ActionResult ArrivalActions::saveArrival(const HeaderInput& header) {
 std::vector<RatioRow> ArrivalActions::editRatios(long long n, bool refresh) {
   if (!profile_.book.ratios) return {};
   ExpenseRatioStore ratios(s_.db(), profile_, s_.firm.firm_no);
-  if (refresh) ratios.discard(n);
+  // a discard is a write: only for a user with the arrival right (the editor tells the others)
+  if (refresh && s_.may(core::Right::ArrivalEntry)) ratios.discard(n);
   std::vector<RatioRow> rows = ratios.load(n);
   if (!rows.empty()) return rows;
   for (const QString& packing : ArrivalLists(s_.db(), profile_).packings()) rows.push_back(RatioRow{packing});

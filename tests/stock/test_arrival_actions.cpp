@@ -549,6 +549,11 @@ TEST_F(ArrivalActionsTest, TheRatiosOfAnArrivalAreReplacedAsASet) {
             "0,BAG,9.000,0.000,0.000,0.000,0.00,0.00,0|3,BAG,2.500,4.000,0.100,1.000,10.00,20.00,1|"
             "3,BOX,1.000,0.000,0.000,0.000,10.00,20.00,1");
   EXPECT_EQ(actions().editRatios(3, false).size(), 2u);
+  // a user without the arrival right discards nothing with a refresh
+  session->login.user_rights = core::UserRights{};
+  actions().editRatios(3, true);
+  EXPECT_EQ(value("SELECT COUNT(*) FROM exp_ratio1 WHERE sno = 3"), "2");
+  session->login.user_rights.reset();
   // a refresh discards the arrival's rows at once; the firm's default set stays
   EXPECT_EQ(actions().editRatios(3, true).size(), 2u);
   EXPECT_EQ(column("exp_ratio1", "sno"), "0");
