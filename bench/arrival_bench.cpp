@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
       const stock::ActionResult r = actions.addLot(Header(n, false), Lot(++next));
       if (!r.done()) throw std::runtime_error("the lot was refused: " + r.refused->text.toStdString());
     });
-    const Timing saveBare = Time([&] {
+    // the bare writes of a lot: the header locked, the lot inserted, the header's count raised
+    const auto bareLotWrites = [&] {
       platform::Transaction t(c);
       c.query("SELECT id FROM stock11 WHERE stk_no = ? ORDER BY id LIMIT 1 FOR UPDATE", {P(n)});
       platform::InsertRow(c, "stock21",
@@ -135,23 +136,12 @@ int main(int argc, char** argv) {
                            {"comm_ret", P(99)}});
       c.exec("UPDATE stock11 SET lot_no = lot_no + 40 WHERE stk_no = ? ORDER BY id LIMIT 1", {P(n)});
       t.commit();
-    });
+    };
+    const Timing saveBare = Time([&] { bareLotWrites(); });
     Report("save a lot (on 50 lots)", save, saveBare);
     // the action also reads the arrival back for the screen's grid
     const Timing saveBareRead = Time([&] {
-      {
-        platform::Transaction t(c);
-        c.query("SELECT id FROM stock11 WHERE stk_no = ? ORDER BY id LIMIT 1 FOR UPDATE", {P(n)});
-        platform::InsertRow(c, "stock21",
-                            {{"s_no", P(n)},
-                             {"unique_code", P("BARE")},
-                             {"item", P("POTATO")},
-                             {"bag", P(40.0)},
-                             {"wt", P(2000.0)},
-                             {"comm_ret", P(99)}});
-        c.exec("UPDATE stock11 SET lot_no = lot_no + 40 WHERE stk_no = ? ORDER BY id LIMIT 1", {P(n)});
-        t.commit();
-      }
+      bareLotWrites();
       c.query("SELECT * FROM stock11 WHERE stk_no = ? ORDER BY id LIMIT 1", {P(n)});
       c.query("SELECT * FROM stock21 WHERE s_no = ? ORDER BY id", {P(n)});
     });
