@@ -117,7 +117,7 @@ ActionResult ArrivalActions::addLot(const HeaderInput& header, const LotInput& l
     if (auto r = StoredHeaderRefusal(*existing)) return Refused(*r);
   }
   // the stored lots as one row of their sums: the totals need no more
-  const LotSums sums = existing ? store.lotSums(n) : LotSums{};
+  const LotSums sums = existing ? store.lotSums(n, lot.lot_no) : LotSums{};
   LotRow stored;
   stored.bag = sums.bags;
   stored.wt = sums.weight;
@@ -127,8 +127,7 @@ ActionResult ArrivalActions::addLot(const HeaderInput& header, const LotInput& l
   const QString code = LotCode(QString::number(n), lot.party_code, lot.item, lot.lot_no, lot.bags_text, lot.weight_text,
                                lot.packing, serial);
   if (auto r = LotCodeRefusal(code, profile_.lot_code_width)) return Refused(*r);
-  if (existing && store.lotNumberTaken(n, lot.lot_no, 0))
-    return Refused(MessageFor(ArrivalMessage::DuplicateLotNumber));
+  if (sums.lot_no_taken) return Refused(MessageFor(ArrivalMessage::DuplicateLotNumber));
 
   HeaderInput h = header;
   h.stk_no = n;
@@ -234,15 +233,16 @@ ActionResult ArrivalActions::saveArrival(const HeaderInput& header) {
   return finish(store, ActionResult{}, n, {});
 }
 
-std::vector<RatioRow> ArrivalActions::editRatios(long long n, bool refresh) {
+ArrivalActions::RatioEdit ArrivalActions::editRatios(long long n, bool refresh) {
   if (!profile_.book.ratios) return {};
   ExpenseRatioStore ratios(s_.db(), profile_, s_.firm.firm_no);
   // a discard is a write: only for a user with the arrival right (the editor tells the others)
   if (refresh && s_.may(core::Right::ArrivalEntry)) ratios.discard(n);
-  std::vector<RatioRow> rows = ratios.load(n);
-  if (!rows.empty()) return rows;
-  for (const QString& packing : ArrivalLists(s_.db(), profile_).packings()) rows.push_back(RatioRow{packing});
-  return rows;
+  RatioEdit edit{ratios.load(n), true};
+  if (!edit.rows.empty()) return edit;
+  edit.stored = false;
+  for (const QString& packing : ArrivalLists(s_.db(), profile_).packings()) edit.rows.push_back(RatioRow{packing});
+  return edit;
 }
 
 ActionResult ArrivalActions::saveRatios(long long n, const std::vector<RatioRow>& rows, double post, double sutli,

@@ -377,29 +377,13 @@ void ArrivalStore::deriveHeader(long long n) {
            {P(bags), P(ItemList(items)), P(tot_exp), P(tot_exp), P(n)});
 }
 
-LotRow ArrivalStore::insertLot(long long n, const LotInput& in, int serial, const QString& code,
-                               const QString& truck_no) {
+void ArrivalStore::insertLot(long long n, const LotInput& in, int serial, const QString& code,
+                             const QString& truck_no) {
   ColumnValues v = LotColumns(in, serial, code, truck_no);
   v.insert(v.begin(), {"s_no", P(n)});
   v.push_back({"sub_code", P(profile_.sub_code)});
   v.push_back({"bal_qty", P(platform::VbVal(in.bags_text))});
   platform::InsertRow(db_, profile_.book.table(profile_.book.lots, firm_), v);
-  LotRow row;
-  row.id = db_.lastInsertId();
-  row.serial = serial;
-  row.party = in.party;
-  row.sub_code = profile_.sub_code;
-  row.code = code;
-  row.item = in.item;
-  row.lot_no = in.lot_no;
-  row.packing = in.packing;
-  row.quality = in.quality;
-  row.crate_type = in.crate_type;
-  row.bag = platform::VbVal(in.bags_text);
-  row.wt = platform::VbVal(in.weight_text);
-  row.pur_rate = in.pur_rate;
-  row.pur_amt = in.pur_amt;
-  return row;
 }
 
 bool ArrivalStore::updateLot(long long n, const PickedLot& picked, const LotInput& in, int serial, const QString& code,
@@ -474,12 +458,14 @@ int ArrivalStore::lotCount(long long n) {
       .toInt();
 }
 
-LotSums ArrivalStore::lotSums(long long n) {
-  const auto rs = db_.query("SELECT COUNT(*), COALESCE(SUM(`bag`), 0), COALESCE(SUM(`wt`), 0) FROM " +
+LotSums ArrivalStore::lotSums(long long n, const QString& lot_no) {
+  const auto rs = db_.query("SELECT COUNT(*), COALESCE(SUM(`bag`), 0), COALESCE(SUM(`wt`), 0),"
+                            " COALESCE(MAX(TRIM(`lot_no`) <> '' AND UPPER(TRIM(`lot_no`)) = UPPER(TRIM(?))), 0) FROM " +
                                 Table(profile_, profile_.book.lots, firm_) + " WHERE `s_no` = ?",
-                            {P(n)});
+                            {P(lot_no), P(n)});
   const auto r = rs.first();
-  return {static_cast<int>(r.decimal(size_t{0})), r.decimal(size_t{1}), r.decimal(size_t{2})};
+  return {static_cast<int>(r.decimal(size_t{0})), r.decimal(size_t{1}), r.decimal(size_t{2}),
+          r.decimal(size_t{3}) != 0};
 }
 
 void ArrivalStore::markSaleTypes(long long n, int pur_flag) {

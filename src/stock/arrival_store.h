@@ -93,6 +93,7 @@ struct LockedLot {
 struct LotSums {
   int count = 0;
   double bags = 0, weight = 0;
+  bool lot_no_taken = false;  // a stored lot already carries the lot number asked about
 };
 
 // The header and lot rows of the profile's book for one firm. Each method is one or a few
@@ -125,7 +126,7 @@ class ArrivalStore {
   std::optional<LockedLot> lockLot(long long n, long long id);
   // Inserts a lot (bal_qty = bags) with its serial, code and the header's truck number; its
   // heads are zero (writeHeads puts the arrival's onto the serial-1 lot).
-  LotRow insertLot(long long n, const LotInput& in, int serial, const QString& code, const QString& truck_no);
+  void insertLot(long long n, const LotInput& in, int serial, const QString& code, const QString& truck_no);
   // Rewrites the picked lot (by id and arrival number) with serial, code and truck number,
   // bal_qty = bags - sold; its heads are left as they are. False when the lot is gone.
   bool updateLot(long long n, const PickedLot& picked, const LotInput& in, int serial, const QString& code,
@@ -145,8 +146,9 @@ class ArrivalStore {
   bool lotNumberTaken(long long n, const QString& lot_no, long long except_id);
   // the number of the arrival's stored lots
   int lotCount(long long n);
-  // the number of the arrival's stored lots and their bags and weight, in one statement
-  LotSums lotSums(long long n);
+  // the number of the arrival's stored lots and their bags and weight, and whether one of them
+  // carries lot_no (blank or trimmed case-blind as in lotNumberTaken), in one statement
+  LotSums lotSums(long long n, const QString& lot_no = {});
   // Marks the arrival's sale lines as purchase (1) or not (0).
   void markSaleTypes(long long n, int pur_flag);
   // The farmer's two percentages (intr_per1, intr_per2) from the client master, and their write.
@@ -195,7 +197,11 @@ class ArrivalActions {
 
   // the expense ratio editor: the rows to edit (refresh: the arrival's rows discarded first;
   // none stored: the packings with empty rates), and their save
-  std::vector<RatioRow> editRatios(long long n, bool refresh);
+  struct RatioEdit {
+    std::vector<RatioRow> rows;
+    bool stored = false;  // the rows are the arrival's saved set, not the packing list
+  };
+  RatioEdit editRatios(long long n, bool refresh);
   ActionResult saveRatios(long long n, const std::vector<RatioRow>& rows, double post, double sutli, bool this_truck);
 
  private:

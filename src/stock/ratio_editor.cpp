@@ -76,16 +76,14 @@ bool RatioEditor::open(long long stk_no, bool discard_first) {
     s_.dialogs.message(r.text, r.title, r.icon);
     return false;
   }
-  std::vector<RatioRow> rows;
-  if (!core::Guarded(s_.dialogs, kContext, [&] { rows = actions_.editRatios(stk_no, discard_first); })) return false;
+  ArrivalActions::RatioEdit edit;
+  if (!core::Guarded(s_.dialogs, kContext, [&] { edit = actions_.editRatios(stk_no, discard_first); })) return false;
   clearEntry();
   stk_no_ = stk_no;
-  // the packing list comes with every rate empty; a saved set carries figures of its own
-  const bool saved = std::any_of(rows.begin(), rows.end(), [](const RatioRow& r) { return r != RatioRow{r.name}; });
-  if (saved) {
-    EditBardanaRatios(rows);
+  if (edit.stored) {
+    EditBardanaRatios(edit.rows);
   } else {
-    FillPackingRatioGrid(rows);
+    FillPackingRatioGrid(edit.rows);
   }
   show();
   raise();

@@ -536,7 +536,9 @@ TEST_F(ArrivalActionsTest, TheRatiosOfAnArrivalAreReplacedAsASet) {
   other().exec("INSERT INTO packing (name) VALUES ('BAG'), ('BOX')");
   other().exec("INSERT INTO exp_ratio1 (sno, name, majuri) VALUES (0, 'BAG', 9), (3, 'OLD', 1)");
   // none stored: the packings with empty rates
-  const std::vector<RatioRow> fresh = actions().editRatios(5, false);
+  const auto edit = actions().editRatios(5, false);
+  EXPECT_FALSE(edit.stored);
+  const std::vector<RatioRow>& fresh = edit.rows;
   ASSERT_EQ(fresh.size(), 2u);
   EXPECT_EQ(fresh[0], RatioRow{"BAG"});
   EXPECT_EQ(fresh[1], RatioRow{"BOX"});
@@ -548,15 +550,21 @@ TEST_F(ArrivalActionsTest, TheRatiosOfAnArrivalAreReplacedAsASet) {
                    "bardana_this_truck)"),
             "0,BAG,9.000,0.000,0.000,0.000,0.00,0.00,0|3,BAG,2.500,4.000,0.100,1.000,10.00,20.00,1|"
             "3,BOX,1.000,0.000,0.000,0.000,10.00,20.00,1");
-  EXPECT_EQ(actions().editRatios(3, false).size(), 2u);
+  EXPECT_EQ(actions().editRatios(3, false).rows.size(), 2u);
+  EXPECT_TRUE(actions().editRatios(3, false).stored);
+  // a saved set of empty rates is still the arrival's own, not the packing list
+  ASSERT_TRUE(actions().saveRatios(4, {RatioRow{"BOX"}}, 0, 0, false).done());
+  const auto zero = actions().editRatios(4, false);
+  EXPECT_TRUE(zero.stored);
+  EXPECT_EQ(zero.rows, (std::vector<RatioRow>{RatioRow{"BOX"}}));
   // a user without the arrival right discards nothing with a refresh
   session->login.user_rights = core::UserRights{};
   actions().editRatios(3, true);
   EXPECT_EQ(value("SELECT COUNT(*) FROM exp_ratio1 WHERE sno = 3"), "2");
   session->login.user_rights.reset();
   // a refresh discards the arrival's rows at once; the firm's default set stays
-  EXPECT_EQ(actions().editRatios(3, true).size(), 2u);
-  EXPECT_EQ(column("exp_ratio1", "sno"), "0");
+  EXPECT_EQ(actions().editRatios(3, true).rows.size(), 2u);
+  EXPECT_EQ(column("exp_ratio1", "sno"), "0|4");
 }
 
 TEST_F(ArrivalActionsTest, AStationIsAddedOnceAsTyped) {

@@ -154,6 +154,15 @@ TEST_F(RatioEditorTest, OpensFromTheSavedRatesInPackingOrderAndKeepsTheirColdRen
   EXPECT_EQ(Stored(9), (QStringList{"BAG|2.5|4|0|1.5|15|4|1|0", "KATTA|3.25|0|0.25|0|15|4|1|70"}));
 }
 
+TEST_F(RatioEditorTest, ASavedSetOfEmptyRatesOpensAsSavedWithItsOwnPackings) {
+  Packings({"BAG", "KATTA"});
+  c().exec("INSERT INTO exp_ratio1 (sno, name) VALUES (9, 'KATTA')");
+  ASSERT_TRUE(editor->open(9, false));
+  EXPECT_TRUE(editor->fromSavedRates());
+  EXPECT_EQ(editor->grid_chg->rows(), 2);
+  EXPECT_EQ(GridRow(editor->grid_chg, 1, 2), (QStringList{"1", "KATTA"}));
+}
+
 TEST_F(RatioEditorTest, DiscardingOnOpeningDeletesTheSavedRatesAtOnce) {
   Packings({"BAG"});
   c().exec("INSERT INTO exp_ratio1 (sno, name, majuri) VALUES (9, 'BAG', 2.5), (10, 'BAG', 1)");
