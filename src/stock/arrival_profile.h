@@ -89,7 +89,7 @@ struct PurchaseNetRule {
 struct SmsPolicy {
   QString panel_screen = "stk_arrival";  // the SMS panel's screen name
   enum class Number { Typed } number = Number::Typed;
-  enum class Totals { Lines, Lots } totals = Totals::Lines;  // bags and weight from the sale lines
+  enum class Totals { Lines, Lots } totals = Totals::Lines;  // bags and weight of the sale lines or of the lots
 };
 
 struct ArrivalProfile {

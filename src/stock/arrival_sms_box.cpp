@@ -41,10 +41,16 @@ void ArrivalSmsBox::sms_check_Click() {
   const long long n = source_().stk_no_text.trimmed().toLongLong(&numeric);
   if (!numeric) return;  // no arrival has lines under such a number
   std::optional<std::pair<double, double>> sums;
-  if (!core::Guarded(s_.dialogs, "Arrival SMS",
-                     [&] { sums = ArrivalStore(s_.db(), profile_, s_.firm.firm_no).lineBagsAndWeight(n); }))
+  if (!core::Guarded(s_.dialogs, "Arrival SMS", [&] {
+        ArrivalStore store(s_.db(), profile_, s_.firm.firm_no);
+        if (profile_.sms.totals == SmsPolicy::Totals::Lines) {
+          sums = store.lineBagsAndWeight(n);
+        } else if (const LotSums lots = store.lotSums(n); lots.count > 0) {
+          sums = std::pair{lots.bags, lots.weight};
+        }
+      }))
     return;
-  if (!sums) return;  // no lines: the figures of the last click stay
+  if (!sums) return;  // nothing counted: the figures of the last click stay
   bags_ = sums->first;
   weight_ = sums->second;
 }

@@ -102,6 +102,18 @@ TEST_F(ArrivalSmsTest, TheLineTotalsStayUntilTheBoxIsClickedForAnArrivalWithLine
   EXPECT_EQ(box->bags(), 99);
 }
 
+TEST_F(ArrivalSmsTest, AProfileCountingLotsTakesTheLotsBagsAndWeight) {
+  profile.sms.totals = SmsPolicy::Totals::Lots;
+  c().exec("INSERT INTO stock21 (s_no, lot_no, bag, wt) VALUES (12, 'A', 40, 2000), (12, 'B', 2.5, 125.25)");
+  test::Click(box->sms_check);
+  EXPECT_EQ(box->bags(), 42.5);
+  EXPECT_EQ(box->weight(), 2125.25);
+  // arrival 14 has sale lines but no lots: the figures stay
+  figures.stk_no_text = "14";
+  test::Click(box->sms_check);
+  EXPECT_EQ(box->bags(), 42.5);
+}
+
 TEST_F(ArrivalSmsTest, OneQuestionSendsAShortTextWholeAndALongOneInTwo) {
   // the message's length is set by the firm's name
   test::Type(box->mbl_text, "9876543210");
