@@ -255,7 +255,7 @@ ActionResult ArrivalActions::saveRatios(long long n, const std::vector<RatioRow>
 }
 
 void ArrivalActions::writeArrivalHeads(ArrivalStore& store, long long n, const ExpenseHeads& heads) {
-  if (profile_.single_holder != ExpenseHolder::SerialOneLot) return;
+  // the arrival's heads live on its serial-1 lot; the other lots carry none
   if (store.writeHeads(n, heads) > 0) return;
   // an arrival whose serial-1 lot went missing: its first lot takes the heads
   store.keepSerialOne(n);

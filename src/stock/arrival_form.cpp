@@ -513,7 +513,7 @@ void ArrivalForm::FillLotStockGrid(const std::vector<LotRow>& lots) {
   if (!lots.empty()) {
     platform::BandGridRows(*g, 0, 0);
     g->setRow(1);
-    if (profile_.single_holder == ExpenseHolder::SerialOneLot) expenses.setFromCells(rows.front());
+    expenses.setFromCells(rows.front());  // the heads are the first lot's
   }
   state_.next_lot_row = static_cast<int>(lots.size()) + 1;
   CalcLotGridTotals();

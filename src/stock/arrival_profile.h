@@ -25,32 +25,12 @@ struct StockBook {
 
 // How a panel takes part in a screen.
 enum class PanelState {
-  Live,       // shown, edited, loaded and saved
-  StateOnly,  // loaded and saved, no control on the screen
-  Absent,     // neither shown nor written
+  Live,    // shown and used
+  Absent,  // not on the screen
 };
-
-// A stored party code that is no longer in its list when an arrival is loaded.
-enum class UnlistedStoredCode {
-  KeepStored,     // the stored code and name are written back
-  RequireChoice,  // the list is left without a choice: the save asks for one
-  RefuseLoad,     // the arrival is not loaded
-};
-
-// Which lot carries the arrival's expense heads.
-enum class ExpenseHolder {
-  SerialOneLot,  // the lot of serial 1 (comm_ret = 1); the others carry zero
-  PerLot,        // each lot its own heads
-};
-
-// What identifies a lot to its sale lines.
-enum class LotKey { LotCode };
 
 // The expense ratio editor of the screen.
 enum class RatioEditorKind { None, Okay };
-
-// How the sale lines of an arrival are found.
-enum class LineSelector { ByArrivalNumber };
 
 // The warnings the load of a stored arrival gives, in the order given.
 enum class LoadWarning {
@@ -72,15 +52,11 @@ struct HeaderParty {
 struct HeaderWritePolicy {
   bool farmer_percentages = true;            // the farmer's intr_per1/2 follow the percentage boxes
   bool percentages_only_on_purchase = true;  // ... and only when Purchase is ticked
-  bool remark_cleared_by_save_only = true;   // the remark box is emptied by "&Save", not by lot actions
-  enum class DateAfterSave { Keep, Today } date_after_save = DateAfterSave::Keep;
   int multi_f = 0;                           // the multi_f written on every header save
-  bool f_date_u_only_with_lot = true;        // f_date_u is written by lot actions only
 };
 
 // How the purchase net is figured.
 struct PurchaseNetRule {
-  enum class PercentSource { Farmer } percents = PercentSource::Farmer;  // where the two % come from
   bool add_expense_boxes_in_edition = true;  // the edition that adds the expense boxes to the net does so
   bool rounding = true;                      // "Rounded" rounds the net to whole rupees
 };
@@ -88,7 +64,6 @@ struct PurchaseNetRule {
 // The arrival SMS.
 struct SmsPolicy {
   QString panel_screen = "stk_arrival";  // the SMS panel's screen name
-  enum class Number { Typed } number = Number::Typed;
   enum class Totals { Lines, Lots } totals = Totals::Lines;  // bags and weight of the sale lines or of the lots
 };
 
@@ -101,17 +76,11 @@ struct ArrivalProfile {
   QString sub_group = "C541";          // the sub-party list's group
   QString sub_code = "NO-SUB";         // the sub_code every lot is written with
   QString customer_group = "J61";      // customers
-  UnlistedStoredCode unlisted = UnlistedStoredCode::RequireChoice;
-  LotKey lot_key = LotKey::LotCode;
   std::optional<int> lot_code_width = 50;  // longest lot code the sale lines can carry; none: no limit
-  ExpenseHolder single_holder = ExpenseHolder::SerialOneLot;
   HeaderWritePolicy header;
   PurchaseNetRule purchase;
   RatioEditorKind ratios = RatioEditorKind::Okay;
-  LineSelector lines_by = LineSelector::ByArrivalNumber;
-  PanelState sell_handover = PanelState::Live, sale_statement = PanelState::Live,
-             purchase_panel = PanelState::Live, tax = PanelState::Live, agent_charge = PanelState::Live,
-             refresh = PanelState::Live, statement_print = PanelState::Live;
+  PanelState sell_handover = PanelState::Live, statement_print = PanelState::Live;
   QString bill_report = "sp";           // "Print Bill"
   QString statement_report = "spstat";  // "Print Statement"
   SmsPolicy sms;
