@@ -160,8 +160,8 @@ void ArrivalForm::DeclareFlow() {
     return true;
   });
   // The lot number is checked on leaving its box, unless the focus went to a lot button: the add
-  // and the update check it themselves (a click or a mnemonic runs them before this rule could),
-  // and the others empty the box (nothing to tell afterwards).
+  // and the update check it themselves (a click runs them before this rule could, a mnemonic
+  // without leaving the box), and the others empty the box (nothing to tell afterwards).
   flow()
       .on(lot.txt_lno)
       .onLeave([this] {

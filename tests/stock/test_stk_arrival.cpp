@@ -211,8 +211,9 @@ TEST_F(StkArrivalTest, AddItemIsYellowWithTheFocusAndLightBlueOnceLeft) {
   EXPECT_EQ(face(), blue);
 }
 
-// A click or the mnemonic of a lot button reaches it before the lot number box's leave rule: the
-// add and the update check the number themselves, and the rule says nothing afterwards.
+// A click on a lot button reaches it before the lot number box's leave rule (its mnemonic without
+// leaving the box): the add and the update check the number themselves, and the rule says nothing
+// afterwards.
 TEST_F(StkArrivalTest, ClickingAddItemFromTheLotNumberBoxAddsOnceWithoutAWord) {
   stk_arrival* w = Open();
   ASSERT_NE(w, nullptr);
@@ -850,7 +851,7 @@ TEST_F(StkArrivalTest, AddAndSellHandsNothingOverWhenTheAddIsRefused) {
   app->dialogs.shown.clear();
   struct Case {
     QString lot_no, message;
-    bool by_key;  // Alt+E from the lot number box, else a call of the button's handler
+    bool by_key;  // Alt+E in the lot number box (the box is never left), else the button's handler
   } const cases[] = {{"", "Lot No Cant be Blank", false},
                      {"a1 ", "Lot No Already Exist", false},
                      {"", "Lot No Cant be Blank", true},
