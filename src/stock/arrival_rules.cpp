@@ -154,12 +154,15 @@ NumberDecision DecideNumber(const QString& typed, long long max_stored) {
   return NumberDecision::Stored;
 }
 
+bool LotTyped(const LotInput& lot) {
+  return !lot.party.trimmed().isEmpty() && !lot.item.trimmed().isEmpty() &&
+         !(lot.bags_text.trimmed().isEmpty() && lot.weight_text.trimmed().isEmpty());
+}
+
 std::optional<Refusal> LotRefusal(LotAction action, const HeaderInput& header, const LotInput& lot, bool multi_party) {
   using F = Refusal::Focus;
   if (action == LotAction::Add) {
-    if (lot.party.trimmed().isEmpty() || lot.item.trimmed().isEmpty() ||
-        (lot.bags_text.trimmed().isEmpty() && lot.weight_text.trimmed().isEmpty()))
-      return Refusal{};
+    if (!LotTyped(lot)) return Refusal{};
   } else if (!multi_party && !(header.farmer && header.farmer->chosen())) {
     return Refuse("Please Select Main Farmer Name", {}, Icon::None, F::Parties);
   }
