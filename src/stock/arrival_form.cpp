@@ -402,7 +402,8 @@ void ArrivalForm::ClearCarriedValues() {
 }
 
 void ArrivalForm::txt_s_no_LostFocus() {
-  if (loading_ || closing()) return;
+  // a number already taken (the box locks once its number is loaded) is not read again
+  if (loading_ || closing() || !header.txt_s_no->isEnabled()) return;
   loading_ = true;
   struct Done {
     bool& flag;
@@ -791,7 +792,15 @@ void ArrivalForm::ClearLotFields() {
     lot.cmb_sym->setFocus(Qt::OtherFocusReason);
 }
 
+bool ArrivalForm::SettleNumber() {
+  if (!header.txt_s_no->isEnabled()) return true;
+  txt_s_no_LostFocus();
+  return !header.txt_s_no->isEnabled();
+}
+
 bool ArrivalForm::Command1_Click() {
+  // a button reached by its key while the number box still has the focus: its number first
+  if (!SettleNumber()) return false;
   state_.lot_in_edit = false;
   const LotInput in = lotInput();
   if (LotTyped(in)) {
@@ -887,6 +896,7 @@ void ArrivalForm::grid_show_KeyDown(int key) {
 // ------------------------------------------------------------------ save
 
 void ArrivalForm::Command2_Click() {
+  if (!SettleNumber()) return;
   if (ratio_editor) ratio_editor->clearEntry();
   s_.handover.last_arrival_date = header.txt_date->text();
   ActionResult result;

@@ -67,6 +67,9 @@ class ArrivalForm : public core::Screen, public platform::Accepts<core::ArrivalO
 
   // ---- handlers (the names of the controls they serve)
   void Form_Load();
+  // Loads the number typed in the number box when it was not left yet; false when the
+  // number was refused (the box keeps the focus).
+  bool SettleNumber();
   void txt_s_no_LostFocus();
   bool Command1_Click();  // "&Add Item": true when the lot was added
   void cmd_update_Click();

@@ -136,6 +136,7 @@ LotInput LotEntryPanel::input() const {
   in.party_code = platform::CurrentCode(cmb_prty);
   in.item = cmb_sym->currentText();
   in.lot_no = txt_lno->text();
+  in.lot_no_required = !txt_lno->isHidden();
   in.bags_text = txt_qty->text();
   in.weight_text = txt_wt->text();
   in.packing = cmb_pkg->currentText();

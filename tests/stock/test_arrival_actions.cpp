@@ -304,6 +304,8 @@ TEST_F(ArrivalActionsTest, RefusedActionsWriteNothing) {
       {"an impossible date", [](HeaderInput& h, LotInput&) { h.date = "31/02/2018"; }, "Please Enter Proper Date"},
       {"no bags and no weight", [](HeaderInput&, LotInput& l) { l.bags_text = "0", l.weight_text = "0"; },
        "There is Nothing to Save"},
+      {"a blank lot number while its box is shown", [](HeaderInput&, LotInput& l) { l.lot_no = "  "; },
+       "Lot No Cant be Blank"},
       {"a lot code of 51 characters",
        [](HeaderInput&, LotInput& l) { l.item = QString(51 - QString("1-F001--A1-50-2500-BAG-1").size(), 'X'); },
        {}},
@@ -320,6 +322,13 @@ TEST_F(ArrivalActionsTest, RefusedActionsWriteNothing) {
       EXPECT_EQ(r.refused->text, k.text) << k.what;
     expectNothingStored();
   }
+  // with the lot number box hidden, lots go without a number
+  LotInput unnumbered = Lot("GARLIC", "");
+  unnumbered.lot_no_required = false;
+  ASSERT_TRUE(actions().addLot(Header(1, true), unnumbered).done());
+  other().exec("DELETE FROM stock21");
+  other().exec("DELETE FROM stock11");
+
   // 50 characters are taken
   LotInput fifty = Lot(QString(50 - QString("1-F001--A1-50-2500-BAG-1").size(), 'X'), "A1");
   const ActionResult r = actions().addLot(Header(1, true), fifty);

@@ -880,6 +880,28 @@ TEST_F(StkArrivalTest, AddAndSellHandsNothingOverWhenTheAddIsRefused) {
   }
 }
 
+TEST_F(StkArrivalTest, AButtonReachedByItsKeyFromTheNumberBoxTakesTheTypedNumberFirst) {
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  StoreArrival(w, {{"POTATO", "A1", "50", "2500"}});
+  w->Command2_Click();  // saved: the next arrival is proposed
+  ASSERT_TRUE(w->header.txt_s_no->isEnabled());
+  app->dialogs.shown.clear();
+  // the number of the stored arrival typed, and Alt+A pressed without leaving the box
+  TypeLot(w, "ONION", "B1", "7", "350");
+  Focus(w->header.txt_s_no);
+  w->header.txt_s_no->setText("1");
+  QSignalSpy clicked(w->lot.Command1, &QPushButton::clicked);
+  test::KeyClick(Qt::Key_A, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clicked.size() == 1; }));
+  QApplication::processEvents();
+  // the lot joins arrival 1: no second arrival, no word of another user
+  EXPECT_EQ(app->dialogs.texts(), QStringList{});
+  EXPECT_EQ(Value("SELECT GROUP_CONCAT(CONCAT(s_no, ':', lot_no) ORDER BY id) FROM stock21"), "1:A1,1:B1");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM stock11"), "1");
+  EXPECT_EQ(w->lot.grid_show->rows(), 3);
+}
+
 TEST_F(StkArrivalTest, WithoutTheSaleScreenTheSellButtonsAreOff) {
   stk_arrival* w = Open();
   ASSERT_NE(w, nullptr);
