@@ -598,7 +598,9 @@ TEST_F(StkArrivalTest, ANumberTakenByAnotherUserMeanwhileIsSavedUnderTheNextAndT
   stk_arrival* w = Open();
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->header.txt_s_no->text(), "1");
-  // another user stores arrival 1 while this screen proposes it
+  // the number box is left on the proposed number: a new arrival
+  ASSERT_TRUE(w->SettleNumber());
+  // another user stores arrival 1 meanwhile
   app->db->conn().exec("INSERT INTO stock11 (stk_no, date, g_ldgr, truck_no) VALUES (1, '14/10/2018', 'F002', 'X1')");
   ChooseHeaderParties(w);
   w->header.txt_tno->setText("T9");
