@@ -31,9 +31,11 @@ double UserChargePct(const ChargeContext& cx) {
   return early || cx.purchase_arrival || !cx.tax_ticked ? 0 : cx.rates.user_rate;
 }
 
-// Net weight, the amount issued and the typed labour, common to every rule set. per_40: the
-// amount is per 40 kg (a caption says so unless with_caption is off).
-void AmountByWeight(ChargeResult& r, bool per_40, bool with_caption) {
+// The run's start, common to every rule set: the net weight, the amount issued and the typed
+// labour. per_40: the amount is per 40 kg (a caption says so when with_caption).
+ChargeResult StartRun(const LineFigures& in, bool per_40, bool with_caption) {
+  ChargeResult r;
+  r.f = in;
   LineFigures& f = r.f;
   Put(r.text.nwt, f.nwt, PlainNumber(f.gwt - f.bags * f.katt));
   if (f.nwt > 0) {
@@ -44,10 +46,7 @@ void AmountByWeight(ChargeResult& r, bool per_40, bool with_caption) {
   }  // below 0 the amount of the last run stays
   if (f.lbr_chg > 0) Put(r.text.lbr, f.lbr, PlainNumber(f.bags * f.lbr_chg));
   Put(r.text.amt, f.amt, FormatAmount(f.amt));
-}
-
-void MtaxLowRateWarning(ChargeResult& r, const ChargeContext& cx) {
-  if (!cx.mtax_warning_off) r.warning = ChargeWarning::MtaxLowRate;
+  return r;
 }
 
 void LabourAndTulai(ChargeResult& r, const ChargeContext& cx) {
@@ -56,38 +55,45 @@ void LabourAndTulai(ChargeResult& r, const ChargeContext& cx) {
   Put(r.text.tulai, r.f.tulai, PlainNumber(r.f.bags * cx.rates.lbrt_rate));
 }
 
-ChargeResult Standard(const LineFigures& in, const ChargeContext& cx) {
-  ChargeResult r;
-  r.f = in;
+// Mandi tax, commission and user charge taken of base; an imported line's user charge is taken
+// of its fixed amount.
+void PercentCharges(ChargeResult& r, const ChargeContext& cx, double base) {
   LineFigures& f = r.f;
-  const double uc_pct = UserChargePct(cx);
-  AmountByWeight(r, cx.agent_setting || cx.lot_rate_type == 2, true);
-
   if (cx.mtax_on) {
-    double mtax = f.amt * cx.rates.mtax_rate / 100;
-    // a line dated before 06/08/2013 meets this rule too and ends with the same rate
+    double mtax = base * cx.rates.mtax_rate / 100;
+    // a line dated before 06/08/2013 meets this rule too and ends with its rate
     if (LowMtaxRate(cx)) {
-      mtax = f.amt * 0.01 / 100;
-      MtaxLowRateWarning(r, cx);
+      mtax = base * 0.01 / 100;
+      if (!cx.mtax_warning_off) r.warning = ChargeWarning::MtaxLowRate;
     }
     Put(r.text.mtax, f.mtax, FormatAmount(mtax));
   } else {
     Put(r.text.mtax, f.mtax, QStringLiteral("0"));
   }
-  Put(r.text.comm, f.comm, cx.comm_on ? FormatAmount(f.amt * cx.rates.comm_rate / 100) : QStringLiteral("0"));
-  Put(r.text.user_charge, f.user_charge, PlainNumber((cx.imported ? cx.imported_amount : f.amt) * uc_pct / 100));
+  Put(r.text.comm, f.comm, cx.comm_on ? FormatAmount(base * cx.rates.comm_rate / 100) : QStringLiteral("0"));
+  const double uc_base = cx.imported ? cx.imported_amount : base;
+  Put(r.text.user_charge, f.user_charge, PlainNumber(uc_base * UserChargePct(cx) / 100));
+}
 
+// A new line's bardana box turns green, or takes bags × per_bag in red when per_bag is given;
+// a saved line open for change keeps its bardana.
+void NewLineBardana(ChargeResult& r, const ChargeContext& cx, std::optional<double> per_bag) {
+  if (cx.editing) return;
+  r.bardana_mark = BardanaMark::Green;
+  if (per_bag) {
+    Put(r.text.bardana, r.f.bardana, PlainNumber(r.f.bags * *per_bag));
+    r.bardana_mark = BardanaMark::Red;
+  }
+}
+
+ChargeResult Standard(const LineFigures& in, const ChargeContext& cx) {
+  ChargeResult r = StartRun(in, cx.agent_setting || cx.lot_rate_type == 2, true);
+  LineFigures& f = r.f;
+  PercentCharges(r, cx, f.amt);
   const bool dalali = (cx.agent_setting && cx.agent_index > 0) || cx.dalali_always;
   Put(r.text.dal, f.dal, dalali ? FormatAmount(f.amt * cx.rates.dal_rate / 100) : QStringLiteral("0"));
   LabourAndTulai(r, cx);
-
-  if (!cx.editing) {
-    r.bardana_mark = BardanaMark::Green;
-    if (cx.brd_chk && cx.packing_bardana) {
-      Put(r.text.bardana, f.bardana, PlainNumber(f.bags * *cx.packing_bardana));
-      r.bardana_mark = BardanaMark::Red;
-    }
-  }
+  NewLineBardana(r, cx, cx.brd_chk ? cx.packing_bardana : std::nullopt);
 
   r.gross = cx.imported_amount != 0 ? cx.imported_amount : f.amt + f.mtax + f.comm;
   Put(r.text.net, f.net, FormatAmount(r.gross + f.lbr + f.tulai + f.bardana + f.dal + f.other + f.user_charge));
@@ -102,34 +108,13 @@ ChargeResult Standard(const LineFigures& in, const ChargeContext& cx) {
 }
 
 ChargeResult Zwx(const LineFigures& in, const ChargeContext& cx) {
-  ChargeResult r;
-  r.f = in;
+  ChargeResult r = StartRun(in, cx.agent_setting || cx.lot_rate_type == 2, true);
   LineFigures& f = r.f;
-  const double uc_pct = UserChargePct(cx);
-  AmountByWeight(r, cx.agent_setting || cx.lot_rate_type == 2, true);
-
-  if (!cx.editing) {
-    r.bardana_mark = BardanaMark::Green;
-    if (cx.packing_bardana) {
-      Put(r.text.bardana, f.bardana, PlainNumber(f.bags * 3));
-      r.bardana_mark = BardanaMark::Red;
-    }
-  }
+  // three a bag whenever a packing is chosen, the bardana tick or not
+  NewLineBardana(r, cx, cx.packing_bardana ? std::optional<double>(3) : std::nullopt);
   const double base = f.amt + f.bardana;
-
-  if (cx.mtax_on) {
-    double mtax = base * cx.rates.mtax_rate / 100;
-    // the 1.6 % of lines dated before 06/08/2013 gives way to this rule, which they meet too
-    if (LowMtaxRate(cx)) {
-      mtax = base * 0.01 / 100;
-      MtaxLowRateWarning(r, cx);
-    }
-    Put(r.text.mtax, f.mtax, FormatAmount(mtax));
-  } else {
-    Put(r.text.mtax, f.mtax, QStringLiteral("0"));
-  }
-  Put(r.text.comm, f.comm, cx.comm_on ? FormatAmount(base * cx.rates.comm_rate / 100) : QStringLiteral("0"));
-  Put(r.text.user_charge, f.user_charge, PlainNumber((cx.imported ? cx.imported_amount : base) * uc_pct / 100));
+  // the 1.6 % of lines dated before 06/08/2013 gives way to the low rate, which they meet too
+  PercentCharges(r, cx, base);
   // one per cent, whatever the shared dalali rate says
   Put(r.text.dal, f.dal, FormatAmount(base * 1 / 100));
   LabourAndTulai(r, cx);
@@ -141,10 +126,8 @@ ChargeResult Zwx(const LineFigures& in, const ChargeContext& cx) {
 }
 
 ChargeResult Transfer(const LineFigures& in, const ChargeContext& cx) {
-  ChargeResult r;
-  r.f = in;
+  ChargeResult r = StartRun(in, cx.agent_setting, false);
   LineFigures& f = r.f;
-  AmountByWeight(r, cx.agent_setting, false);
 
   // received back: bags in the mandi-tax box, net weight in the commission box, rate in the
   // bardana box
