@@ -9,6 +9,7 @@ bool Edition::purchaseArrivalAnalysis() const { return is("XW"); }
 bool Edition::loginAsksPeriod() const { return is("XW"); }
 bool Edition::bikriLotExpenses() const { return is("XW"); }
 bool Edition::arrivalDateFromLastSaved() const { return is("XW"); }
+bool Edition::creditedArrivalClosedToSale() const { return is("XW"); }
 
 bool Edition::arrivalStampsBikriTotal() const {
   const QString code = code_.trimmed().toUpper();
@@ -25,7 +26,10 @@ bool Edition::crateLastSaleDate() const { return is("WQZ"); }
 
 bool Edition::labourFromItemWeight() const { return is("JZ"); }
 bool Edition::labourFromLoadWithoutPost() const { return is("QW"); }
+bool Edition::dalaliOnEverySaleLine() const { return is("QW"); }
+bool Edition::saleGrossFromLotWeight() const { return is("XQ"); }
 bool Edition::purchaseNetAddsExpenses() const { return is("ZWX"); }
+bool Edition::saleChargesOnBardanaBase() const { return is("ZWX"); }
 
 bool Edition::agentCashBook() const { return is("XVW"); }
 bool Edition::hindiMailCaption() const { return is("ZJQ"); }

@@ -42,6 +42,8 @@ class Edition {
   // A new arrival's date box proposes the date of the arrival saved last (when there is one)
   // rather than today.
   bool arrivalDateFromLastSaved() const;
+  // The sale-entry screens refuse to open an arrival whose party ledger is credited.
+  bool creditedArrivalClosedToSale() const;
 
   // --- XW and XJV, compared without outer blanks and in any letter case
   // Refilling the arrival expenses writes each arrival's bikri total into its
@@ -75,11 +77,21 @@ class Edition {
   // A new arrival's labour is its bags times the load charge per bag whatever the setting
   // agent says, and its postage 0.
   bool labourFromLoadWithoutPost() const;
+  // A sale line is charged dalali whether or not an agent is chosen.
+  bool dalaliOnEverySaleLine() const;
+
+  // --- XQ
+  // Leaving a sale line's bags box fills its gross weight from the lot's weight per bag.
+  bool saleGrossFromLotWeight() const;
 
   // --- ZWX
   // The purchase net of an arrival adds the expense boxes majuri, transport, bardana, bank,
   // sutli and post.
   bool purchaseNetAddsExpenses() const;
+  // A sale line's charges follow the edition's own rules: bardana of three per bag whenever a
+  // packing is chosen, mandi tax, commission and user charge taken of the amount and the
+  // bardana, and dalali always one per cent of that.
+  bool saleChargesOnBardanaBase() const;
 
   // --- XVW
   // The cash book is the agent's (aNEWCASHBK) even when the setting agent is off.

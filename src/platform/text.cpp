@@ -347,12 +347,16 @@ double RoundDecimal(double value, int places, Rounding rule) {
   return value < 0 ? -rounded : rounded;
 }
 
-QString FormatAmount(double amount) {
-  QString text = DecimalText(amount, 2, Rounding::HalfAwayFromZero);
+QString FormatDecimals(double value, int places) {
+  QString text = DecimalText(value, places, Rounding::HalfAwayFromZero);
   // no leading zero below one: "0.50" -> ".50", "-0.50" -> "-.50"
   const qsizetype zero = text.startsWith(QLatin1Char('-')) ? 1 : 0;
   if (text.mid(zero, 2) == QLatin1String("0.")) text.remove(zero, 1);
   return text;
 }
+
+QString FormatAmount(double amount) { return FormatDecimals(amount, 2); }
+
+QString PlainNumber(double value) { return value == 0 ? QStringLiteral("0") : QString::number(value, 'g', 15); }
 
 }  // namespace kv::platform

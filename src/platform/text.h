@@ -85,4 +85,13 @@ QString FormatDmy(const QDate& date);
 // DecimalText with halves away from zero; a result of zero carries no sign.
 QString FormatAmount(double amount);
 
+// The same format with `places` decimals (1 to 15): "#######.#00000" is 5 places
+// (0.5 -> ".50000").
+QString FormatDecimals(double value, int places);
+
+// A number as plain decimal text, the way a value is written into a box without a format:
+// up to 15 significant digits, no grouping, no trailing zeros ("12.5", "990", "0"; never
+// "-0").
+QString PlainNumber(double value);
+
 }  // namespace kv::platform

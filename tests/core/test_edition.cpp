@@ -37,11 +37,16 @@ const Predicate kPredicates[] = {
     {"labourFromItemWeight", &Edition::labourFromItemWeight},
     {"labourFromLoadWithoutPost", &Edition::labourFromLoadWithoutPost},
     {"purchaseNetAddsExpenses", &Edition::purchaseNetAddsExpenses},
+    {"creditedArrivalClosedToSale", &Edition::creditedArrivalClosedToSale},
+    {"dalaliOnEverySaleLine", &Edition::dalaliOnEverySaleLine},
+    {"saleGrossFromLotWeight", &Edition::saleGrossFromLotWeight},
+    {"saleChargesOnBardanaBase", &Edition::saleChargesOnBardanaBase},
 };
 
 const std::set<std::string> kXw = {"twoFirmLayout",           "twoFirmLedger",      "vxLandsOnMultiFirmOutstanding",
                                    "purchaseArrivalAnalysis", "loginAsksPeriod",    "bikriLotExpenses",
-                                   "arrivalStampsBikriTotal", "tulaiBoxIsVoucherNo", "arrivalDateFromLastSaved"};
+                                   "arrivalStampsBikriTotal", "tulaiBoxIsVoucherNo", "arrivalDateFromLastSaved",
+                                   "creditedArrivalClosedToSale"};
 const std::set<std::string> kWqz = {"tulaiBoxIsVoucherNo",   "billWiseLedgerPicture",   "editionLedger",
                                     "singleFirmOutstanding", "expensesOfCompletedLots", "crateLastSaleDate"};
 
@@ -61,8 +66,9 @@ TEST(Edition, EachCodeAnswersItsOwnQuestions) {
       {"L-WQZ", {"roundedDayBills"}},
       {"QJ", {"roundedDayBills"}},
       {"JZ", {"labourFromItemWeight"}},
-      {"QW", {"labourFromLoadWithoutPost"}},
-      {"ZWX", {"purchaseNetAddsExpenses"}},
+      {"QW", {"labourFromLoadWithoutPost", "dalaliOnEverySaleLine"}},
+      {"ZWX", {"purchaseNetAddsExpenses", "saleChargesOnBardanaBase"}},
+      {"XQ", {"saleGrossFromLotWeight"}},
       // the codes compare as typed, except the arrival stamp (no outer blanks, any case)
       {"xw", {"arrivalStampsBikriTotal"}},
       {" XW ", {"arrivalStampsBikriTotal"}},
@@ -75,6 +81,7 @@ TEST(Edition, EachCodeAnswersItsOwnQuestions) {
       {"jz", {}},
       {" QW", {}},
       {"zwx", {}},
+      {"xq", {}},
       {"XWX", {}},
       {"", {}},
       {"OWN", {}},

@@ -290,6 +290,37 @@ TEST(FormatAmount, TwoDecimalsNoGroupingNoLeadingZero) {
   }
 }
 
+TEST(FormatDecimals, AmountFormatWithOtherPlaces) {
+  using kv::platform::FormatDecimals;
+  struct Case {
+    double value;
+    int places;
+    const char* text;
+  } const cases[] = {
+      {94.335530001, 5, "94.33553"}, {0.5, 5, ".50000"}, {-0.25, 3, "-.250"},
+      {2.675, 2, "2.68"},            {0, 5, ".00000"},   {1.000005, 5, "1.00001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(FormatDecimals(c.value, c.places), QString::fromLatin1(c.text));
+  }
+}
+
+TEST(PlainNumber, AsABoxShowsAnUnformattedValue) {
+  using kv::platform::PlainNumber;
+  struct Case {
+    double value;
+    const char* text;
+  } const cases[] = {
+      {990, "990"},      {12.5, "12.5"},    {0, "0"}, {-0.0, "0"}, {-500, "-500"},
+      {0.1 + 0.2, "0.3"}, {25.150000000000002, "25.15"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(PlainNumber(c.value), QString::fromLatin1(c.text));
+  }
+}
+
 TEST(DecimalText, AnyNumberOfPlacesByEitherRule) {
   using kv::platform::DecimalText;
   using kv::platform::Rounding;
