@@ -10,10 +10,8 @@ namespace kv::stock {
 namespace {
 
 using platform::Icon;
+using platform::PlainNumber;
 using platform::VbVal;
-
-// a number as plain decimal text ("30.5", "300", "0")
-QString Plain(double v) { return v == 0 ? QStringLiteral("0") : QString::number(v, 'g', 15); }
 
 Refusal Refuse(const QString& text, const QString& title = {}, Icon icon = Icon::None,
                Refusal::Focus focus = Refusal::Focus::None) {
@@ -34,35 +32,35 @@ QStringList LotRow::cells(int row) const {
           party,
           item,
           lot_no,
-          Plain(bag),
-          Plain(wt),
+          PlainNumber(bag),
+          PlainNumber(wt),
           packing,
           quality,
           crate_type,
           code,
-          Plain(gross_sale),
-          Plain(tot_exp),
-          Plain(net_sale),
-          Plain(h.majuri),
-          Plain(h.post),
-          Plain(h.sutli),
-          Plain(h.bank_exp),
-          Plain(h.transport),
-          Plain(h.misc),
-          Plain(h.advance),
-          Plain(h.cold_bhada),
-          Plain(h.cold_majuri),
-          Plain(h.cold_truck_load),
-          Plain(h.cold_truck_unload),
-          Plain(h.interst),
-          Plain(h.bardana),
-          Plain(h.agent_charge),
+          PlainNumber(gross_sale),
+          PlainNumber(tot_exp),
+          PlainNumber(net_sale),
+          PlainNumber(h.majuri),
+          PlainNumber(h.post),
+          PlainNumber(h.sutli),
+          PlainNumber(h.bank_exp),
+          PlainNumber(h.transport),
+          PlainNumber(h.misc),
+          PlainNumber(h.advance),
+          PlainNumber(h.cold_bhada),
+          PlainNumber(h.cold_majuri),
+          PlainNumber(h.cold_truck_load),
+          PlainNumber(h.cold_truck_unload),
+          PlainNumber(h.interst),
+          PlainNumber(h.bardana),
+          PlainNumber(h.agent_charge),
           QString(),
           QString::number(id),
           sub_code,
           QString(),
-          Plain(pur_rate),
-          Plain(pur_amt)};
+          PlainNumber(pur_rate),
+          PlainNumber(pur_amt)};
 }
 
 QString LotCode(const QString& stk_no_text, const QString& party_code, const QString& item, const QString& lot_no,
@@ -91,7 +89,7 @@ LotTotals GridTotals(const std::vector<LotRow>& lots, const std::optional<LotInp
 }
 
 LotTotalsText TotalsText(const LotTotals& totals) {
-  return {"Tot Bag = " + Plain(totals.bags), "Tot Wt. = " + Plain(totals.weight),
+  return {"Tot Bag = " + PlainNumber(totals.bags), "Tot Wt. = " + PlainNumber(totals.weight),
           platform::FormatAmount(totals.pur_amount)};
 }
 
@@ -100,12 +98,13 @@ AutoLabour AutoLabourFor(bool new_arrival, const core::Settings& settings, const
   AutoLabour a;
   if (!new_arrival) return a;
   if (settings.agent()) {
-    a.majuri = Plain(bags * settings.loadPerBag());
+    a.majuri = PlainNumber(bags * settings.loadPerBag());
     if (!settings.commAgency()) a.post = "2";
   }
-  if (edition.labourFromItemWeight() && settings.agent() && item_wt_per_bag) a.majuri = Plain(bags * *item_wt_per_bag);
+  if (edition.labourFromItemWeight() && settings.agent() && item_wt_per_bag)
+    a.majuri = PlainNumber(bags * *item_wt_per_bag);
   if (edition.labourFromLoadWithoutPost()) {
-    a.majuri = Plain(bags * settings.loadPerBag());
+    a.majuri = PlainNumber(bags * settings.loadPerBag());
     a.post = "0";
   }
   return a;
@@ -171,8 +170,7 @@ std::optional<Refusal> LotRefusal(LotAction action, const HeaderInput& header, c
     return Refuse("Please Select Main Farmer Name", {}, Icon::None, F::Parties);
   }
   // the box's own check runs when it is left; a button reached by its key leaves it unchecked
-  if (lot.lot_no_required && lot.lot_no.trimmed().isEmpty())
-    return BlankLotNumber();
+  if (lot.lot_no_required && lot.lot_no.trimmed().isEmpty()) return BlankLotNumber();
   if (Unchosen(header.farmer) || Unchosen(header.sender) || Unchosen(header.cold_store) || Unchosen(header.transport))
     return Refuse("Please Select Proper Names", {}, Icon::None, F::Parties);
   if (multi_party) {

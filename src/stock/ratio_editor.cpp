@@ -27,7 +27,6 @@ constexpr int kEmptyRows = 200;               // the grid's rows when there is n
 const QString kContext = QStringLiteral("Expense ratios");
 
 // a stored figure as the grid shows it: plain, without a format
-QString Plain(double v) { return QString::number(v, 'g', 15); }
 
 }  // namespace
 
@@ -104,14 +103,15 @@ void RatioEditor::EditBardanaRatios(const std::vector<RatioRow>& stored) {
   int i = 0;
   for (const RatioRow& r : rows) {
     ++i;
-    cells.push_back({QString::number(i), r.name, Plain(r.majuri), Plain(r.trk_bag), Plain(r.trk_wt), Plain(r.bardana)});
+    cells.push_back({QString::number(i), r.name, platform::PlainNumber(r.majuri), platform::PlainNumber(r.trk_bag),
+                     platform::PlainNumber(r.trk_wt), platform::PlainNumber(r.bardana)});
     cold_rent_[i] = r.cold_rent;
   }
   grid_chg->fillRows(cells);
   // every row carries the arrival's figures: the last one's stay in the boxes
   const RatioRow& last = rows.back();
-  post_fix->setText(Plain(last.post));
-  sutli_fix->setText(Plain(last.sutli));
+  post_fix->setText(platform::PlainNumber(last.post));
+  sutli_fix->setText(platform::PlainNumber(last.sutli));
   brd_chk->setChecked(last.this_truck);
 }
 
