@@ -1,9 +1,9 @@
 -- Per-firm tables. {n} stands for the firm number (1 to 10), written in
 -- decimal digits right after the base name: sale1, careti10.
 --
--- Sale-line layout: sale lines and the three crate books share one column
--- list in one order, so whole rows can be copied between them and into the
--- scratch table temp_sale2. Every column is NOT NULL, a column an insert
+-- Sale-line layout: sale lines, transfers and the three crate books share one
+-- column list in one order, so whole rows can be copied between them and into
+-- the scratch table temp_sale2. Every column is NOT NULL, a column an insert
 -- leaves out takes empty text or 0.
 --   date        text dd/mm/yyyy, compared through str_to_date
 --   date_r      sub-party code (NO-SUB for none), not a date
@@ -11,7 +11,12 @@
 --   fcode       sub-party name (NO SUB PARTY for none)
 --   pkg_cd      packing name again in a 10 character column
 --   stk_no      arrival number, or the voucher number in the crate books
---   stk_id      99 for lines of the daily sale entry and the crate books
+--   stk_id      the id of the line's lot in stock2 for lines of the daily
+--               sale entry; 0 for lines entered on the arrival screen, which
+--               name their lot by its code in unique_code; 99 in the crate
+--               books
+--   trn_reason  why the bags left the lot: 0 returned or khot, 1 sent to
+--               the cold store, 2 sold (loading book)
 --   sale_type   0 commission arrival, 1 purchase arrival, 2 bill-number and
 --               cold-store screens, 99 crate journal
 --   bag         bags, or crates in the crate books
@@ -20,8 +25,9 @@
 -- One definition serves the books: {saleline} stands for sale (sale
 -- lines), bikri (the farmer-facing copy of the sale lines), careto (crate openings: negative bag = crates returned in excess),
 -- careti (crate issues; a crate journal's rows carry sale_type 99) and caretr
--- (crate receipts; cash_name holds the receipt number or the reason) and load
--- (the loading book, where the cold-store screen keeps its movements).
+-- (crate receipts; cash_name holds the receipt number or the reason), load
+-- (the loading book, where the cold-store screen keeps its movements) and
+-- trans (bags returned from a lot or sent to the cold store).
 -- user_charge is kept to three places.
 CREATE TABLE IF NOT EXISTS `{saleline}{n}` (
   `id` BIGINT(10) NOT NULL AUTO_INCREMENT,
@@ -72,8 +78,10 @@ CREATE TABLE IF NOT EXISTS `{saleline}{n}` (
   `sub_name` VARCHAR(100) NOT NULL DEFAULT '',
   `link` INT(1) NOT NULL DEFAULT 0,
   `user_charge` DOUBLE(20,3) NOT NULL DEFAULT 0,
+  `trn_reason` INT(1) NOT NULL DEFAULT 0,
   PRIMARY KEY (`id`),
   KEY `{saleline}_stk_no` (`stk_no`),
+  KEY `{saleline}_stk_id` (`stk_no`, `stk_id`),
   KEY `{saleline}_unique_code` (`unique_code`),
   KEY `{saleline}_client_code` (`client_code`),
   KEY `{saleline}_date` (`date`)

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "stock/stock_posting.h"
 
 namespace kv::admin {
 
@@ -50,23 +51,10 @@ std::string ExpenseTotalSql(const char* prefix) {
   return sum;
 }
 
-// the date text dd/mm/yyyy of a whole number yyyymmdd
-std::string DmyOfKey(const std::string& k) {
-  return "CONCAT(LPAD(MOD(" + k + ", 100), 2, '0'), '/', LPAD(MOD(" + k + " DIV 100, 100), 2, '0'), '/', " + k +
-         " DIV 10000)";
-}
-
-// per arrival number of a sale-line book: the latest date that reads as one
-std::string LastSaleDateSql(const std::string& book) {
-  const std::string key = core::DmyKeySql("`date`").toStdString();
-  return "SELECT stk_no, " + DmyOfKey("MAX(" + key + ")") + " AS last_date FROM `" + book + "` WHERE " + key +
-         " IS NOT NULL GROUP BY stk_no";
-}
-
 // per arrival number of a sale-line book: the sum of amt as a plain number, as the
 // text columns of the arrival header keep it
 std::string AmountPerArrivalSql(const std::string& book) {
-  return "SELECT stk_no, CAST(SUM(amt) AS DOUBLE) AS total FROM `" + book + "` GROUP BY stk_no";
+  return "SELECT stk_no, CAST(amount AS DOUBLE) AS total FROM (" + stock::LinesPerArrivalSql(book) + ") a";
 }
 
 bool Admin(core::Session& s) { return RequireAdministrator(s); }
@@ -149,8 +137,8 @@ Outcome RefillArrivalExpenses(core::Session& s, const std::function<void(const Q
       c.exec("UPDATE " + e + " e JOIN `" + T("stock1", n) +
              "` h ON h.stk_no = e.stk_no SET e.`date` = h.`date`, e.party = h.f_name, e.truck_no = h.truck_no, "
              "e.item = h.item, e.stk_comp = h.stk_comp, e.pur_flag = h.pur_flag");
-      c.exec("UPDATE " + e + " e JOIN (SELECT stk_no, SUM(amt) AS total FROM `" + T("sale", n) +
-             "` GROUP BY stk_no) x ON x.stk_no = e.stk_no SET e.gross_sale = x.total");
+      c.exec("UPDATE " + e + " e JOIN (" + stock::LinesPerArrivalSql(T(stock::kSaleBook, n)) +
+             ") x ON x.stk_no = e.stk_no SET e.gross_sale = x.amount");
       c.exec("UPDATE " + e + " SET tot_Exp = " + ExpenseTotalSql(""));
       c.exec("UPDATE " + e + " SET net_sale = gross_sale - tot_Exp");
       if (stampBikriTotal)
@@ -158,11 +146,11 @@ Outcome RefillArrivalExpenses(core::Session& s, const std::function<void(const Q
                ") x ON x.stk_no = h.stk_no SET h.f_date_stamp = x.total");
     }
     // the logged-in firm's arrivals: the date of their last sale
-    const std::string last_sale = LastSaleDateSql(T("sale", f));
-    c.exec("UPDATE `" + T("stk_exp", f) + "` e JOIN (" + last_sale +
-           ") x ON x.stk_no = e.stk_no SET e.date_comp = x.last_date");
-    c.exec("UPDATE `" + T("stock1", f) + "` h JOIN `" + T("stk_exp", f) + "` e ON e.stk_no = h.stk_no JOIN (" +
-           last_sale + ") x ON x.stk_no = e.stk_no SET h.date_r = x.last_date");
+    const std::string sales = stock::LinesPerArrivalSql(T(stock::kSaleBook, f));
+    c.exec("UPDATE `" + T("stk_exp", f) + "` e JOIN (" + sales +
+           ") x ON x.stk_no = e.stk_no AND x.last_date IS NOT NULL SET e.date_comp = x.last_date");
+    c.exec("UPDATE `" + T("stock1", f) + "` h JOIN `" + T("stk_exp", f) + "` e ON e.stk_no = h.stk_no JOIN (" + sales +
+           ") x ON x.stk_no = e.stk_no AND x.last_date IS NOT NULL SET h.date_r = x.last_date");
     last = c.scalar("SELECT MAX(stk_no) FROM `" + T("stk_exp", f) + "`").value_or(QString());
   });
   if (r != Outcome::Done || ended) return r;
@@ -196,10 +184,14 @@ Outcome CountBagsSold(core::Session& s) {
   const int f = LoginFirm(s);
   return InTransaction(s, [&](Connection& c) {
     const std::string h = "`" + T("stock1", f) + "`";
-    const std::string sale = "`" + T("sale", f) + "`";
-    if (c.scalar("SELECT COUNT(*) FROM " + sale).value_or("0") == "0") return;
-    c.exec("UPDATE " + h + " h JOIN (SELECT stk_no, SUM(bag) AS bags FROM " + sale +
-           " GROUP BY stk_no) x ON x.stk_no = h.stk_no SET h.bag_sold = x.bags");
+    const std::string sale = T(stock::kSaleBook, f);
+    if (c.scalar("SELECT COUNT(*) FROM `" + sale + "`").value_or("0") == "0") return;
+    // the bags sold as every posting counts them (stock::StockPosting), but only on arrivals
+    // with sale lines
+    c.exec("UPDATE " + h + " h JOIN (" + stock::LinesPerArrivalSql(sale) +
+           ") x ON x.stk_no = h.stk_no SET h.bag_sold = x.bags");
+    // this command's own completion: sold bags alone against the arrival's bags, never taken
+    // back (the posting counts returned, cold-stored and loaded bags too, and reopens)
     c.exec("UPDATE " + h + " SET stk_comp = 1 WHERE bag_sold = lot_no");
   });
 }
@@ -208,8 +200,8 @@ Outcome StampLastSaleDates(core::Session& s) {
   if (!Admin(s)) return Outcome::Refused;
   const int f = LoginFirm(s);
   return InTransaction(s, [&](Connection& c) {
-    c.exec("UPDATE `" + T("stock1", f) + "` h JOIN (" + LastSaleDateSql(T("sale", f)) +
-           ") x ON x.stk_no = h.stk_no SET h.date_r = x.last_date WHERE h.stk_comp = 1");
+    c.exec("UPDATE `" + T("stock1", f) + "` h JOIN (" + stock::LinesPerArrivalSql(T(stock::kSaleBook, f)) +
+           ") x ON x.stk_no = h.stk_no AND x.last_date IS NOT NULL SET h.date_r = x.last_date WHERE h.stk_comp = 1");
   });
 }
 

@@ -33,7 +33,10 @@ Outcome RefillArrivalExpenses(core::Session& s, const std::function<void(const Q
 // expense heads and the arrival date only; off: firm 1's table emptied. Silent.
 Outcome UpdateArrivalExpenses(core::Session& s);
 
-// "New update(XW)": bag_sold from the sale lines, stk_comp = 1 where all bags sold
+// "New update(XW)": bag_sold of the arrivals with sale lines, counted as every posting counts
+// it (stock::LinesPerArrivalSql); stk_comp = 1 where the bags sold equal the arrival's bags
+// (lot_no). This completion is the command's own: returned, cold-stored and loaded bags play
+// no part and no arrival is set back to pending, unlike the posting's (stock::StockPosting).
 Outcome CountBagsSold(core::Session& s);
 // "date_r": complete arrivals get the date of their latest sale line
 Outcome StampLastSaleDates(core::Session& s);

@@ -88,9 +88,12 @@ QString PrepareDatabases(const core::InstallConfig& config, const QString& serve
 
   // the current financial year only: older years hold books an office brings with it
   const QString name = core::YearDbName(prefix, core::FinancialYearOf(today));
-  if (core::DatabaseExists(server, name)) return {};
-  const QString password = core::RandomPassword(10);
+  // one that exists gets the tables, columns and keys our schema has added since it was
+  // made; its rows and first-run data stay as they are
+  const bool exists = core::DatabaseExists(server, name);
   core::CreateYearDatabase(server, name);
+  if (exists) return {};
+  const QString password = core::RandomPassword(10);
   core::SeedYearDatabase(server, name, password);
   return password;
 }

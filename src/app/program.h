@@ -17,8 +17,9 @@ void StartProgram(core::Session& s);
 void RegisterScreens(core::Session& s, std::function<bool()> mainHidden);
 
 // First run of an installation: creates the current financial year's database with
-// its first-run data when it is missing (no other year). Returns the administrator's
-// new password when it created the database, else empty.
+// its first-run data when it is missing (no other year); an existing one is brought up
+// to our schema (core::CreateYearDatabase adds only what it lacks). Returns the
+// administrator's new password when it created the database, else empty.
 QString PrepareDatabases(const core::InstallConfig& config, const QString& serverAddress, const QDate& today);
 
 // The program: `kelvora` runs it; `kelvora --prepare` creates what a first run needs.

@@ -13,7 +13,9 @@ namespace kv::core {
 namespace {
 
 // the books kept in the sale-line layout, one table each per firm
-const QStringList kSaleLineBooks{"sale", "bikri", "careto", "careti", "caretr", "load"};
+const QStringList kSaleLineBooks{"sale", "bikri", "careto", "careti", "caretr", "load", "trans"};
+// the scratch tables made as copies of the sale-line layout
+const QStringList kSaleLineCopies{"temp_sale", "temp_sale2"};
 
 QString Resource(const QString& path) {
   QFile f(path);
@@ -112,7 +114,26 @@ void CreateYearDatabase(platform::Connection& db, const QString& dbName) {
   db.exec(("CREATE DATABASE IF NOT EXISTS `" + dbName + "` CHARACTER SET latin1").toStdString());
   Use(db, dbName);
   for (const QString& s : SchemaStatements()) db.exec(s.toStdString());
+  EnsureSchemaColumns(db);
   EnsureSchemaKeys(db);
+}
+
+void EnsureSchemaColumns(platform::Connection& db) {
+  // the tables that have the column already, read at once
+  QSet<QString> have;
+  for (const auto& row : db.query("SELECT LOWER(TABLE_NAME) FROM information_schema.COLUMNS "
+                                  "WHERE TABLE_SCHEMA = DATABASE() AND LOWER(COLUMN_NAME) = 'trn_reason'"))
+    have.insert(row.text(size_t{0}));
+  QStringList books = kSaleLineCopies;
+  for (int n = 1; n <= 10; ++n)
+    for (const QString& base : kSaleLineBooks)
+      books << QString::fromStdString(platform::FirmTable(base.toStdString(), n));
+  const QStringList tables = TableNames(db);
+  for (const QString& table : books) {
+    if (!tables.contains(table) || have.contains(table)) continue;
+    db.exec("ALTER TABLE " + platform::QuotedName(table.toStdString()) +
+            " ADD COLUMN `trn_reason` INT(1) NOT NULL DEFAULT 0");
+  }
 }
 
 void EnsureSchemaKeys(platform::Connection& db) {
@@ -128,10 +149,15 @@ void EnsureSchemaKeys(platform::Connection& db) {
   for (int n = 1; n <= 10; ++n) {
     for (const QString& base : kSaleLineBooks) {
       const QString table = QString::fromStdString(platform::FirmTable(base.toStdString(), n));
-      const QString key = base + "_unique_code";
-      if (!tables.contains(table) || plain.contains(table + "." + key) || unique.contains(table + "." + key)) continue;
-      db.exec("ALTER TABLE " + platform::QuotedName(table.toStdString()) + " ADD KEY " +
-              platform::QuotedName(key.toStdString()) + " (`unique_code`)");
+      if (!tables.contains(table)) continue;
+      // a line's lot: by its code, and by the lot's id within the arrival
+      const std::pair<QString, QString> keys[] = {{base + "_unique_code", "`unique_code`"},
+                                                  {base + "_stk_id", "`stk_no`, `stk_id`"}};
+      QStringList adds;
+      for (const auto& [key, columns] : keys)
+        if (!plain.contains(table + "." + key) && !unique.contains(table + "." + key))
+          adds << "ADD KEY " + platform::QuotedName(key.toStdString()) + " (" + columns + ")";
+      if (!adds.isEmpty()) db.exec("ALTER TABLE " + platform::QuotedName(table.toStdString()) + " " + adds.join(", "));
     }
     const QString header = QString::fromStdString(platform::FirmTable("stock1", n));
     if (!tables.contains(header) || unique.contains(header + ".stock1_stk_no")) continue;

@@ -12,13 +12,19 @@ namespace kv::core {
 
 // Creates the database when it is missing and every table of our schema that it
 // lacks (per-firm tables for firms 1 to 10). Leaves existing tables as they are, but
-// gives them the keys our schema has added since they were made (EnsureSchemaKeys).
+// gives them the columns and keys our schema has added since they were made
+// (EnsureSchemaColumns, EnsureSchemaKeys).
 void CreateYearDatabase(platform::Connection& db, const QString& dbName);
-// The keys the tables lack, on the connection's database: the lot-code key of the sale-line
-// books (a database made before it), and the unique arrival number of each arrival header
-// book whose numbers are all distinct (one holding a number twice keeps its plain key; the
-// loading book, made in the header's layout, keeps its plain key). Adds only what is
-// missing; a second run changes nothing.
+// The columns the tables lack, on the connection's database: the transfer reason
+// (trn_reason) of the sale-line books of every firm and of the scratch tables made in their
+// layout. Adds only what is missing, after the columns a table has (as our schema places
+// it); a second run changes nothing.
+void EnsureSchemaColumns(platform::Connection& db);
+// The keys the tables lack, on the connection's database: the lot-code key and the lot key
+// (arrival number and lot id) of the sale-line books (a database made before them), and the
+// unique arrival number of each arrival header book whose numbers are all distinct (one
+// holding a number twice keeps its plain key; the loading book, made in the header's layout,
+// keeps its plain key). Adds only what is missing; a second run changes nothing.
 void EnsureSchemaKeys(platform::Connection& db);
 // Drops a database (tests and clean-up only).
 void DropDatabase(platform::Connection& db, const QString& dbName);

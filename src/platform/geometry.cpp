@@ -17,6 +17,11 @@ void SetGeometryTwips(QWidget* w, int left, int top, int width, int height) {
   if (w) w->setGeometry(TwipsRect(left, top, width, height));
 }
 
+void CentreAcross(QWidget* w, const QWidget* box) {
+  if (!w || !box) return;
+  w->move(box->x() + box->width() / 2 - w->width() / 2, w->y());
+}
+
 namespace {
 QColor SystemColour(int index) {
   const QPalette pal = QApplication::palette();

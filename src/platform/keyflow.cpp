@@ -50,13 +50,15 @@ bool IsField(const QWidget* w) {
          qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractButton*>(w);
 }
 
-void Paint(QWidget* w, long vbColour) {
-  if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w)) return;
-  if (Flag(w, kNoFocusColour)) return;
+// The focus colour of a field: line edits and lists take it unless they keep their own colour;
+// any other field only when its screen gave it colours of its own (own).
+void Paint(QWidget* w, long vbColour, bool own) {
+  const bool text = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+  if (!own && (!text || Flag(w, kNoFocusColour))) return;
   const QColor colour = FromVbColor(vbColour);
   QPalette p = w->palette();
-  p.setColor(QPalette::Base, colour);
-  if (qobject_cast<QComboBox*>(w)) p.setColor(QPalette::Button, colour);  // a closed list shows the button face
+  if (text) p.setColor(QPalette::Base, colour);
+  if (!qobject_cast<QLineEdit*>(w)) p.setColor(QPalette::Button, colour);  // a closed list or a button: its face
   w->setPalette(p);
 }
 
@@ -283,6 +285,10 @@ EntryFlow::Field& EntryFlow::Field::upper(bool on) { upper_ = on; return *this; 
 EntryFlow::Field& EntryFlow::Field::noTyping() { noTyping_ = true; return *this; }
 EntryFlow::Field& EntryFlow::Field::noDrop() {
   if (widget_) widget_->setProperty(kNoDrop, true);
+  return *this;
+}
+EntryFlow::Field& EntryFlow::Field::colours(long focused, long left) {
+  colours_ = std::pair{focused, left};
   return *this;
 }
 
@@ -527,7 +533,9 @@ bool EntryFlow::fieldsAcceptable(bool tell) {
 
 void EntryFlow::focusIn(QWidget* field, Qt::FocusReason reason) {
   if (reason == Qt::PopupFocusReason) return;
-  Paint(field, kVbYellow);
+  const Field* r = rule(field);
+  const bool own = r && r->colours_;
+  Paint(field, own ? r->colours_->first : kVbYellow, own);
   auto* combo = qobject_cast<QComboBox*>(field);
   const bool byKeyOrCode = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                            reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
@@ -539,7 +547,7 @@ void EntryFlow::focusIn(QWidget* field, Qt::FocusReason reason) {
     });
   }
   if (reason == Qt::ActiveWindowFocusReason || closing()) return;
-  if (const Field* r = rule(field); r && r->focus_) {
+  if (r && r->focus_) {
     const auto handler = r->focus_;
     handler();
   }
@@ -547,7 +555,9 @@ void EntryFlow::focusIn(QWidget* field, Qt::FocusReason reason) {
 
 void EntryFlow::focusOut(QWidget* field, Qt::FocusReason reason) {
   if (reason == Qt::PopupFocusReason || OwnPopupOpen(field)) return;
-  Paint(field, kVbWhite);
+  const Field* r = rule(field);
+  const bool own = r && r->colours_;
+  Paint(field, own ? r->colours_->second : kVbWhite, own);
   if (reason == Qt::ActiveWindowFocusReason || closing()) return;
   if (!acceptable(field)) {
     if (refusing_ == field) return;
@@ -558,7 +568,6 @@ void EntryFlow::focusOut(QWidget* field, Qt::FocusReason reason) {
     });
     return;
   }
-  const Field* r = rule(field);
   if (!r) return;
   if (r->leave_) {
     const auto handler = r->leave_;

@@ -123,6 +123,10 @@ class EntryFlow : public QObject {
     Field& kind(FieldKind kind, const UpperBound& bound, QString message = {});
     // The combo's list stays shut when the field is reached.
     Field& noDrop();
+    // The field's own colours (colour numbers, see geometry.h) while it has the focus and once it
+    // has left it, in place of the yellow and white of every text field and list; any field may
+    // have them (a button that shows where the focus is).
+    Field& colours(long focused, long left);
 
    private:
     friend class EntryFlow;
@@ -135,6 +139,7 @@ class EntryFlow : public QObject {
     bool noTyping_ = false;
     FieldKind kind_ = FieldKind::Text;
     QString kindMessage_;
+    std::optional<std::pair<long, long>> colours_;  // focused, left
     UpperBound bound_{QString()};
   };
 
@@ -143,7 +148,8 @@ class EntryFlow : public QObject {
   //    the next one of the chain it is in, else the next one in the tab order; unless the field
   //    has kvOwnEnter set or its onEnter rule deals with the key;
   //  - Enter on a push button presses it; on an option or check box it moves on;
-  //  - a line edit, spin box or combo turns yellow while it has the focus, white when it loses it;
+  //  - a line edit or combo turns yellow while it has the focus, white when it loses it (a field
+  //    with colours of its own takes those);
   //  - a combo reached by Tab, Enter or code opens its list (not with kvNoDrop); Enter in the open
   //    list picks the item and moves on like Enter in the field.
   // Call once the form's fields exist; calling again takes in fields made since.

@@ -189,7 +189,7 @@ ActionResult ArrivalActions::deleteLot(long long n, const PickedLot& picked) {
   const std::optional<LockedLot> stored_lot = store.lockLot(n, picked.id);
   if (!stored_lot || stored_lot->row.code != picked.code) return Refused(MessageFor(ArrivalMessage::LotGone));
   if (store.lotCount(n) <= 1) return Refused(MessageFor(ArrivalMessage::OnlyLot));
-  if (store.lotHasLines(n, stored_lot->row.code)) return Refused(MessageFor(ArrivalMessage::LotHasLines));
+  if (store.lotHasLines(n, picked.id, stored_lot->row.code)) return Refused(MessageFor(ArrivalMessage::LotHasLines));
 
   if (!store.deleteLot(n, picked.id)) throw std::logic_error("the locked lot could not be deleted");
   if (stored_lot->row.serial == 1) {

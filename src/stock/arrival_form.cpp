@@ -4,6 +4,7 @@
 #include "sms/sms_panel.h"
 #include "stock/ratio_editor.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QTimer>
@@ -158,7 +159,19 @@ void ArrivalForm::DeclareFlow() {
     grid_show_DblClick();
     return true;
   });
-  flow().on(lot.txt_lno).afterLeave([this] { txt_lno_LostFocus(); });
+  // The lot number is checked on leaving its box, unless the focus went to a lot button: the add
+  // and the update check it themselves (a click runs them before this rule could, a mnemonic
+  // without leaving the box), and the others empty the box (nothing to tell afterwards).
+  flow()
+      .on(lot.txt_lno)
+      .onLeave([this] {
+        const QWidget* to = QApplication::focusWidget();
+        lno_left_for_button_ = to == lot.Command1 || to == lot.Command8 || to == lot.cmd_update ||
+                               to == lot.cmd_delete || to == lot.mnusell;
+      })
+      .afterLeave([this] {
+        if (!lno_left_for_button_) txt_lno_LostFocus();
+      });
   flow().on(lot.txt_qty).kind(FieldKind::Quantity, platform::DecimalBound(20, 3));
   flow().on(lot.txt_wt).kind(FieldKind::Quantity, platform::DecimalBound(20, 3));
   flow().on(lot.pur_rate).kind(FieldKind::Amount, platform::DecimalBound(20, 2)).onEnter([this] {
@@ -169,8 +182,9 @@ void ArrivalForm::DeclareFlow() {
     return true;
   });
   flow().on(lot.pur_amt).kind(FieldKind::Amount, platform::DecimalBound(20, 2));
-  // the focus arriving on "&Add Item" adds the lot (a click that follows finds empty boxes)
-  flow().on(lot.Command1).onFocus([this] { Command1_Click(); });
+  // the focus arriving on "&Add Item" adds the lot (a click that follows finds empty boxes); the
+  // button is yellow while it has the focus, light blue after
+  flow().on(lot.Command1).colours(platform::kVbYellow, platform::kVbLightBlue).onFocus([this] { Command1_Click(); });
 
   for (QLineEdit* b : expenses.boxes()) flow().on(b).kind(FieldKind::Amount, platform::DecimalBound(20, 2));
   flow().on(expenses.agent_chg).onEnter([] { return true; });
@@ -295,6 +309,11 @@ void ArrivalForm::ApplySetupLayout() {
     lot.cmb_qlty->hide();
     lot.lbl_qlty->hide();
   }
+  // without the sender list the farmer list stands in the middle of their box, its label above it
+  if (header.list_hidden[1]) {
+    platform::CentreAcross(header.party_lists[0], header.Shape2);
+    header.party_labels[0]->move(header.party_lists[0]->x(), header.party_labels[0]->y());
+  }
 }
 
 void ArrivalForm::LoadPartyLists(bool keepChoices) {
@@ -383,7 +402,8 @@ void ArrivalForm::ClearCarriedValues() {
 }
 
 void ArrivalForm::txt_s_no_LostFocus() {
-  if (loading_ || closing()) return;
+  // a number already taken (the box locks once its number is loaded) is not read again
+  if (loading_ || closing() || !header.txt_s_no->isEnabled()) return;
   loading_ = true;
   struct Done {
     bool& flag;
@@ -652,10 +672,17 @@ void ArrivalForm::List1_Choose() {
 }
 
 void ArrivalForm::txt_lno_LostFocus() {
-  if (!lot.txt_lno->isVisible()) return;
-  std::optional<long long> except;
-  if (state_.lot_in_edit && state_.pick) except = state_.pick->id;
-  if (const std::optional<Refusal> r = LotNumberRefusal(lot.txt_lno->text(), lots_, except)) Tell(*r);
+  if (const std::optional<Refusal> r = LotNumberCheck(PickedId())) Tell(*r);
+}
+
+std::optional<Refusal> ArrivalForm::LotNumberCheck(std::optional<long long> own) const {
+  if (!lot.txt_lno->isVisible()) return std::nullopt;
+  return LotNumberRefusal(lot.txt_lno->text(), lots_, own);
+}
+
+std::optional<long long> ArrivalForm::PickedId() const {
+  if (!state_.pick) return std::nullopt;
+  return state_.pick->id;
 }
 
 // ------------------------------------------------------------------ inputs
@@ -765,10 +792,25 @@ void ArrivalForm::ClearLotFields() {
     lot.cmb_sym->setFocus(Qt::OtherFocusReason);
 }
 
+bool ArrivalForm::SettleNumber() {
+  if (!header.txt_s_no->isEnabled()) return true;
+  txt_s_no_LostFocus();
+  return !header.txt_s_no->isEnabled();
+}
+
 bool ArrivalForm::Command1_Click() {
+  // a button reached by its key while the number box still has the focus: its number first
+  if (!SettleNumber()) return false;
   state_.lot_in_edit = false;
+  const LotInput in = lotInput();
+  if (LotTyped(in)) {
+    if (const std::optional<Refusal> r = LotNumberCheck(std::nullopt)) {
+      Tell(*r);
+      return false;
+    }
+  }
   ActionResult result;
-  if (!guard([&] { result = actions_->addLot(headerInput(), lotInput()); })) return false;
+  if (!guard([&] { result = actions_->addLot(headerInput(), in); })) return false;
   if (!TakeResult(result)) return false;
   ClearLotFields();
   CalcArrivalTotals();
@@ -777,6 +819,10 @@ bool ArrivalForm::Command1_Click() {
 
 void ArrivalForm::cmd_update_Click() {
   if (!state_.pick) return;
+  if (const std::optional<Refusal> r = LotNumberCheck(PickedId())) {
+    Tell(*r);
+    return;
+  }
   ActionResult result;
   if (!guard([&] { result = actions_->updateLot(headerInput(), lotInput(), *state_.pick); })) return;
   if (!TakeResult(result)) return;
@@ -850,6 +896,7 @@ void ArrivalForm::grid_show_KeyDown(int key) {
 // ------------------------------------------------------------------ save
 
 void ArrivalForm::Command2_Click() {
+  if (!SettleNumber()) return;
   if (ratio_editor) ratio_editor->clearEntry();
   s_.handover.last_arrival_date = header.txt_date->text();
   ActionResult result;

@@ -67,6 +67,9 @@ class ArrivalForm : public core::Screen, public platform::Accepts<core::ArrivalO
 
   // ---- handlers (the names of the controls they serve)
   void Form_Load();
+  // Loads the number typed in the number box when it was not left yet; false when the
+  // number was refused (the box keeps the focus).
+  bool SettleNumber();
   void txt_s_no_LostFocus();
   bool Command1_Click();  // "&Add Item": true when the lot was added
   void cmd_update_Click();
@@ -133,6 +136,10 @@ class ArrivalForm : public core::Screen, public platform::Accepts<core::ArrivalO
   void EnableSale();
   void SetArrivalLabels(const QString& gross, const QString& exp, const QString& net, const ExpenseFigures& f);
   void StoredArrivalWithoutLots();
+  // the lot number box's check when it is shown: blank, or the number of another lot of the grid
+  // than the one of id own
+  std::optional<Refusal> LotNumberCheck(std::optional<long long> own) const;
+  std::optional<long long> PickedId() const;  // the picked lot's id
   void PrintLots(const QString& report);
   long long ArrivalNumber() const;
   bool Usable(QWidget* w) const;
@@ -150,6 +157,7 @@ class ArrivalForm : public core::Screen, public platform::Accepts<core::ArrivalO
   QPointer<QComboBox> search_list_;  // the list whose F2 opened the party search
   bool stored_ = false;              // the arrival shown is stored (its number box is closed)
   bool loading_ = false;             // the number box's load is running
+  bool lno_left_for_button_ = false;  // the lot number box was left for a lot button
   bool caption_set_ = false;
 };
 

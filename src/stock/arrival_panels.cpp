@@ -35,6 +35,9 @@ void ArrivalHeaderPanel::build(QWidget* form, const ArrivalProfile& profile) {
   Command9 = MakeAt<QPushButton>(Stframe, "Command9", 60, 1980, 900, 345, "Ok");
   Stframe->hide();
 
+  Shape2 = MakeAt<QFrame>(form, "Shape2", 60, 420, 5760, 720);
+  Shape2->setFrameShape(QFrame::Box);
+  Shape2->lower();  // behind the lists it frames
   const int lefts[4] = {120, 3000, 5880, 8760};
   for (int i = 0; i < 4; ++i) {
     const HeaderParty& p = profile.parties[i];
@@ -133,6 +136,7 @@ LotInput LotEntryPanel::input() const {
   in.party_code = platform::CurrentCode(cmb_prty);
   in.item = cmb_sym->currentText();
   in.lot_no = txt_lno->text();
+  in.lot_no_required = !txt_lno->isHidden();
   in.bags_text = txt_qty->text();
   in.weight_text = txt_wt->text();
   in.packing = cmb_pkg->currentText();

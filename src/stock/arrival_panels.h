@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,7 @@ class ArrivalHeaderPanel {
   QGroupBox* Stframe = nullptr;  // "Station"
   QListWidget* List1 = nullptr;
   QPushButton* Command9 = nullptr;  // "Ok"
+  QFrame* Shape2 = nullptr;         // the box of the farmer and sender lists
   std::array<QLabel*, 4> party_labels{};
   std::array<QComboBox*, 4> party_lists{};  // cmb_prty1 farmer, cmb_prty2 sender, cmb_prty3 cold, cmb_prty4 transport
   QLabel* lbl_tno = nullptr;

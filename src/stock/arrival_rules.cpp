@@ -22,6 +22,10 @@ Refusal Refuse(const QString& text, const QString& title = {}, Icon icon = Icon:
 
 bool Unchosen(const std::optional<PartyChoice>& list) { return list.has_value() && !list->chosen(); }
 
+Refusal BlankLotNumber() {
+  return Refuse("Lot No Cant be Blank", "Invalid Lot No", Icon::Information, Refusal::Focus::LotNo);
+}
+
 }  // namespace
 
 QStringList LotRow::cells(int row) const {
@@ -154,15 +158,21 @@ NumberDecision DecideNumber(const QString& typed, long long max_stored) {
   return NumberDecision::Stored;
 }
 
+bool LotTyped(const LotInput& lot) {
+  return !lot.party.trimmed().isEmpty() && !lot.item.trimmed().isEmpty() &&
+         !(lot.bags_text.trimmed().isEmpty() && lot.weight_text.trimmed().isEmpty());
+}
+
 std::optional<Refusal> LotRefusal(LotAction action, const HeaderInput& header, const LotInput& lot, bool multi_party) {
   using F = Refusal::Focus;
   if (action == LotAction::Add) {
-    if (lot.party.trimmed().isEmpty() || lot.item.trimmed().isEmpty() ||
-        (lot.bags_text.trimmed().isEmpty() && lot.weight_text.trimmed().isEmpty()))
-      return Refusal{};
+    if (!LotTyped(lot)) return Refusal{};
   } else if (!multi_party && !(header.farmer && header.farmer->chosen())) {
     return Refuse("Please Select Main Farmer Name", {}, Icon::None, F::Parties);
   }
+  // the box's own check runs when it is left; a button reached by its key leaves it unchecked
+  if (lot.lot_no_required && lot.lot_no.trimmed().isEmpty())
+    return BlankLotNumber();
   if (Unchosen(header.farmer) || Unchosen(header.sender) || Unchosen(header.cold_store) || Unchosen(header.transport))
     return Refuse("Please Select Proper Names", {}, Icon::None, F::Parties);
   if (multi_party) {
@@ -184,7 +194,7 @@ std::optional<Refusal> LotCodeRefusal(const QString& code, std::optional<int> wi
 std::optional<Refusal> LotNumberRefusal(const QString& lot_no, const std::vector<LotRow>& lots,
                                         std::optional<long long> except_id) {
   const QString key = lot_no.trimmed().toUpper();
-  if (key.isEmpty()) return Refuse("Lot No Cant be Blank", "Invalid Lot No", Icon::Information, Refusal::Focus::LotNo);
+  if (key.isEmpty()) return BlankLotNumber();
   for (const LotRow& lot : lots) {
     if (except_id && lot.id == *except_id) continue;
     if (lot.lot_no.trimmed().toUpper() == key) return MessageFor(ArrivalMessage::DuplicateLotNumber);

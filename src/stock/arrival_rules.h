@@ -94,8 +94,10 @@ NumberDecision DecideNumber(const QString& typed, long long max_stored);
 // The lot actions that share the lot checks.
 enum class LotAction { Add, Update };
 
+// The lot boxes hold a lot to add: a sub-party, an item, and bags or weight.
+bool LotTyped(const LotInput& lot);
 // The first refusal of a lot action's own checks, in their order (before the header checks):
-// for Add, empty sub-party, item or both bags and weight stop silently; a shown header list
+// for Add, a lot not typed (LotTyped) stops silently; a shown header list
 // without a choice; the farmer (Update); the sub-party against the farmer.
 std::optional<Refusal> LotRefusal(LotAction action, const HeaderInput& header, const LotInput& lot,
                                   bool multi_party = false);

@@ -431,12 +431,15 @@ long long ArrivalStore::writeHeads(long long n, const ExpenseHeads& heads) {
                               {P(n)});
 }
 
-bool ArrivalStore::lotHasLines(long long n, const QString& code) {
+bool ArrivalStore::lotHasLines(long long n, long long id, const QString& code) {
   QStringList parts;
   std::vector<Param> params;
   for (const auto& book : LineBooks(profile_.book)) {
-    parts << "SELECT 1 FROM " + Table(profile_, book, firm_) + " WHERE `stk_no` = ? AND `unique_code` = ?";
+    // a line names its lot by the lot's id, or (stk_id 0) by the lot's code
+    parts << "SELECT 1 FROM " + Table(profile_, book, firm_) +
+                 " WHERE `stk_no` = ? AND (`stk_id` = ? OR (`stk_id` = 0 AND `unique_code` = ?))";
     params.push_back(P(n));
+    params.push_back(P(id));
     params.push_back(P(code));
   }
   if (parts.isEmpty()) return false;

@@ -140,8 +140,9 @@ class ArrivalStore {
   void keepSerialOne(long long n);
   // Writes the heads onto the arrival's serial-1 lot; the rows matched (0 is an error to the caller).
   long long writeHeads(long long n, const ExpenseHeads& heads);
-  // the lot has lines in the line book or a relink book (same arrival number and lot code)
-  bool lotHasLines(long long n, const QString& code);
+  // the lot has lines in the line book or a relink book: lines of the arrival that carry the
+  // lot's id (stk_id), or no id and the lot's code
+  bool lotHasLines(long long n, long long id, const QString& code);
   // another lot of the arrival (not except_id) has this lot number (without outer blanks, any case)
   bool lotNumberTaken(long long n, const QString& lot_no, long long except_id);
   // the number of the arrival's stored lots

@@ -60,6 +60,7 @@ struct LotInput {
   QString bags_text, weight_text;  // as typed: a text that is no number counts 0
   QString packing, quality, crate_type;
   double pur_rate = 0, pur_amt = 0;
+  bool lot_no_required = true;  // the lot number box is on the screen (hidden: lots go without one)
 };
 
 // The lot picked from the grid for a change or a delete.

@@ -137,13 +137,15 @@ TEST_F(SchemaUpgradeTest, AFailingStatementEndsTheCommandKeepingWhatRan) {
 
 TEST_F(SchemaUpgradeTest, TablesNoPartUsesYetArePassedOver) {
   const auto audit = admin::AuditUpgrades(c(), settings, 1);
-  EXPECT_TRUE(audit.missingTables.contains("trans1"));
+  EXPECT_TRUE(audit.missingTables.contains("temp_sale1"));
   dropColumns("sale3", {"billno"});
   dropColumns("bikri3", {"billno"});
-  run("Command9");  // sale, trans, load, bikri ...: the books this database has
+  dropColumns("trans3", {"billno"});
+  run("Command9");  // sale, trans, load, bikri ..., temp_sale1: the tables this database has
   EXPECT_TRUE(hasColumn("sale3", "billno"));
   EXPECT_TRUE(hasColumn("bikri3", "billno"));
-  EXPECT_FALSE(hasTable("trans1"));
+  EXPECT_TRUE(hasColumn("trans3", "billno"));
+  EXPECT_FALSE(hasTable("temp_sale1"));
 }
 
 TEST_F(SchemaUpgradeTest, VoucherColumnsAskBeforeEachFirm) {

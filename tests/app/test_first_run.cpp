@@ -214,6 +214,24 @@ TEST_F(FirstRunTest, AgainMakesAndChangesNothingAndKeepsTheOfficesChanges) {
   EXPECT_EQ(Year().scalar("SELECT name FROM tbl_client WHERE code = 'CA3'").value(), "GALLA");
 }
 
+TEST_F(FirstRunTest, AgainOnAnOlderLayoutAddsWhatOurSchemaAddedSince) {
+  ASSERT_FALSE(FirstRun(QDate(2018, 10, 15)).isEmpty());
+  // as made by an earlier version: the sale lines without the transfer reason and lot key,
+  // no transfer book; the office's lines stay
+  Year().exec("ALTER TABLE sale1 DROP KEY sale_stk_id, DROP COLUMN trn_reason");
+  Year().exec("DROP TABLE trans2");
+  Year().exec("INSERT INTO sale1 (stk_no, bag) VALUES (7, 5)");
+  const QStringList contents = Contents();
+
+  EXPECT_EQ(FirstRun(QDate(2019, 1, 2)), "");
+  EXPECT_EQ(Column("SELECT CONCAT_WS('/', stk_no, CAST(bag AS DOUBLE), trn_reason) FROM sale1"), QStringList{"7/5/0"});
+  EXPECT_EQ(Column("SELECT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                   "AND TABLE_NAME = 'sale1' AND INDEX_NAME = 'sale_stk_id' GROUP BY INDEX_NAME"),
+            QStringList{"sale_stk_id"});
+  EXPECT_EQ(Column("SELECT COUNT(*) FROM trans2"), QStringList{"0"});
+  EXPECT_EQ(Contents(), contents);
+}
+
 TEST_F(FirstRunTest, ANewOfficeLogsInAndSavesItsFirstPartyAndGroup) {
   // a year an office brought with it, the next year made early, and a database of the
   // prefix that is no year

@@ -25,7 +25,7 @@ TEST_F(Schema, BooksOfEveryFirmShareTheSaleLineLayout) {
   auto& c = db_->conn();
   const QStringList sale = Columns(c, "sale1");
   ASSERT_GE(sale.size(), 48);
-  for (const char* base : {"sale", "careto", "careti", "caretr"})
+  for (const char* base : {"sale", "bikri", "trans", "load", "careto", "careti", "caretr"})
     for (int n : {1, 7, 10}) EXPECT_EQ(Columns(c, base + QString::number(n)), sale) << base << n;
   // the scratch copy holds whole rows, ids and all, from several firms
   c.exec("INSERT INTO sale1 (client_code, pkg_code, bag) VALUES ('P1', 'CRATE20', 5)");
@@ -84,6 +84,35 @@ TEST_F(Schema, AnOlderDatabaseGetsTheArrivalKeysItCanTake) {
   EXPECT_EQ(Keys(c, "stock11") + Keys(c, "stock12") + Keys(c, "sale1"), first);
 }
 
+TEST_F(Schema, AnOlderDatabaseGetsTheTransferReasonAndTheLotKeyOfItsLines) {
+  auto& c = db_->conn();
+  const QStringList layout = Columns(c, "sale1");
+  ASSERT_TRUE(layout.contains("trn_reason int(1)"));
+  EXPECT_TRUE(Keys(c, "trans4").contains("trans_stk_id"));
+  // as a database made before them: lines already stored, no reason, no lot key
+  const QStringList older = {"sale1", "trans4", "load10", "bikri2", "temp_sale2"};
+  for (const QString& t : older) c.exec("ALTER TABLE " + t + " DROP COLUMN trn_reason");
+  const std::pair<QString, QString> keys[] = {
+      {"sale1", "sale_stk_id"}, {"trans4", "trans_stk_id"}, {"load10", "load_stk_id"}};
+  for (const auto& [table, key] : keys) c.exec("ALTER TABLE " + table + " DROP KEY " + key);
+  c.exec("INSERT INTO sale1 (stk_no, stk_id, bag) VALUES (7, 3, 5)");
+  c.exec("INSERT INTO trans4 (stk_no, bag) VALUES (7, 2)");
+
+  auto server = test::ServerConnection();
+  core::CreateYearDatabase(*server, db_->name());
+  for (const QString& t : older) EXPECT_TRUE(Columns(c, t).contains("trn_reason int(1)")) << t.toStdString();
+  EXPECT_EQ(Columns(c, "sale1"), layout);  // in the place our schema gives it
+  EXPECT_EQ(Columns(c, "temp_sale2"), layout);
+  for (const auto& [table, key] : keys) EXPECT_TRUE(Keys(c, table).contains(key)) << table.toStdString();
+  // the lines stay, with no reason (returned or khot)
+  EXPECT_EQ(c.scalar("SELECT CONCAT_WS('/', stk_id, CAST(bag AS DOUBLE), trn_reason) FROM sale1").value(), "3/5/0");
+  EXPECT_EQ(c.scalar("SELECT CONCAT_WS('/', CAST(bag AS DOUBLE), trn_reason) FROM trans4").value(), "2/0");
+  // a second run changes nothing
+  const QStringList first = Columns(c, "sale1") + Keys(c, "sale1") + Columns(c, "trans4") + Keys(c, "trans4");
+  core::CreateYearDatabase(*server, db_->name());
+  EXPECT_EQ(Columns(c, "sale1") + Keys(c, "sale1") + Columns(c, "trans4") + Keys(c, "trans4"), first);
+}
+
 // the arrival expense summaries of every firm and their as-on copy
 QStringList ExpenseTables() {
   QStringList tables;
@@ -133,7 +162,7 @@ TEST_F(Recreate, AnInterruptionBeforeTheSwapLeavesEveryOldTable) {
   EXPECT_EQ(value("SELECT GROUP_CONCAT(stk_no) FROM stk_exp1"), "7");
   EXPECT_EQ(value("SELECT GROUP_CONCAT(stk_no) FROM stk_exp2"), "8");
   EXPECT_EQ(Columns(c(), "stk_exp2").size(), layout.size() - 1);  // still the older layout
-  EXPECT_TRUE(Columns(c(), "stk_exp5").isEmpty());  // as it was: missing
+  EXPECT_TRUE(Columns(c(), "stk_exp5").isEmpty());                // as it was: missing
   EXPECT_EQ(LeftOver(c()), QStringList{});
 }
 

@@ -102,6 +102,37 @@ TEST(EntryFlow, FieldWithTheFocusIsYellowAndTurnsWhiteWhenLeft) {
   EXPECT_EQ(Back(form.bags), spinBefore);  // painted by its screen, left alone
 }
 
+TEST(EntryFlow, AFieldWithColoursOfItsOwnTakesThemInPlaceOfYellowAndWhite) {
+  EntryForm form;
+  auto* add = new QPushButton("Add", &form.window);
+  form.window.layout()->addWidget(add);
+  const QColor blue = FromVbColor(kv::platform::kVbLightBlue);
+  EXPECT_EQ(blue, QColor(128, 128, 255));
+  EntryFlow* flow = EntryFlow::install(&form.window);
+  flow->on(add).colours(kv::platform::kVbYellow, kv::platform::kVbLightBlue);
+  flow->on(form.rate).colours(kv::platform::kVbPaleGreen, kv::platform::kVbLightBlue);
+  ASSERT_TRUE(form.show());
+  const QColor face = add->palette().color(QPalette::Button);
+
+  // a button: its face; a text box: its background
+  struct Case {
+    QWidget* field;
+    QPalette::ColorRole role;
+    QColor focused;
+  } const cases[] = {{add, QPalette::Button, kYellow}, {form.rate, QPalette::Base, FromVbColor(0xDAF3CF)}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(FocusOn(c.field));
+    EXPECT_EQ(c.field->palette().color(c.role), c.focused) << c.field->metaObject()->className();
+    ASSERT_TRUE(FocusOn(form.name));
+    EXPECT_EQ(c.field->palette().color(c.role), blue) << c.field->metaObject()->className();
+  }
+  EXPECT_NE(face, kYellow);  // before the focus came, the button had its own face
+  // the fields without colours of their own keep yellow and white
+  EXPECT_EQ(Back(form.name), kYellow);
+  ASSERT_TRUE(FocusOn(form.date));
+  EXPECT_EQ(Back(form.name), kWhite);
+}
+
 TEST(EntryFlow, ComboOpensItsListWhenReachedAndEnterInTheListMovesOn) {
   EntryForm form;
   EntryFlow::install(&form.window);

@@ -240,7 +240,7 @@ TEST_F(ArrivalActionsTest, ALotChangedOrDeletedByAnotherUserIsToldAndNothingIsWr
 
 TEST_F(ArrivalActionsTest, ALotWithLinesOrTheOnlyLotIsNotDeleted) {
   arrival(1, {Lot("POTATO", "A1")});
-  arrival(2, {Lot("POTATO", "A1"), Lot("ONION", "B1"), Lot("GARLIC", "C1")});
+  arrival(2, {Lot("POTATO", "A1"), Lot("ONION", "B1"), Lot("GARLIC", "C1"), Lot("LEEK", "D1")});
   const ActionResult only = actions().deleteLot(1, pick(1, 1));
   ASSERT_FALSE(only.done());
   EXPECT_EQ(only.refused->text, MessageFor(ArrivalMessage::OnlyLot).text);
@@ -249,14 +249,18 @@ TEST_F(ArrivalActionsTest, ALotWithLinesOrTheOnlyLotIsNotDeleted) {
   other().exec("INSERT INTO bikri1 (stk_no, unique_code) VALUES (2, ?)", {P(pick(2, 3).code)});
   // a line of another arrival with the code of the lot stops nothing
   other().exec("INSERT INTO sale1 (stk_no, unique_code) VALUES (9, ?)", {P(pick(2, 1).code)});
-  for (int row : {2, 3}) {
+  // a line of the sale entry names its lot by id; the code it carries (a loading customer's
+  // name here, or another lot's code) plays no part then
+  other().exec("INSERT INTO sale1 (stk_no, stk_id, unique_code) VALUES (2, ?, 'LOADER ONE'), (2, ?, ?)",
+               {P(pick(2, 4).id), P(pick(2, 4).id), P(pick(2, 1).code)});
+  for (int row : {2, 3, 4}) {
     const ActionResult r = actions().deleteLot(2, pick(2, row));
     ASSERT_FALSE(r.done()) << row;
     EXPECT_EQ(r.refused->text, MessageFor(ArrivalMessage::LotHasLines).text);
   }
-  EXPECT_EQ(value("SELECT COUNT(*) FROM stock21"), "4");
+  EXPECT_EQ(value("SELECT COUNT(*) FROM stock21"), "5");
   ASSERT_TRUE(actions().deleteLot(2, pick(2, 1)).done());
-  EXPECT_EQ(column("stock21", "item", "s_no = 2"), "ONION|GARLIC");
+  EXPECT_EQ(column("stock21", "item", "s_no = 2"), "ONION|GARLIC|LEEK");
 }
 
 TEST_F(ArrivalActionsTest, TheSaveMarksThisArrivalsLinesAsPurchaseOrNot) {
@@ -304,6 +308,8 @@ TEST_F(ArrivalActionsTest, RefusedActionsWriteNothing) {
       {"an impossible date", [](HeaderInput& h, LotInput&) { h.date = "31/02/2018"; }, "Please Enter Proper Date"},
       {"no bags and no weight", [](HeaderInput&, LotInput& l) { l.bags_text = "0", l.weight_text = "0"; },
        "There is Nothing to Save"},
+      {"a blank lot number while its box is shown", [](HeaderInput&, LotInput& l) { l.lot_no = "  "; },
+       "Lot No Cant be Blank"},
       {"a lot code of 51 characters",
        [](HeaderInput&, LotInput& l) { l.item = QString(51 - QString("1-F001--A1-50-2500-BAG-1").size(), 'X'); },
        {}},
@@ -320,6 +326,13 @@ TEST_F(ArrivalActionsTest, RefusedActionsWriteNothing) {
       EXPECT_EQ(r.refused->text, k.text) << k.what;
     expectNothingStored();
   }
+  // with the lot number box hidden, lots go without a number
+  LotInput unnumbered = Lot("GARLIC", "");
+  unnumbered.lot_no_required = false;
+  ASSERT_TRUE(actions().addLot(Header(1, true), unnumbered).done());
+  other().exec("DELETE FROM stock21");
+  other().exec("DELETE FROM stock11");
+
   // 50 characters are taken
   LotInput fifty = Lot(QString(50 - QString("1-F001--A1-50-2500-BAG-1").size(), 'X'), "A1");
   const ActionResult r = actions().addLot(Header(1, true), fifty);

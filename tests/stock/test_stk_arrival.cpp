@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/frm_main.h"
@@ -13,6 +14,7 @@
 #include "masters/new_code.h"
 #include "masters/party_pick.h"
 #include "masters/screens.h"
+#include "platform/geometry.h"
 #include "sms/sms_panel.h"
 #include "stock/arrival_screen_fixture.h"
 #include "stock/arrival_sms_box.h"
@@ -70,6 +72,41 @@ TEST_F(StkArrivalTest, AnEmptyBookProposesOneAndHiddenListsAreNotRequired) {
   ASSERT_TRUE(w->Command1_Click()) << app->dialogs.texts().join(" | ");
   EXPECT_EQ(Value("SELECT CONCAT(g_ldgr, '|', s_code, '|', c_code, '|', t_code) FROM stock11 WHERE stk_no = 1"),
             "F001|||");
+}
+
+TEST_F(StkArrivalTest, WithoutTheSenderListTheFarmerListStandsInTheMiddleOfItsBox) {
+  struct Case {
+    int sender;
+    bool centred;
+  } const cases[] = {{1, false}, {0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sender);
+    db().exec("UPDATE `setup` SET sender = ?", {P(c.sender)});
+    app->session->settings.load(db());
+    stk_arrival* w = Open();
+    ASSERT_NE(w, nullptr);
+    const QComboBox* farmer = w->header.party_lists[0];
+    const QLabel* label = w->header.party_labels[0];
+    const QRect box = w->header.Shape2->geometry();
+    EXPECT_EQ(test::IsShown(w->header.party_lists[1]), !c.centred);
+    EXPECT_EQ(test::IsShown(w->header.party_labels[1]), !c.centred);
+    // the farmer list stays at its height, its label above it at the same left
+    EXPECT_EQ(farmer->y(), platform::Twips(760));
+    EXPECT_EQ(label->x(), farmer->x());
+    if (c.centred) {
+      EXPECT_EQ(farmer->x(), box.x() + box.width() / 2 - farmer->width() / 2);
+      EXPECT_GT(farmer->x(), platform::Twips(120));
+    } else {
+      EXPECT_EQ(farmer->geometry(), platform::TwipsRect(120, 760, 2760, 315));
+    }
+    // the next arrival after a save keeps the place
+    const QRect placed = farmer->geometry();
+    StoreArrival(w, {{"POTATO", "A1", "5", "250"}});
+    w->Command2_Click();
+    EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ");
+    EXPECT_EQ(farmer->geometry(), placed);
+    delete w;
+  }
 }
 
 TEST_F(StkArrivalTest, TheMenuItemsAndTheHotKeyOpenTheRealScreen) {
@@ -150,6 +187,76 @@ TEST_F(StkArrivalTest, TheEnterOrderPassesHiddenBoxesAndReachingAddItemAddsTheLo
   test::Enter();  // crate type and purchase rate hidden: the focus reaches "&Add Item"
   ASSERT_TRUE(QTest::qWaitFor([&] { return Value("SELECT COUNT(*) FROM stock21") == "1"; }));
   EXPECT_EQ(Value("SELECT CONCAT(item, '|', bag, '|', wt) FROM stock21"), "POTATO|12.000|600.000");
+}
+
+TEST_F(StkArrivalTest, AddItemIsYellowWithTheFocusAndLightBlueOnceLeft) {
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  QPushButton* add = w->lot.Command1;
+  const auto face = [&] { return add->palette().color(QPalette::Button); };
+  const QColor yellow(255, 255, 0), blue(128, 128, 255);
+  EXPECT_NE(face(), yellow);
+  // nothing typed: the add the focus runs does nothing and the focus stays on the button
+  Focus(add);
+  EXPECT_EQ(face(), yellow);
+  Focus(w->header.txt_gpn);
+  EXPECT_EQ(face(), blue);
+  // a lot typed: the focus arriving adds it and goes on to the item list
+  ChooseHeaderParties(w);
+  TypeLot(w, "POTATO", "A1", "5", "250");
+  Focus(w->lot.txt_wt);
+  add->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Value("SELECT COUNT(*) FROM stock21") == "1"; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->lot.cmb_sym->hasFocus(); }));
+  EXPECT_EQ(face(), blue);
+}
+
+// A click on a lot button reaches it before the lot number box's leave rule (its mnemonic without
+// leaving the box): the add and the update check the number themselves, and the rule says nothing
+// afterwards.
+TEST_F(StkArrivalTest, ClickingAddItemFromTheLotNumberBoxAddsOnceWithoutAWord) {
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  ChooseHeaderParties(w);
+  TypeLot(w, "POTATO", "A1", "5", "250");
+  Focus(w->lot.txt_lno);
+  test::Click(w->lot.Command1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->lot.cmb_sym->hasFocus(); }));
+  QApplication::processEvents();
+  EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ");
+  EXPECT_EQ(Value("SELECT GROUP_CONCAT(lot_no) FROM stock21"), "A1");
+  EXPECT_TRUE(w->lot.txt_lno->text().isEmpty());
+}
+
+TEST_F(StkArrivalTest, UpdateEntryChecksTheLotNumberAsItsBoxDoes) {
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  StoreArrival(w, {{"POTATO", "A1", "50", "2500"}, {"ONION", "B2", "20", "1000"}});
+  w->lot.grid_show->setRow(2);
+  w->grid_show_DblClick();
+  app->dialogs.shown.clear();
+  struct Case {
+    QString typed, message;
+  } const cases[] = {{"", "Lot No Cant be Blank"}, {"  ", "Lot No Cant be Blank"}, {"a1", "Lot No Already Exist"}};
+  for (const Case& c : cases) {
+    w->lot.txt_lno->setText(c.typed);
+    w->lot.txt_qty->setText("21");
+    w->cmd_update_Click();
+    EXPECT_EQ(app->dialogs.texts(), QStringList{c.message}) << c.typed;
+    EXPECT_EQ(Value("SELECT GROUP_CONCAT(CONCAT(lot_no, ':', bag) ORDER BY id) FROM stock21"), "A1:50.000,B2:20.000")
+        << c.typed;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->lot.txt_lno->hasFocus(); })) << c.typed;
+    EXPECT_TRUE(test::IsShown(w->lot.cmd_update)) << c.typed;
+    app->dialogs.shown.clear();
+  }
+  // a delete answered No leaves the lot picked: its own number is still its own
+  app->dialogs.answer(Answer::No);
+  w->cmd_delete_Click();
+  app->dialogs.shown.clear();
+  w->lot.txt_lno->setText("b2");
+  w->cmd_update_Click();
+  EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ");
+  EXPECT_EQ(Value("SELECT GROUP_CONCAT(CONCAT(lot_no, ':', bag) ORDER BY id) FROM stock21"), "A1:50.000,b2:21.000");
 }
 
 TEST_F(StkArrivalTest, TheLotNumberIsRequiredAndUniqueWithinTheArrival) {
@@ -487,6 +594,64 @@ TEST_F(StkArrivalTest, SaveStoresTheHeaderAndStartsTheNextArrivalKeepingDateGate
   EXPECT_EQ(w->header.txt_s_no->text(), "3");
 }
 
+TEST_F(StkArrivalTest, ANumberTakenByAnotherUserMeanwhileIsSavedUnderTheNextAndTold) {
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->header.txt_s_no->text(), "1");
+  // the number box is left on the proposed number: a new arrival
+  ASSERT_TRUE(w->SettleNumber());
+  // another user stores arrival 1 meanwhile
+  app->db->conn().exec("INSERT INTO stock11 (stk_no, date, g_ldgr, truck_no) VALUES (1, '14/10/2018', 'F002', 'X1')");
+  ChooseHeaderParties(w);
+  w->header.txt_tno->setText("T9");
+  TypeLot(w, "POTATO", "A1", "50", "2500");
+  ASSERT_TRUE(w->Command1_Click());
+  ASSERT_EQ(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(app->dialogs.shown[0].text, "Arrival No 1 was taken by another user; this arrival is saved as No 2");
+  EXPECT_EQ(app->dialogs.shown[0].title, "Arrival No Changed");
+  EXPECT_EQ(w->header.txt_s_no->text(), "2");
+  EXPECT_FALSE(w->header.txt_s_no->isEnabled());
+  EXPECT_EQ(w->state().lot_row_keys, (std::vector<QString>{"2-F001-POTATO-A1-50-2500-BAG-1"}));
+  // the other user's arrival is left as it is
+  EXPECT_EQ(Value("SELECT CONCAT(g_ldgr, '|', truck_no) FROM stock11 WHERE stk_no = 1"), "F002|X1");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM stock21 WHERE s_no = 1"), "0");
+  EXPECT_EQ(Value("SELECT CONCAT(g_ldgr, '|', truck_no) FROM stock11 WHERE stk_no = 2"), "F001|T9");
+  // the next lot and the save go to the new number without a word
+  app->dialogs.shown.clear();
+  TypeLot(w, "ONION", "B2", "5", "250");
+  ASSERT_TRUE(w->Command1_Click());
+  w->Command2_Click();
+  EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ");
+  EXPECT_EQ(Value("SELECT GROUP_CONCAT(lot_no ORDER BY id) FROM stock21 WHERE s_no = 2"), "A1,B2");
+  EXPECT_EQ(w->header.txt_s_no->text(), "3");
+}
+
+TEST_F(StkArrivalTest, TheXwEditionOpensOnTheDateOfTheArrivalSavedLast) {
+  struct Case {
+    const char* edition;
+    QString reopened;
+  } const cases[] = {{"XW", "12/10/2018"}, {"XJV", "15/10/2018"}, {"", "15/10/2018"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition);
+    app->session->login.edition = core::Edition(c.edition);
+    app->session->handover.last_arrival_date.clear();
+    stk_arrival* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->header.txt_date->text(), "15/10/2018");  // nothing saved yet: today
+    w->header.txt_date->setText("12/10/2018");
+    StoreArrival(w, {{"POTATO", "A1", "5", "250"}});
+    w->Command2_Click();
+    EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ");
+    // the next arrival keeps the date in every edition; a screen opened again only in XW
+    EXPECT_EQ(w->header.txt_date->text(), "12/10/2018");
+    delete w;
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->header.txt_date->text(), c.reopened);
+    delete w;
+  }
+}
+
 TEST_F(StkArrivalTest, F2SavesFirstAndF9Closes) {
   stk_arrival* w = Open();
   ASSERT_NE(w, nullptr);
@@ -529,6 +694,38 @@ TEST_F(StkArrivalTest, F2InAPartyListSavesThenSearchesAndChoosesTheAddedParty) {
   EXPECT_EQ(platform::CurrentCode(w->header.party_lists[1]), "S002");
   EXPECT_EQ(test::Items(w->header.party_lists[1]), (QStringList{"AARTI SENDERS", "SENDER ONE"}));
   EXPECT_EQ(platform::CurrentCode(w->header.party_lists[0]), "F002");
+}
+
+TEST_F(StkArrivalTest, AFarmerAddedThroughF2IsChosenWithItsPercentagesAndTakesTheLots) {
+  masters::RegisterScreens(*app->session);
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  platform::SelectCode(w->header.party_lists[0], "F002");
+  w->cmb_prty1_Click();
+  EXPECT_EQ(w->purchase.txt_per1->text(), "4");
+  EXPECT_EQ(w->purchase.txt_per2->text(), "5");
+  Focus(w->header.party_lists[0]);
+  test::KeyClick(Qt::Key_F2);
+  ASSERT_NE(app->screens.find("new_code"), nullptr);
+  EXPECT_EQ(app->session->login.search_mode, "1");
+  db().exec(
+      "INSERT INTO tbl_client (code, name, client_group, intr_per1, intr_per2) VALUES "
+      "('F003', 'AMAR SINGH', 'C54', 2.5, 1.25)");
+  masters::PartyPick* pick = app->screens.find<masters::new_code>("new_code")->pick;
+  emit pick->added("F003", "AMAR SINGH");
+  EXPECT_EQ(platform::CurrentCode(w->header.party_lists[0]), "F003");
+  EXPECT_EQ(test::Items(w->header.party_lists[0]), (QStringList{"AMAR SINGH", "RAM LAL", "SHYAM"}));
+  EXPECT_EQ(w->purchase.txt_per1->text(), "2.5");
+  EXPECT_EQ(w->purchase.txt_per2->text(), "1.25");
+  // the other lists keep their choices; the lot is the new farmer's
+  EXPECT_EQ(platform::CurrentCode(w->header.party_lists[1]), "S001");
+  EXPECT_EQ(w->lot.cmb_prty->currentText(), "AMAR SINGH");
+  w->header.txt_tno->setText("T1");
+  TypeLot(w, "POTATO", "A1", "5", "250");
+  app->dialogs.shown.clear();
+  ASSERT_TRUE(w->Command1_Click()) << app->dialogs.texts().join(" | ");
+  EXPECT_EQ(Value("SELECT CONCAT(g_ldgr, '|', unique_code) FROM stock11 JOIN stock21 ON s_no = stk_no"),
+            "F003|1-F003-POTATO-A1-5-250-BAG-1");
 }
 
 TEST_F(StkArrivalTest, TheStationListFollowsTheTypedTextAndEnterTakesItsChoice) {
@@ -585,6 +782,35 @@ TEST_F(StkArrivalTest, ComingBackShowsTheLotsAsTheyAreNowAndKeepsTheChoices) {
   EXPECT_EQ(platform::CurrentCode(w->header.party_lists[3]), "T001");
 }
 
+TEST_F(StkArrivalTest, TheScreensOwnMessagesDoNotReadTheArrivalAgain) {
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  // the number box left as the user leaves it: the new arrival is taken on
+  Focus(w->header.txt_date);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w->header.txt_s_no->isEnabled(); }));
+  StoreArrival(w, {{"POTATO", "A1", "50", "2500"}, {"ONION", "B2", "20", "1000"}});
+  Focus(w->header.txt_gpn);  // the item list's drop-down shut
+  app->db->conn().exec("UPDATE stock21 SET gross_sale = 777 WHERE s_no = 1");
+  app->dialogs.shown.clear();
+  app->dialogs.windows = true;
+  // a message and a question, each a window of its own that is shut again
+  TypeLot(w, "POTATO", "a1", "5", "250");
+  EXPECT_FALSE(w->Command1_Click());
+  w->lot.grid_show->setRow(2);
+  app->dialogs.answer(Answer::No);
+  w->grid_show_KeyDown(Qt::Key_Delete);
+  ASSERT_EQ(app->dialogs.texts(), (QStringList{"Lot No Already Exist", "Are u sure want to delete this entry"}));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  QApplication::processEvents();
+  EXPECT_EQ(w->lot.grid_show->textMatrix(1, 10), "0");
+  EXPECT_EQ(w->lot.txt_lno->text(), "a1");
+  EXPECT_EQ(w->lot.txt_qty->text(), "5");
+  // coming back from another window of the program does read it again
+  app->dialogs.windows = false;
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->lot.grid_show->textMatrix(1, 10) == "777"; }));
+}
+
 TEST_F(StkArrivalTest, SellItemHandsThePickedLotToTheSaleScreen) {
   app->standIn("frm_daily");
   stk_arrival* w = Open();
@@ -613,6 +839,69 @@ TEST_F(StkArrivalTest, SellItemHandsThePickedLotToTheSaleScreen) {
   w->Command8_Click();
   ASSERT_TRUE(handed);
   EXPECT_EQ(handed->lot_key, "1-F001-ONION-D4-7-350-BAG-4");
+}
+
+TEST_F(StkArrivalTest, AddAndSellHandsNothingOverWhenTheAddIsRefused) {
+  app->standIn("frm_daily");
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  StoreArrival(w, {{"POTATO", "A1", "50", "2500"}});
+  QStringList opened;
+  QObject context;
+  QObject::connect(&app->screens, &platform::ScreenRegistry::opened, &context,
+                   [&](const QString& name, QWidget*) { opened << name; });
+  app->dialogs.shown.clear();
+  struct Case {
+    QString lot_no, message;
+    bool by_key;  // Alt+E in the lot number box (the box is never left), else the button's handler
+  } const cases[] = {{"", "Lot No Cant be Blank", false},
+                     {"a1 ", "Lot No Already Exist", false},
+                     {"", "Lot No Cant be Blank", true},
+                     {"A1", "Lot No Already Exist", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lot_no.toStdString() + (c.by_key ? " by key" : ""));
+    TypeLot(w, "ONION", c.lot_no, "7", "350");
+    if (c.by_key) {
+      QSignalSpy clicked(w->lot.Command8, &QPushButton::clicked);
+      Focus(w->lot.txt_lno);
+      test::KeyClick(Qt::Key_E, Qt::AltModifier);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return clicked.size() == 1; }));
+      QApplication::processEvents();
+    } else {
+      w->Command8_Click();
+    }
+    EXPECT_EQ(app->dialogs.texts(), QStringList{c.message});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->lot.txt_lno->hasFocus(); }));
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(" | ");
+    EXPECT_TRUE(app->session->handover.sell_item_key.isEmpty());
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM stock21"), "1");
+    // what was typed stays
+    EXPECT_EQ(w->lot.txt_qty->text(), "7");
+    EXPECT_EQ(w->lot.cmb_sym->currentText(), "ONION");
+    app->dialogs.shown.clear();
+  }
+}
+
+TEST_F(StkArrivalTest, AButtonReachedByItsKeyFromTheNumberBoxTakesTheTypedNumberFirst) {
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  StoreArrival(w, {{"POTATO", "A1", "50", "2500"}});
+  w->Command2_Click();  // saved: the next arrival is proposed
+  ASSERT_TRUE(w->header.txt_s_no->isEnabled());
+  app->dialogs.shown.clear();
+  // the number of the stored arrival typed, and Alt+A pressed without leaving the box
+  TypeLot(w, "ONION", "B1", "7", "350");
+  Focus(w->header.txt_s_no);
+  w->header.txt_s_no->setText("1");
+  QSignalSpy clicked(w->lot.Command1, &QPushButton::clicked);
+  test::KeyClick(Qt::Key_A, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clicked.size() == 1; }));
+  QApplication::processEvents();
+  // the lot joins arrival 1: no second arrival, no word of another user
+  EXPECT_EQ(app->dialogs.texts(), QStringList{});
+  EXPECT_EQ(Value("SELECT GROUP_CONCAT(CONCAT(s_no, ':', lot_no) ORDER BY id) FROM stock21"), "1:A1,1:B1");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM stock11"), "1");
+  EXPECT_EQ(w->lot.grid_show->rows(), 3);
 }
 
 TEST_F(StkArrivalTest, WithoutTheSaleScreenTheSellButtonsAreOff) {

@@ -32,8 +32,14 @@ class ScriptedDialogs : public platform::Dialogs {
 
   std::vector<Shown> shown;
   QStringList prompts;
+  // Each message and input box also shows as a window of its own, as a real one does: a modal
+  // dialog over the active window is activated and shut, and that window is active again.
+  bool windows = false;
   std::deque<platform::Answer> answers;
   std::deque<QString> inputs;
+
+ private:
+  void showWindow(const QString& text);
 };
 
 }  // namespace kv::test
