@@ -38,11 +38,11 @@ enum class LotKeyRule {
 };
 
 // A party list of the screen.
-struct PartyListSpec {
+struct PartyList {
   QString group;                 // the account group offered
   bool empty_catg_only = false;  // only accounts without a category
   QString f2_search_mode;        // the party search's mode for F2 in the list; empty: no F2
-  bool operator==(const PartyListSpec&) const = default;
+  bool operator==(const PartyList&) const = default;
 };
 
 struct SaleEntryProfile {
@@ -50,8 +50,7 @@ struct SaleEntryProfile {
   LotSource lots = LotSource::ArrivalLots;
   StockPosting posting = StockPosting::ArrivalRecount;
   LotKeyRule lot_key = LotKeyRule::LotRowId;
-  PartyListSpec buyers{"J61", true, "3"}, petty{"J611", false, "33"}, loading{"J612", false, ""},
-      agents{"C55", false, ""};
+  PartyList buyers{"J61", true, "3"}, petty{"J611", false, "33"}, loading{"J612", false, ""}, agents{"C55", false, ""};
   struct Panels {
     PanelState arrival_box = PanelState::Live;  // the arrival box with its header faces
     PanelState lot_strip = PanelState::Live;    // the lot list and the lot grid

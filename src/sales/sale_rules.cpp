@@ -158,7 +158,7 @@ GridRow GridCells(const LineRow& l, int row) {
 }
 
 EntryTotals Totals(const std::vector<LineRow>& lines, double lot_bags, double arrival_bags, const MovedBags& moved,
-                   double sale_limit) {
+                   double sale_limit, const CapturedMode& mode) {
   // the sums are taken of the cells as the grid shows them
   double bags = 0, gwt = 0, nwt = 0, amt = 0, lbr = 0, mtax = 0, comm = 0, bardana = 0, net = 0;
   EntryTotals t;
@@ -189,6 +189,10 @@ EntryTotals Totals(const std::vector<LineRow>& lines, double lot_bags, double ar
   t.entry_bags = bags;
   t.disposed = bags + moved.ret + moved.load + moved.cold == arrival_bags;
   t.over_limit = sale_limit > 0 && amt > sale_limit;
+  if (mode.loadUpper()) {
+    t.transfer_layout = true;
+    t.lbr = QStringLiteral("--->");
+  }
   return t;
 }
 

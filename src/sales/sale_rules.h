@@ -84,11 +84,14 @@ struct EntryTotals {
   std::optional<QString> last_line_date;  // the last line's date; nothing without lines
   bool disposed = false;                  // every bag of the arrival is accounted for
   bool over_limit = false;                // "Sale figure is Crossing Limit"
+  // the loading mode: the labour total reads "--->", the bardana total is hidden and the
+  // received amount's total stands in its place
+  bool transfer_layout = false;
 };
 // The totals of the lines as the grid shows them, the balance of the lot bags, and the two
 // checks on the arrival. sale_limit: the sale amount the bikri copy must not pass (0: none).
 EntryTotals Totals(const std::vector<LineRow>& lines, double lot_bags, double arrival_bags, const MovedBags& moved,
-                   double sale_limit);
+                   double sale_limit, const CapturedMode& mode);
 
 // The text of the sale-limit warning.
 QString SaleLimitText();

@@ -352,6 +352,16 @@ const Case kCases[] = {
        EXPECT_EQ(r.text.user_charge, "0");
        EXPECT_EQ(r.text.net, "19800.00");
      }},
+    {"ImportedAmountWithoutTick",
+     [](LineFigures&, ChargeContext& cx) {
+       cx.tax_ticked = true;
+       cx.imported_amount = 10000;
+     },
+     [](const ChargeResult& r) {
+       EXPECT_EQ(r.gross, 10000);
+       EXPECT_EQ(r.text.user_charge, "99");
+       EXPECT_EQ(r.text.net, "10099.00");
+     }},
     {"FullLine", FullLine,
      [](const ChargeResult& r) {
        EXPECT_EQ(r.text.mtax, "198.00");

@@ -95,10 +95,10 @@ TEST(DailyProfile, ByMode) {
 
 TEST(DailyProfile, PartyLists) {
   const SaleEntryProfile p = DailyProfile(*CaptureMode("sale"));
-  EXPECT_EQ(p.buyers, (PartyListSpec{"J61", true, "3"}));
-  EXPECT_EQ(p.petty, (PartyListSpec{"J611", false, "33"}));
-  EXPECT_EQ(p.loading, (PartyListSpec{"J612", false, ""}));
-  EXPECT_EQ(p.agents, (PartyListSpec{"C55", false, ""}));
+  EXPECT_EQ(p.buyers, (PartyList{"J61", true, "3"}));
+  EXPECT_EQ(p.petty, (PartyList{"J611", false, "33"}));
+  EXPECT_EQ(p.loading, (PartyList{"J612", false, ""}));
+  EXPECT_EQ(p.agents, (PartyList{"C55", false, ""}));
 }
 
 }  // namespace

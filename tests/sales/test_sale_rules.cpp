@@ -254,7 +254,7 @@ TEST(EntriesGrid, SecondRateMarked) {
 }
 
 TEST(EntryTotalsTest, BagsAndBalance) {
-  const EntryTotals t = Totals({Line(3), Line(5), Line(2, 0, "05/08/2018")}, 15, 100, {}, 0);
+  const EntryTotals t = Totals({Line(3), Line(5), Line(2, 0, "05/08/2018")}, 15, 100, {}, 0, Mode("sale"));
   EXPECT_EQ(t.bags, "10");
   EXPECT_EQ(t.balance, "5");
   EXPECT_EQ(t.entry_bags, 10);
@@ -268,12 +268,13 @@ TEST(EntryTotalsTest, Disposed) {
     bool disposed;
   } rows[] = {{50, true}, {51, false}};
   for (const Row& r : rows) {
-    EXPECT_EQ(Totals({Line(40)}, 40, r.arrival_bags, MovedBags{5, 2, 3}, 0).disposed, r.disposed) << r.arrival_bags;
+    EXPECT_EQ(Totals({Line(40)}, 40, r.arrival_bags, MovedBags{5, 2, 3}, 0, Mode("sale")).disposed, r.disposed)
+        << r.arrival_bags;
   }
 }
 
 TEST(EntryTotalsTest, NoLines) {
-  const EntryTotals t = Totals({}, 15, 15, {}, 0);
+  const EntryTotals t = Totals({}, 15, 15, {}, 0, Mode("sale"));
   EXPECT_EQ(t.bags, "");
   EXPECT_EQ(t.balance, "15");
   for (const QString& s : {t.gwt, t.nwt, t.amt, t.net, t.lbr, t.mtax, t.comm, t.bardana}) EXPECT_EQ(s, ".00");
@@ -289,7 +290,7 @@ TEST(EntryTotalsTest, SumsOfTheCellsShown) {
   b.loading = 2;
   a.net_amt = 610;
   b.net_amt = 505;
-  const EntryTotals t = Totals({a, b}, 2, 2, {}, 0);
+  const EntryTotals t = Totals({a, b}, 2, 2, {}, 0, Mode("sale"));
   EXPECT_EQ(t.gwt, ".02");
   EXPECT_EQ(t.amt, "1100.50");
   EXPECT_EQ(t.lbr, "3.00");
@@ -304,7 +305,7 @@ TEST(EntryTotalsTest, SaleLimit) {
     bool over;
   } rows[] = {{900, true}, {1000, false}, {0, false}};
   for (const Row& r : rows) {
-    EXPECT_EQ(Totals({Line(1, 600), Line(1, 400)}, 2, 2, {}, r.limit).over_limit, r.over) << r.limit;
+    EXPECT_EQ(Totals({Line(1, 600), Line(1, 400)}, 2, 2, {}, r.limit, Mode("sale")).over_limit, r.over) << r.limit;
   }
   EXPECT_EQ(SaleLimitText(), "Sale figure is Crossing Limit");
 }
@@ -365,6 +366,26 @@ TEST(OpeningChecksTest, StepsInOrder) {
     }
     EXPECT_EQ(OpeningChecks(header, Mode(r.mode), kv::core::Edition(r.edition), r.farmer_known), r.steps) << r.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EntryTotalsTest, LoadingLayout) {
+  LineRow l = Line(10, 450);
+  l.tulai = 4;
+  l.net_amt = 520;
+  for (const char* mode : {"LOAD", "load"}) {
+    const EntryTotals t = Totals({l}, 10, 10, {}, 0, Mode(mode));
+    EXPECT_TRUE(t.transfer_layout) << mode;
+    EXPECT_EQ(t.lbr, "--->") << mode;
+    EXPECT_EQ(t.net, "520.00") << mode;
+    EXPECT_EQ(t.amt, "450.00") << mode;
+  }
+  const EntryTotals sale = Totals({l}, 10, 10, {}, 0, Mode("trans"));
+  EXPECT_FALSE(sale.transfer_layout);
+  EXPECT_EQ(sale.lbr, "4.00");
 }
 
 }  // namespace
