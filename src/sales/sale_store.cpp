@@ -341,7 +341,7 @@ std::optional<Coded> SaleStore::buyerByCode(const QString& code) {
 
 SaleLists::SaleLists(platform::Connection& db, int firm) : db_(db), firm_(firm) {}
 
-std::vector<platform::CodedItem> SaleLists::parties(const PartyListSpec& spec) {
+std::vector<platform::CodedItem> SaleLists::parties(const PartyList& spec) {
   const auto rs = db_.query(QString("SELECT `code`, `name` FROM `tbl_client` WHERE `client_group` = ?") +
                                 (spec.empty_catg_only ? " AND COALESCE(`catg`, '') = ''" : "") + " ORDER BY `name`",
                             {P(spec.group)});

@@ -101,7 +101,7 @@ class SaleLists {
   SaleLists(platform::Connection& db, int firm);
 
   // the accounts of a party list (code, name)
-  std::vector<platform::CodedItem> parties(const PartyListSpec& spec);
+  std::vector<platform::CodedItem> parties(const PartyList& spec);
   // the packings of arrival stk_no (see PackingList)
   PackingList packings(long long stk_no, bool crate);
 

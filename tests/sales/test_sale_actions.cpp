@@ -532,7 +532,7 @@ TEST_F(SaleActionsTest, TheListsOfferTheirGroups) {
   const auto buyers = lists.parties(p.buyers);  // without a category only
   ASSERT_EQ(buyers.size(), 1u);
   EXPECT_EQ(buyers[0].code, "B001");
-  EXPECT_EQ(lists.parties(PartyListSpec{"J61", false, ""}).size(), 2u);
+  EXPECT_EQ(lists.parties(PartyList{"J61", false, ""}).size(), 2u);
   SaleStore store(c(), 1, *CaptureMode("sale"));
   EXPECT_EQ(store.buyerByCode("B002"), (Coded{"B002", "AGGARWAL"}));
   EXPECT_FALSE(store.buyerByCode("F001"));
