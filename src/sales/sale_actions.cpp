@@ -252,4 +252,20 @@ SaveResult SaleEntryActions::moveDates(long long stk_no, const QString& date) {
   return result;
 }
 
+SaveResult SaleEntryActions::autobikri(long long stk_no) {
+  if (mode_.mode != EntryMode::Sale && mode_.mode != EntryMode::Bikri) return Refused({}, {}, Icon::None);
+  if (!allowed()) return NotAuthorised();
+  platform::Connection& db = s_.db();
+  SaleStore store(db, s_.firm.firm_no, mode_);
+  platform::Transaction t(db);
+  // under the header's lock two users asking at once make one copy
+  std::optional<ArrivalHeader> header;
+  if (auto r = lockArrival(store, stk_no, header)) return SaveResult{r, {}, {}, {}};
+  store.copySaleToBikriOnce(stk_no);
+  t.commit();
+  SaveResult result;
+  result.header = header;
+  return result;
+}
+
 }  // namespace kv::sales

@@ -65,6 +65,10 @@ class SaleEntryActions {
   SaveResult refreshLots(long long stk_no);
   // Moves the date of every line of the arrival in the sale or bikri book (the screen asked).
   SaveResult moveDates(long long stk_no, const QString& date);
+  // The sale and bikri screens' "autobikri": the arrival's sale lines copied into the bikri copy
+  // when it has none of the arrival yet; once only, however often it is asked. Done also when
+  // there was nothing to copy; other modes do nothing.
+  SaveResult autobikri(long long stk_no);
 
  private:
   // the mode's entry right

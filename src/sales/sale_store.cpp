@@ -10,13 +10,16 @@ using platform::Param;
 
 namespace {
 
-// the columns of a line as the line books name them, without the id
-constexpr const char* kLineColumns =
-    "`id`, `date`, `date_r`, `date_stamp`, `client_code`, `name`, `agent`, `lot_id`, `item_code`, `marka`, `fcode`, "
+// the columns of a line as the line books name them, but its id
+constexpr const char* kLineColumnsButId =
+    "`date`, `date_r`, `date_stamp`, `client_code`, `name`, `agent`, `lot_id`, `item_code`, `marka`, `fcode`, "
     "`pkg_code`, `bag`, `gwt`, `nwt`, `dwt`, `rate`, `rate2`, `amt`, `tulai`, `loading`, `mtax`, `comm`, `dal`, "
     "`bardana`, `other_chg`, `gross_amt`, `net_amt`, `disc`, `net_amt_r`, `stk_no`, `stk_id`, `cash_code`, "
     "`cash_name`, `unique_code`, `sale_type`, `load_cust`, `ag_code`, `pkg_cd`, `pursale_type`, `billno`, "
     "`new_billno`, `user`, `time`, `user_date`, `sub_name`, `link`, `user_charge`, `trn_reason`";
+
+// the same with the id first, as the readers take them
+QString LineColumns() { return QString("`id`, ") + kLineColumnsButId; }
 
 constexpr const char* kHeaderColumns =
     "`id`, `stk_no`, `date`, `f_name`, `t_name`, `truck_no`, `g_ldgr`, `date_stamp`, `pur_flag`, `multi_f`, "
@@ -279,7 +282,7 @@ std::optional<LotRow> SaleStore::lockLot(long long stk_no, long long lot_id) {
 }
 
 std::vector<LineRow> SaleStore::lines(long long stk_no, bool last5) {
-  const QString select = QString("SELECT ") + kLineColumns + " FROM " + book() + " WHERE `stk_no` = ?";
+  const QString select = "SELECT " + LineColumns() + " FROM " + book() + " WHERE `stk_no` = ?";
   const QString sql = last5 ? "SELECT * FROM (" + select + " ORDER BY `id` DESC LIMIT 5) l ORDER BY `id`"
                             : select + " ORDER BY `id`";
   const auto rs = db_.query(sql, {P(stk_no)});
@@ -291,7 +294,7 @@ std::vector<LineRow> SaleStore::lines(long long stk_no, bool last5) {
 
 std::optional<LineRow> SaleStore::readLine(long long id, bool lock) {
   const auto rs = db_.query(
-      QString("SELECT ") + kLineColumns + " FROM " + book() + " WHERE `id` = ?" + (lock ? " FOR UPDATE" : ""),
+      "SELECT " + LineColumns() + " FROM " + book() + " WHERE `id` = ?" + (lock ? " FOR UPDATE" : ""),
       {P(id)});
   if (rs.empty()) return std::nullopt;
   return ReadLine(rs.first());
@@ -319,6 +322,14 @@ bool SaleStore::deleteLine(long long id) {
 
 long long SaleStore::moveDates(long long stk_no, const QString& date) {
   return db_.exec("UPDATE " + book() + " SET `date` = ? WHERE `stk_no` = ?", {P(date.left(25)), P(stk_no)});
+}
+
+long long SaleStore::copySaleToBikriOnce(long long stk_no) {
+  const QString bikri = table("bikri");
+  return db_.exec("INSERT INTO " + bikri + " (" + kLineColumnsButId + ") SELECT " + kLineColumnsButId + " FROM " +
+                      table("sale") + " WHERE `stk_no` = ? AND NOT EXISTS (SELECT 1 FROM " + bikri +
+                      " WHERE `stk_no` = ?) ORDER BY `id`",
+                  {P(stk_no), P(stk_no)});
 }
 
 OtherBookTotals SaleStore::otherBookTotals(long long stk_no) {

@@ -79,6 +79,10 @@ class SaleStore {
   // Sets the date (dd/mm/yyyy) of every line of the arrival in the mode's book; the lines changed.
   long long moveDates(long long stk_no, const QString& date);
 
+  // Copies the arrival's sale lines into the bikri copy, whole rows in entry order, unless the
+  // copy already has lines of the arrival; the lines copied.
+  long long copySaleToBikriOnce(long long stk_no);
+
   // the bags, net weight and amount of the arrival's lines in the other book of the pair
   OtherBookTotals otherBookTotals(long long stk_no);
   // a buyer of the buyers' group by its code (the code box's lookup)

@@ -450,6 +450,32 @@ TEST_F(SaleActionsTest, DatesMoveInTheOpenBookOnly) {
   EXPECT_EQ(column("sale1", "`date`"), "20/10/2018|20/10/2018");
 }
 
+TEST_F(SaleActionsTest, TheBikriCopyIsMadeOnceFromTheSaleLines) {
+  LineDraft d = Draft(l1_, 10);
+  d.agent = Coded{"A001", "MOHAN AGENT"};
+  save(d);
+  save(Draft(l2_, 4, 400, "16/10/2018"));
+  const QString row =
+      "CONCAT_WS(',', `date`, client_code, name, agent, ag_code, stk_no, stk_id, ROUND(bag), ROUND(amt), "
+      "ROUND(net_amt), fcode, date_r, trn_reason)";
+  const SaveResult first = actions().autobikri(501);
+  ASSERT_TRUE(first.done());
+  EXPECT_EQ(column("bikri1", row), column("sale1", row));
+  EXPECT_EQ(value("SELECT COUNT(*) FROM bikri1"), "2");
+
+  // asked again, from either screen, after a change of the sale lines: no second copy
+  save(Draft(l1_, 1));
+  ASSERT_TRUE(actions().autobikri(501).done());
+  ASSERT_TRUE(actions("bikri").autobikri(501).done());
+  EXPECT_EQ(value("SELECT COUNT(*) FROM bikri1"), "2");
+  // another arrival's lines are not copied with it; other modes copy nothing
+  other().exec("INSERT INTO sale1 (stk_no, bag) VALUES (502, 3)");
+  EXPECT_TRUE(actions("trans").autobikri(502).refused->silent());
+  EXPECT_EQ(value("SELECT COUNT(*) FROM bikri1 WHERE stk_no = 502"), "0");
+  ASSERT_TRUE(actions().autobikri(502).done());
+  EXPECT_EQ(column("bikri1", "CONCAT_WS(',', stk_no, ROUND(bag))"), "501,10|501,4|502,3");
+}
+
 TEST_F(SaleActionsTest, OpeningTellsWhatTheTypedNumberFound) {
   struct Case {
     QString typed;
