@@ -59,7 +59,8 @@ class SaleStore {
 
   // the arrival's lots in serial order (comm_ret, id), each with its item's rate type
   std::vector<LotRow> lots(long long stk_no);
-  // the lot of the arrival with this id, locked for the action; nothing when it is gone
+  // the lot of the arrival with this id, locked for the action (its item's rate type is not
+  // read: rate_type 0); nothing when it is gone
   std::optional<LotRow> lockLot(long long stk_no, long long lot_id);
 
   // The arrival's lines of the mode's book in entry order (id); last5: the five newest only,

@@ -450,6 +450,21 @@ TEST_F(SaleActionsTest, DatesMoveInTheOpenBookOnly) {
   EXPECT_EQ(column("sale1", "`date`"), "20/10/2018|20/10/2018");
 }
 
+TEST_F(SaleActionsTest, TheGridReadsTheArrivalsLinesOfTheOpenBookInEntryOrder) {
+  for (int bags = 1; bags <= 7; ++bags) save(Draft(bags % 2 ? l1_ : l2_, bags));
+  save(Draft(l1_, 20), "trans");
+  other().exec("INSERT INTO sale1 (stk_no, bag) VALUES (502, 30)");
+  const auto bags = [](const std::vector<LineRow>& lines) {
+    std::vector<double> b;
+    for (const LineRow& l : lines) b.push_back(l.bag);
+    return b;
+  };
+  EXPECT_EQ(bags(actions().lines(501)), (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(bags(actions().lines(501, true)), (std::vector<double>{3, 4, 5, 6, 7}));
+  EXPECT_EQ(bags(actions("trans").lines(501)), (std::vector<double>{20}));
+  EXPECT_EQ(bags(actions().load(501, true).lines), (std::vector<double>{3, 4, 5, 6, 7}));
+}
+
 TEST_F(SaleActionsTest, TheBikriCopyIsMadeOnceFromTheSaleLines) {
   LineDraft d = Draft(l1_, 10);
   d.agent = Coded{"A001", "MOHAN AGENT"};
