@@ -26,20 +26,6 @@ namespace {
 
 constexpr int kLots = 50, kLines = 1000;
 
-void Report(const char* what, const Timing& routine, const Timing& bare) {
-  std::printf("%-36s %8.2f ms (best %8.2f)   bare SQL %8.2f ms (best %8.2f)   x%.1f\n", what, routine.median * 1e3,
-              routine.best * 1e3, bare.median * 1e3, bare.best * 1e3, routine.median / bare.median);
-}
-
-// the statements the server counted for the session while f ran (its own count, less the
-// reading itself)
-long long Statements(platform::Connection& c, const std::function<void()>& f) {
-  const auto questions = [&] { return c.query("SHOW SESSION STATUS LIKE 'Questions'").first().integer("Value"); };
-  const long long before = questions();
-  f();
-  return questions() - before - 1;
-}
-
 stock::HeaderInput Header(long long n, bool is_new) {
   stock::HeaderInput h;
   h.stk_no = n;
@@ -115,7 +101,7 @@ int main(int argc, char** argv) {
       c.query("SELECT * FROM stock11 WHERE stk_no = ? ORDER BY id LIMIT 1", {P(n)});
       c.query("SELECT * FROM stock21 WHERE s_no = ? ORDER BY id", {P(n)});
     });
-    Report("open an arrival (50 lots)", open, openBare);
+    ReportBeside("open an arrival (50 lots)", open, openBare);
 
     // each run adds one lot; the lots added are taken out after the timing
     int next = kLots;
@@ -138,17 +124,17 @@ int main(int argc, char** argv) {
       t.commit();
     };
     const Timing saveBare = Time([&] { bareLotWrites(); });
-    Report("save a lot (on 50 lots)", save, saveBare);
+    ReportBeside("save a lot (on 50 lots)", save, saveBare);
     // the action also reads the arrival back for the screen's grid
     const Timing saveBareRead = Time([&] {
       bareLotWrites();
       c.query("SELECT * FROM stock11 WHERE stk_no = ? ORDER BY id LIMIT 1", {P(n)});
       c.query("SELECT * FROM stock21 WHERE s_no = ? ORDER BY id", {P(n)});
     });
-    Report("save a lot, arrival read back", save, saveBareRead);
+    ReportBeside("save a lot, arrival read back", save, saveBareRead);
 
-    const long long openStatements = Statements(c, [&] { actions.open(number); });
-    const long long saveStatements = Statements(c, [&] { actions.addLot(Header(n, false), Lot(++next)); });
+    const long long openStatements = StatementsOf(c, [&] { actions.open(number); });
+    const long long saveStatements = StatementsOf(c, [&] { actions.addLot(Header(n, false), Lot(++next)); });
     std::printf("\nstatements counted by the server: open %lld, save a lot %lld\n", openStatements, saveStatements);
 
     {

@@ -75,6 +75,13 @@ QString DayText(const QString& day) {
 
 }  // namespace
 
+long long StatementsOf(platform::Connection& c, const std::function<void()>& f) {
+  const auto questions = [&] { return c.query("SHOW SESSION STATUS LIKE 'Questions'").first().integer("Value"); };
+  const long long before = questions();
+  f();
+  return questions() - before - 1;
+}
+
 std::string Count(long long n) {
   std::string digits = std::to_string(n), out;
   for (size_t i = 0; i < digits.size(); ++i) {

@@ -10,6 +10,7 @@
 // kept by an earlier run (--keep) is used again without building it anew.
 
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "core/config.h"
@@ -49,6 +50,10 @@ class SilentDialogs : public platform::Dialogs {
 QString Env(const char* name);
 // the installation settings of the server in the environment, with data in dataDir
 core::InstallConfig ServerConfig(const QString& dataDir);
+
+// the statements the server counted for the connection's session while f ran (its own count,
+// less the reading itself)
+long long StatementsOf(platform::Connection& c, const std::function<void()>& f);
 
 // a count as the build steps name it: 500,000
 std::string Count(long long n);

@@ -27,6 +27,12 @@ inline Timing Time(const std::function<void()>& f, int runs = 5) {
   return {t[t.size() / 2], t.front()};
 }
 
+// one line: what, the routine's median and best beside the bare SQL's, and their ratio
+inline void ReportBeside(const char* what, const Timing& routine, const Timing& bare) {
+  std::printf("%-36s %8.2f ms (best %8.2f)   bare SQL %8.2f ms (best %8.2f)   x%.1f\n", what, routine.median * 1e3,
+              routine.best * 1e3, bare.median * 1e3, bare.best * 1e3, routine.median / bare.median);
+}
+
 // one line: what, the median and the best, and the target it should stay under
 inline void ReportAgainstTarget(const char* what, const Timing& t, double targetMs) {
   std::printf("%-48s %9.1f ms (best %9.1f)   target under %.0f ms%s\n", what, t.median * 1e3, t.best * 1e3, targetMs,
