@@ -182,6 +182,11 @@ class CrateGatePassDb : public test::SessionDbTest<CrateGatePassDb> {
     session->firm.company_name = "SHARMA & SONS";
     session->firm.branch_codes[1] = "MN";
     qputenv("KELVORA_NO_PRINTER", "1");
+    job.setDestination(platform::PrintJob::Printer);
+  }
+  // the pass of 15/10/2018 printed to a PDF
+  CrateGatePass::Outcome print(GateKind kind, bool all_firms) {
+    return CrateGatePass(*session).print(job, {kind, "15/10/2018", all_firms});
   }
   void packing(const char* name, double column) {
     platform::InsertRow(c(), "packing", {{"name", P(name)}, {"brd_per_bag", P(column)}});
@@ -200,6 +205,8 @@ class CrateGatePassDb : public test::SessionDbTest<CrateGatePassDb> {
                          {"cash_name", P(cash_name)}});
   }
   std::vector<QVariantMap> staged(const char* table) { return session->staging().table(table).rows(); }
+  platform::PrintJob job{session->newPrintJob()};
+
   static QStringList Column(const std::vector<QVariantMap>& rows, const char* column) {
     QStringList out;
     for (const QVariantMap& r : rows) out << r.value(column).toString();
@@ -237,10 +244,7 @@ TEST_F(CrateGatePassDb, TheDaysGroupsOfTheKindsBook) {
 }
 
 TEST_F(CrateGatePassDb, OneFirmsPassIsStagedAndPrinted) {
-  platform::PrintJob job = session->newPrintJob();
-  job.setDestination(platform::PrintJob::Printer);
-  ASSERT_EQ(CrateGatePass(*session).print(job, {GateKind::Sale, "15/10/2018", false}), CrateGatePass::Outcome::Printed)
-      << dialogs.texts().join("|");
+  ASSERT_EQ(print(GateKind::Sale, false), CrateGatePass::Outcome::Printed) << dialogs.texts().join("|");
   EXPECT_EQ(platform::ReportLibrary::baseName(job.reportFileName()), "crt_rep");
   EXPECT_EQ(job.lastData().formulas.at("mtype"), "Sale Details     Date =    15/10/2018 Firm  MN");
 
@@ -266,10 +270,7 @@ TEST_F(CrateGatePassDb, OneFirmsPassIsStagedAndPrinted) {
 }
 
 TEST_F(CrateGatePassDb, AnAllFirmPassReadsEveryFirmAndNamesNoFirm) {
-  platform::PrintJob job = session->newPrintJob();
-  job.setDestination(platform::PrintJob::Printer);
-  ASSERT_EQ(CrateGatePass(*session).print(job, {GateKind::Sale, "15/10/2018", true}), CrateGatePass::Outcome::Printed)
-      << dialogs.texts().join("|");
+  ASSERT_EQ(print(GateKind::Sale, true), CrateGatePass::Outcome::Printed) << dialogs.texts().join("|");
   EXPECT_EQ(job.lastData().formulas.at("mtype"), "Sale Details     Date =    15/10/2018");
   const auto rows = staged("dbill");
   ASSERT_EQ(rows.size(), 9u);
@@ -283,10 +284,7 @@ TEST_F(CrateGatePassDb, AnAllFirmPassReadsEveryFirmAndNamesNoFirm) {
 TEST_F(CrateGatePassDb, TheJxAllFirmSaleKindPrintsTheFirmSheet) {
   session->login.edition = core::Edition("JX");
   session->staging().table("CRALL").insert(QVariantMap{{"name", "LEFT OVER"}});
-  platform::PrintJob job = session->newPrintJob();
-  job.setDestination(platform::PrintJob::Printer);
-  ASSERT_EQ(CrateGatePass(*session).print(job, {GateKind::Sale, "15/10/2018", true}), CrateGatePass::Outcome::Printed)
-      << dialogs.texts().join("|");
+  ASSERT_EQ(print(GateKind::Sale, true), CrateGatePass::Outcome::Printed) << dialogs.texts().join("|");
   EXPECT_EQ(platform::ReportLibrary::baseName(job.reportFileName()), "crall");
   EXPECT_EQ(job.lastData().formulas.at("mdate"), "15/10/2018");
 
@@ -316,10 +314,7 @@ TEST_F(CrateGatePassDb, TheJxAllFirmSaleKindPrintsTheFirmSheet) {
 TEST_F(CrateGatePassDb, TheJxAllFirmPassOfAnotherKindPrintsAnEmptiedSheet) {
   session->login.edition = core::Edition("JX");
   session->staging().table("CRALL").insert(QVariantMap{{"name", "LEFT OVER"}});
-  platform::PrintJob job = session->newPrintJob();
-  job.setDestination(platform::PrintJob::Printer);
-  ASSERT_EQ(CrateGatePass(*session).print(job, {GateKind::Issue, "15/10/2018", true}), CrateGatePass::Outcome::Printed)
-      << dialogs.texts().join("|");
+  ASSERT_EQ(print(GateKind::Issue, true), CrateGatePass::Outcome::Printed) << dialogs.texts().join("|");
   EXPECT_EQ(platform::ReportLibrary::baseName(job.reportFileName()), "crall");
   EXPECT_TRUE(staged("CRALL").empty());
   const auto bill = staged("dbill");
@@ -332,10 +327,7 @@ TEST_F(CrateGatePassDb, WithoutCrateTypesNothingIsStagedOrPrinted) {
   c().exec("DELETE FROM packing WHERE UPPER(TRIM(name)) LIKE 'CRATE%'");
   session->staging().table("dbill").insert(QVariantMap{{"cust_name", "LEFT OVER"}});
   session->staging().table("CRALL").insert(QVariantMap{{"name", "LEFT OVER"}});
-  platform::PrintJob job = session->newPrintJob();
-  job.setDestination(platform::PrintJob::Printer);
-  EXPECT_EQ(CrateGatePass(*session).print(job, {GateKind::Sale, "15/10/2018", false}),
-            CrateGatePass::Outcome::NoCrateTypes);
+  EXPECT_EQ(print(GateKind::Sale, false), CrateGatePass::Outcome::NoCrateTypes);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "No Crate defined");
   EXPECT_EQ(dialogs.shown[0].title, "");
@@ -345,18 +337,13 @@ TEST_F(CrateGatePassDb, WithoutCrateTypesNothingIsStagedOrPrinted) {
 
   // the sheet's edition empties the sheet before it looks for crate types
   session->login.edition = core::Edition("JX");
-  EXPECT_EQ(CrateGatePass(*session).print(job, {GateKind::Sale, "15/10/2018", true}),
-            CrateGatePass::Outcome::NoCrateTypes);
+  EXPECT_EQ(print(GateKind::Sale, true), CrateGatePass::Outcome::NoCrateTypes);
   EXPECT_TRUE(staged("CRALL").empty());
   EXPECT_EQ(Column(staged("dbill"), "cust_name"), QStringList({"LEFT OVER"}));
 }
 
 TEST_F(CrateGatePassDb, ADayWithoutCrateLinesPrintsTheHeadingAlone) {
-  platform::PrintJob job = session->newPrintJob();
-  job.setDestination(platform::PrintJob::Printer);
-  ASSERT_EQ(CrateGatePass(*session).print(job, {GateKind::Opening, "15/10/2018", false}),
-            CrateGatePass::Outcome::Printed)
-      << dialogs.texts().join("|");
+  ASSERT_EQ(print(GateKind::Opening, false), CrateGatePass::Outcome::Printed) << dialogs.texts().join("|");
   EXPECT_TRUE(staged("dbill").empty());
   const QString text = test::PdfText(job.lastPdf());
   EXPECT_TRUE(text.contains(QRegularExpression(R"(Crate Opening Details\s+Date =\s+15/10/2018 Firm\s+MN)"))) << text;
