@@ -62,7 +62,7 @@ SaleDetailGrid SaleDetailGridOf(const std::vector<SaleDetailGroup>& groups, Sale
     nwt += g.nwt;
     amt += g.amt;
   }
-  grid.rows.push_back({"Total", PlainNumber(bags), PlainNumber(nwt), QString(), PlainNumber(amt)});
+  if (!groups.empty()) grid.rows.push_back({"Total", PlainNumber(bags), PlainNumber(nwt), QString(), PlainNumber(amt)});
   return grid;
 }
 
@@ -76,13 +76,14 @@ QString SaleDetailText(const std::vector<SaleDetailGroup>& groups, SaleGrouping 
 
 QString NoSaleDetailText() { return QStringLiteral("No sale entry fround"); }
 
-std::optional<SaleDetail> ComposeSaleDetail(core::Session& s, long long stk_no, SaleGrouping by) {
+SaleDetail ComposeSaleDetail(core::Session& s, long long stk_no, SaleGrouping by) {
   const std::vector<SaleDetailGroup> groups = ReadSaleDetail(s.db(), s.firm.firm_no, stk_no, by);
-  if (groups.empty()) {
+  SaleDetail detail{SaleDetailGridOf(groups, by), std::nullopt};
+  if (groups.empty())
     s.dialogs.message(NoSaleDetailText());
-    return std::nullopt;
-  }
-  return SaleDetail{SaleDetailGridOf(groups, by), SaleDetailText(groups, by, s.firm.company_name)};
+  else
+    detail.text = SaleDetailText(groups, by, s.firm.company_name);
+  return detail;
 }
 
 }  // namespace kv::sales

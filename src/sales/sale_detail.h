@@ -3,10 +3,10 @@
 // lot, shown in the small "Avg Rates Detail" grid and composed into a short text that the
 // screen's SMS panel sends to the farmer's mobile number.
 //
-//   if (auto detail = sales::ComposeSaleDetail(s, arrival_no, by_lot ? SaleGrouping::ByLot
-//                                                                    : SaleGrouping::ByRate)) {
-//     ...fill avg_grid from detail->grid, txt_sms from detail->text
-//   }
+//   const sales::SaleDetail detail =
+//       sales::ComposeSaleDetail(s, arrival_no, by_lot ? SaleGrouping::ByLot : SaleGrouping::ByRate);
+//   ...fill avg_grid from detail.grid
+//   if (detail.found()) ...txt_sms from *detail.text
 //   ...
 //   sms_panel->AskAndSendSms(mbl_text->text(), txt_sms->toPlainText());  // panel of "frm_daily"
 //
@@ -56,6 +56,7 @@ struct SaleDetailGrid {
 };
 // Columns: the running number (by lot: the lot number), bags, net weight, the rate (by lot: the
 // average rate to two decimals), the amount; the total row "Total" with the sums and no rate.
+// Without groups the grid has its headings alone (no total row).
 SaleDetailGrid SaleDetailGridOf(const std::vector<SaleDetailGroup>& groups, SaleGrouping by);
 
 // The farmer's text: "Sale Detail is", then "(bags/weight/rate/amount)," per group in grid
@@ -67,11 +68,13 @@ QString SaleDetailText(const std::vector<SaleDetailGroup>& groups, SaleGrouping 
 QString NoSaleDetailText();
 
 struct SaleDetail {
-  SaleDetailGrid grid;
-  QString text;
+  SaleDetailGrid grid;          // the headings alone when the arrival has no sale line
+  std::optional<QString> text;  // nothing when it has none: the message box keeps its earlier text
+  bool found() const { return text.has_value(); }
 };
-// The detail of arrival stk_no of the logged-in firm with its name in the text; nothing, after
-// "No sale entry fround" is told, when the arrival has no sale line. A failing read throws.
-std::optional<SaleDetail> ComposeSaleDetail(core::Session& s, long long stk_no, SaleGrouping by);
+// The detail of arrival stk_no of the logged-in firm, with the firm's name in the text. When the
+// arrival has no sale line "No sale entry fround" is told and the detail has no text. A failing
+// read throws.
+SaleDetail ComposeSaleDetail(core::Session& s, long long stk_no, SaleGrouping by);
 
 }  // namespace kv::sales

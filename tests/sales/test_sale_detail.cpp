@@ -94,15 +94,19 @@ TEST_F(SaleDetailDb, GroupsByRateHighestFirstAndByLotInTextOrder) {
 }
 
 TEST_F(SaleDetailDb, ComposedForTheArrivalOrToldThereIsNoSale) {
-  const std::optional<SaleDetail> detail = ComposeSaleDetail(*session, 12, SaleGrouping::ByLot);
-  ASSERT_TRUE(detail);
-  EXPECT_EQ(detail->text, "Sale Detail is(12/600/24.1666666666667/14500),(6/250/20.12/5030),SHREE TRADERS Thanks");
-  ASSERT_EQ(detail->grid.rows.size(), 3u);
-  EXPECT_EQ(detail->grid.rows[0], Cells({"10", "12", "600", "24.17", "14500"}));
-  EXPECT_EQ(detail->grid.rows[2], Cells({"Total", "18", "850", "", "19530"}));
+  const SaleDetail detail = ComposeSaleDetail(*session, 12, SaleGrouping::ByLot);
+  ASSERT_TRUE(detail.found());
+  EXPECT_EQ(*detail.text, "Sale Detail is(12/600/24.1666666666667/14500),(6/250/20.12/5030),SHREE TRADERS Thanks");
+  ASSERT_EQ(detail.grid.rows.size(), 3u);
+  EXPECT_EQ(detail.grid.rows[0], Cells({"10", "12", "600", "24.17", "14500"}));
+  EXPECT_EQ(detail.grid.rows[2], Cells({"Total", "18", "850", "", "19530"}));
   EXPECT_TRUE(dialogs.shown.empty());
 
-  EXPECT_FALSE(ComposeSaleDetail(*session, 14, SaleGrouping::ByRate));
+  // no sale line: the message, the grid's headings alone and no text
+  const SaleDetail none = ComposeSaleDetail(*session, 14, SaleGrouping::ByRate);
+  EXPECT_FALSE(none.found());
+  EXPECT_EQ(none.grid.headings, Cells({"Sno", "Bag", "Wt", "Rate", "Amt"}));
+  EXPECT_TRUE(none.grid.rows.empty());
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "No sale entry fround");
   EXPECT_EQ(dialogs.shown[0].title, "");
@@ -138,19 +142,18 @@ TEST_F(SaleDetailDb, TheSaleEntryPanelSendsALongTextInTwoAfterOneYes) {
     SCOPED_TRACE(k.length);
     dialogs.clear();
     session->firm.company_name = QString(k.length - fixed, 'F');
-    const std::optional<SaleDetail> detail = ComposeSaleDetail(*session, 13, SaleGrouping::ByRate);
-    ASSERT_TRUE(detail);
-    ASSERT_EQ(detail->text.size(), k.length);
+    const QString text = ComposeSaleDetail(*session, 13, SaleGrouping::ByRate).text.value_or("");
+    ASSERT_EQ(text.size(), k.length);
 
     dialogs.answer(k.answer);
-    EXPECT_EQ(panel.AskAndSendSms("9876543210", detail->text), static_cast<int>(k.parts.size()));
+    EXPECT_EQ(panel.AskAndSendSms("9876543210", text), static_cast<int>(k.parts.size()));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Want to Send SMS to this Person");
     EXPECT_EQ(dialogs.shown[0].title, "SMS Permission");
     int from = 0;
     for (const int n : k.parts) {
       expected += sms::ModemPort::TextModeCommand() + sms::ModemPort::NumberCommand("9876543210") +
-                  sms::ModemPort::TextBytes(detail->text.mid(from, n));
+                  sms::ModemPort::TextBytes(text.mid(from, n));
       from += n;
     }
     EXPECT_TRUE(modem.waitFor(expected)) << modem.received().toStdString();
