@@ -28,6 +28,8 @@ bool Edition::labourFromItemWeight() const { return is("JZ"); }
 bool Edition::labourFromLoadWithoutPost() const { return is("QW"); }
 bool Edition::dalaliOnEverySaleLine() const { return is("QW"); }
 bool Edition::saleGrossFromLotWeight() const { return is("XQ"); }
+bool Edition::crateGatePassWholePacking() const { return is("JX"); }
+bool Edition::crateGatePassFirmSheet() const { return is("JX"); }
 bool Edition::purchaseNetAddsExpenses() const { return is("ZWX"); }
 bool Edition::saleChargesOnBardanaBase() const { return is("ZWX"); }
 

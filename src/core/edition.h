@@ -84,6 +84,13 @@ class Edition {
   // Leaving a sale line's bags box fills its gross weight from the lot's weight per bag.
   bool saleGrossFromLotWeight() const;
 
+  // --- JX
+  // The crate gate pass of the sale lines shows each crate packing whole, not without its first
+  // six characters (the leading "CRATE" and a separator).
+  bool crateGatePassWholePacking() const;
+  // The crate gate pass of every firm fills and prints the firm-by-column crate sheet (CRALL).
+  bool crateGatePassFirmSheet() const;
+
   // --- ZWX
   // The purchase net of an arrival adds the expense boxes majuri, transport, bardana, bank,
   // sutli and post.

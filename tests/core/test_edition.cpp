@@ -41,6 +41,8 @@ const Predicate kPredicates[] = {
     {"dalaliOnEverySaleLine", &Edition::dalaliOnEverySaleLine},
     {"saleGrossFromLotWeight", &Edition::saleGrossFromLotWeight},
     {"saleChargesOnBardanaBase", &Edition::saleChargesOnBardanaBase},
+    {"crateGatePassWholePacking", &Edition::crateGatePassWholePacking},
+    {"crateGatePassFirmSheet", &Edition::crateGatePassFirmSheet},
 };
 
 const std::set<std::string> kXw = {"twoFirmLayout",           "twoFirmLedger",      "vxLandsOnMultiFirmOutstanding",
@@ -69,6 +71,7 @@ TEST(Edition, EachCodeAnswersItsOwnQuestions) {
       {"QW", {"labourFromLoadWithoutPost", "dalaliOnEverySaleLine"}},
       {"ZWX", {"purchaseNetAddsExpenses", "saleChargesOnBardanaBase"}},
       {"XQ", {"saleGrossFromLotWeight"}},
+      {"JX", {"crateGatePassWholePacking", "crateGatePassFirmSheet"}},
       // the codes compare as typed, except the arrival stamp (no outer blanks, any case)
       {"xw", {"arrivalStampsBikriTotal"}},
       {" XW ", {"arrivalStampsBikriTotal"}},
@@ -82,6 +85,8 @@ TEST(Edition, EachCodeAnswersItsOwnQuestions) {
       {" QW", {}},
       {"zwx", {}},
       {"xq", {}},
+      {"jx", {}},
+      {"JX ", {}},
       {"XWX", {}},
       {"", {}},
       {"OWN", {}},
