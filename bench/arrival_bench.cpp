@@ -5,16 +5,13 @@
 // end unless --keep.
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
 
 #include "bench_year.h"
 #include "core/session.h"
-#include "platform/clock.h"
 #include "platform/db.h"
-#include "platform/screens.h"
 #include "stock/arrival_store.h"
 #include "timing.h"
 
@@ -58,15 +55,8 @@ int main(int argc, char** argv) {
   bool keep = false;
   if (!ParseOptions(argc, argv, sizes, keep, "arrival_bench")) return 2;
 
-  QTemporaryDir dataDir;
-  SilentDialogs dialogs;
-  platform::SystemClock clock;
-  platform::ScreenRegistry screens;
-  core::Session s(dialogs, clock, screens, ServerConfig(dataDir.path()));
-  s.login.server_address = Env("KELVORA_DB_HOST");
-  s.login.fin_year = "20182019";
-  s.login.user_name = "BENCH";
-  s.firm.firm_no = 1;
+  BenchSession bench;
+  core::Session& s = bench.s;
 
   try {
     platform::Connection server;

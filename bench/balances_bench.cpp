@@ -6,7 +6,6 @@
 //   balances_bench --parties 10000 --arrivals 40000 --sale-lines 1000000 --vouchers 200000
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,9 +18,7 @@
 #include "core/balances.h"
 #include "core/outstanding.h"
 #include "core/session.h"
-#include "platform/clock.h"
 #include "platform/db.h"
-#include "platform/screens.h"
 #include "timing.h"
 
 using namespace kv;
@@ -45,12 +42,8 @@ int main(int argc, char** argv) {
   bool keep = false;
   if (!ParseOptions(argc, argv, sizes, keep, "balances_bench")) return 2;
 
-  QTemporaryDir dataDir;
-  SilentDialogs dialogs;
-  platform::SystemClock clock;
-  platform::ScreenRegistry screens;
-  core::Session s(dialogs, clock, screens, ServerConfig(dataDir.path()));
-  s.login.server_address = Env("KELVORA_DB_HOST");
+  BenchSession bench;
+  core::Session& s = bench.s;
 
   try {
     platform::Connection server;

@@ -75,6 +75,13 @@ QString DayText(const QString& day) {
 
 }  // namespace
 
+BenchSession::BenchSession() : s(dialogs, clock, screens, ServerConfig(dataDir.path())) {
+  s.login.server_address = Env("KELVORA_DB_HOST");
+  s.login.fin_year = "20182019";
+  s.login.user_name = "BENCH";
+  s.firm.firm_no = 1;
+}
+
 long long StatementsOf(platform::Connection& c, const std::function<void()>& f) {
   const auto questions = [&] { return c.query("SHOW SESSION STATUS LIKE 'Questions'").first().integer("Value"); };
   const long long before = questions();

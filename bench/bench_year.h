@@ -10,14 +10,17 @@
 // kept by an earlier run (--keep) is used again without building it anew.
 
 #include <QString>
+#include <QTemporaryDir>
 #include <functional>
 #include <string>
 
 #include "core/config.h"
+#include "core/session.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/screens.h"
 
 namespace kv::platform { class Connection; }
-namespace kv::core { class Session; }
 
 namespace kv::bench {
 
@@ -50,6 +53,18 @@ class SilentDialogs : public platform::Dialogs {
 QString Env(const char* name);
 // the installation settings of the server in the environment, with data in dataDir
 core::InstallConfig ServerConfig(const QString& dataDir);
+
+// The session a benchmark times with: a data folder of its own, no questions asked, the
+// server of the environment, the user BENCH on firm 1 of the benchmark year.
+struct BenchSession {
+  BenchSession();
+
+  QTemporaryDir dataDir;
+  SilentDialogs dialogs;
+  platform::SystemClock clock;
+  platform::ScreenRegistry screens;
+  core::Session s;
+};
 
 // the statements the server counted for the connection's session while f ran (its own count,
 // less the reading itself)
