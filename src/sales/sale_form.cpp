@@ -87,7 +87,7 @@ bool SaleEntryForm::queryClose() {
 void SaleEntryForm::BuildControls() {
   setObjectName(profile_.screen);
   // inside a 1366 x 768 screen with the window's frame and the taskbar
-  resize(platform::Twips(20400), platform::Twips(10500));
+  resize(platform::Twips(20400), platform::Twips(10200));
 
   // the arrival strip
   lbl_Set_no = MakeAt<QLabel>(this, "lbl_Set_no", 60, 60, 1400, 255, "Arrival No(F7)");
@@ -196,8 +196,8 @@ void SaleEntryForm::BuildControls() {
       {{"Sno", 500}, {"Item", 1000}, {"Lot No", 1000}, {"Bal Bag", 1000}, {"Bal Wt", 1000}, {"Party", 1500}});
 
   // the lines and their totals
-  grid_show = MakeAt<platform::FlexGrid>(this, "grid_show", 0, 5025, 20340, 4700);
-  Frame3 = MakeAt<QFrame>(this, "Frame3", 0, 9780, 20340, 660);
+  grid_show = MakeAt<platform::FlexGrid>(this, "grid_show", 0, 5025, 20340, 4300);
+  Frame3 = MakeAt<QFrame>(this, "Frame3", 0, 9390, 20340, 660);
   QLabel** totals[] = {&gqty, &ggwt, &gnetwt, &ggamt, &Ggross, &gcomm, &gmtax, &gbrd, &gnetamt, &GLBR, &bal_label};
   const char* total_names[] = {"gqty",  "ggwt", "gnetwt",  "ggamt", "Ggross",   "gcomm",
                                "gmtax", "gbrd", "gnetamt", "GLBR",  "bal_label"};

@@ -63,7 +63,7 @@ TEST_F(FrmDailyTest, EveryControlLiesInsideTheScreenAndTheLinePanelWaitsForAnArr
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->windowTitle().startsWith("A Complete - : (Kelvora)     "));
   EXPECT_TRUE(w->windowTitle().endsWith(" ( 2018-2019)"));
-  const QRect screen(0, 0, 1366, 768 - 60);  // less the window's title and the taskbar
+  const QRect screen(0, 0, 1366, 768 - 72);  // less the window's title and the taskbar
   EXPECT_TRUE(screen.contains(QRect(QPoint(0, 0), w->size()))) << w->width() << "x" << w->height();
   for (QWidget* c : w->findChildren<QWidget*>()) {
     if (c->objectName().isEmpty() || c->isWindow() || c->objectName().startsWith("qt_")) continue;
