@@ -87,7 +87,7 @@ bool SaleEntryForm::queryClose() {
 void SaleEntryForm::BuildControls() {
   setObjectName(profile_.screen);
   // inside a 1366 x 768 screen with the window's frame and the taskbar
-  resize(platform::Twips(20400), platform::Twips(10200));
+  resize(platform::Twips(19800), platform::Twips(10200));
 
   // the arrival strip
   lbl_Set_no = MakeAt<QLabel>(this, "lbl_Set_no", 60, 60, 1400, 255, "Arrival No(F7)");
@@ -98,14 +98,14 @@ void SaleEntryForm::BuildControls() {
   mbl_text = MakeAt<QLineEdit>(this, "mbl_text", 6000, 360, 1500, 375);
   Label5 = MakeAt<QLabel>(this, "Label5", 7600, 60, 2600, 375, "Sale Entry ");
   stklabel = MakeAt<QLabel>(this, "stklabel", 7600, 480, 2600, 300);
-  mtax_check = MakeAt<QCheckBox>(this, "mtax_check", 10300, 60, 800, 300, "Tax");
-  comm_check = MakeAt<QCheckBox>(this, "comm_check", 11150, 60, 900, 300, "Comm");
-  donotrefresh = MakeAt<QCheckBox>(this, "donotrefresh", 10300, 420, 1500, 300, "Dont Refresh");
-  showlast5 = MakeAt<QCheckBox>(this, "showlast5", 11850, 420, 1400, 300, "show last 5");
-  autobikri = MakeAt<QCheckBox>(this, "autobikri", 12100, 60, 1300, 300, "autobikri");
-  Command13 = MakeAt<QPushButton>(this, "Command13", 13600, 60, 1100, 375, "Re&fresh");
-  Command12 = MakeAt<QPushButton>(this, "Command12", 14780, 60, 1100, 375, "&refresh");
-  Command1 = MakeAt<QPushButton>(this, "Command1", 19200, 60, 1100, 375, "E&xit");
+  mtax_check = MakeAt<QCheckBox>(this, "mtax_check", 10300, 60, 900, 300, "Tax");
+  comm_check = MakeAt<QCheckBox>(this, "comm_check", 11250, 60, 1100, 300, "Comm");
+  donotrefresh = MakeAt<QCheckBox>(this, "donotrefresh", 10300, 420, 1900, 300, "Dont Refresh");
+  showlast5 = MakeAt<QCheckBox>(this, "showlast5", 12250, 420, 1700, 300, "show last 5");
+  autobikri = MakeAt<QCheckBox>(this, "autobikri", 12400, 60, 1550, 300, "autobikri");
+  Command13 = MakeAt<QPushButton>(this, "Command13", 14100, 60, 1300, 375, "Re&fresh");
+  Command12 = MakeAt<QPushButton>(this, "Command12", 15500, 60, 1300, 375, "&refresh");
+  Command1 = MakeAt<QPushButton>(this, "Command1", 18300, 60, 1300, 375, "E&xit");
   setExitButton(Command1);
 
   // the line panel
@@ -191,21 +191,21 @@ void SaleEntryForm::BuildControls() {
   for (QLabel* l : {lbl_amt, lbl_net_amt}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   // the lots beside the line panel
-  stk_grid = MakeAt<platform::FlexGrid>(this, "stk_grid", 13575, 960, 6765, 3990);
+  stk_grid = MakeAt<platform::FlexGrid>(this, "stk_grid", 13575, 960, 6165, 3990);
   stk_grid->setColumns(
       {{"Sno", 500}, {"Item", 1000}, {"Lot No", 1000}, {"Bal Bag", 1000}, {"Bal Wt", 1000}, {"Party", 1500}});
 
   // the lines and their totals
-  grid_show = MakeAt<platform::FlexGrid>(this, "grid_show", 0, 5025, 20340, 4300);
-  Frame3 = MakeAt<QFrame>(this, "Frame3", 0, 9390, 20340, 660);
+  grid_show = MakeAt<platform::FlexGrid>(this, "grid_show", 0, 5025, 19740, 4300);
+  Frame3 = MakeAt<QFrame>(this, "Frame3", 0, 9390, 19740, 660);
   QLabel** totals[] = {&gqty, &ggwt, &gnetwt, &ggamt, &Ggross, &gcomm, &gmtax, &gbrd, &gnetamt, &GLBR, &bal_label};
   const char* total_names[] = {"gqty",  "ggwt", "gnetwt",  "ggamt", "Ggross",   "gcomm",
                                "gmtax", "gbrd", "gnetamt", "GLBR",  "bal_label"};
   x = 60;
   for (int i = 0; i < 11; ++i) {
-    *totals[i] = MakeAt<QLabel>(Frame3, total_names[i], x, 150, 1700, 375);
+    *totals[i] = MakeAt<QLabel>(Frame3, total_names[i], x, 150, 1680, 375);
     (*totals[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    x += 1780;
+    x += 1740;
   }
 
   for (QLineEdit* b : {txt_qty, txt_gwt, txt_dwt, txt_nwt, txt_rate, txt_Rate2, LBR_CHG, txt_lbr, txt_mtax, txt_comm,
