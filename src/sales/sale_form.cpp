@@ -77,6 +77,8 @@ void SaleEntryForm::handOver(const core::ArrivalSale& sale) {
   }
 }
 
+void SaleEntryForm::activated() { LoadCustomerLists(); }
+
 bool SaleEntryForm::queryClose() {
   return s_.dialogs.message("Are you sure you want to quit?", "Kelvora ", Icon::Question, platform::Buttons::YesNo) ==
          platform::Answer::Yes;

@@ -50,6 +50,8 @@ class SaleEntryForm : public core::Screen,
   // its packing, neither of which can be changed
   void handOver(const core::ArrivalSale& sale) override;
   bool queryClose() override;
+  // coming back to the screen: the party lists read again, the chosen parties kept
+  void activated() override;
 
   const CapturedMode& mode() const { return mode_; }
   const SaleEntryProfile& profile() const { return profile_; }

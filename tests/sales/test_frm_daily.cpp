@@ -11,6 +11,7 @@
 
 #include "core/handovers.h"
 #include "sales/sale_screen_fixture.h"
+#include "support/come_back.h"
 
 using namespace kv;
 using platform::Answer;
@@ -74,6 +75,19 @@ TEST_F(FrmDailyTest, EveryControlLiesInsideTheScreenAndTheLinePanelWaitsForAnArr
   EXPECT_FALSE(test::IsShown(w->grid_show));
   EXPECT_EQ(w->txt_date->text(), "15/10/2018");
   EXPECT_EQ(test::Items(w->cmb_client_name), (QStringList{"AGGARWAL", "GUPTA TRADERS"}));
+}
+
+TEST_F(FrmDailyTest, ComingBackReadsTheBuyersAgainAndKeepsTheChosenOne) {
+  frm_daily* w = OpenArrival();
+  ASSERT_NE(w, nullptr);
+  platform::SelectCode(w->cmb_client_name, "B002");
+  w->txt_qty->setText("7");
+  db().exec("INSERT INTO tbl_client (code, name, client_group, catg) VALUES ('B003', 'BANSAL', 'J61', '')");
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return test::Items(w->cmb_client_name).contains("BANSAL"); }));
+  EXPECT_EQ(platform::CurrentCode(w->cmb_client_name), "B002");
+  EXPECT_EQ(w->txt_qty->text(), "7");
+  EXPECT_EQ(w->openArrival(), 501);
 }
 
 // ------------------------------------------------------------------ opening an arrival
