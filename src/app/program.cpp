@@ -20,6 +20,7 @@
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/staging.h"
+#include "sales/screens.h"
 #include "stock/screens.h"
 
 namespace kv::app {
@@ -70,6 +71,7 @@ void RegisterScreens(core::Session& s, std::function<bool()> mainHidden) {
   admin::RegisterScreens(s);
   masters::RegisterScreens(s);
   stock::RegisterScreens(s);
+  sales::RegisterScreens(s);
 }
 
 QString PrepareDatabases(const core::InstallConfig& config, const QString& serverAddress, const QDate& today) {

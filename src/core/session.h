@@ -93,6 +93,7 @@ struct Handover {
   QString out_party_code, out_party_name, outstanding_date, last_arrival_date;
   QString crate_party_code, crate_party_name, crate_party_filter, crate_summ_party;
   QString picked_code, picked_cell_text;
+  QString last_sale_entry_mode;  // the mode the sale-entry screen last opened with (set by it only)
   int party_form_caller = 0;
   int cashbook_kind = 0;
   int ledger_voucher_no = 0;

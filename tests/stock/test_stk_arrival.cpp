@@ -15,6 +15,8 @@
 #include "masters/party_pick.h"
 #include "masters/screens.h"
 #include "platform/geometry.h"
+#include "sales/frm_daily.h"
+#include "sales/screens.h"
 #include "sms/sms_panel.h"
 #include "stock/arrival_screen_fixture.h"
 #include "stock/arrival_sms_box.h"
@@ -839,6 +841,27 @@ TEST_F(StkArrivalTest, SellItemHandsThePickedLotToTheSaleScreen) {
   w->Command8_Click();
   ASSERT_TRUE(handed);
   EXPECT_EQ(handed->lot_key, "1-F001-ONION-D4-7-350-BAG-4");
+}
+
+TEST_F(StkArrivalTest, SellItemOpensTheSaleScreenOnThePickedLot) {
+  sales::RegisterScreens(*app->session);
+  db().exec("INSERT INTO tbl_client (code, name, client_group, catg) VALUES ('C550', 'AGENT', 'C55', '')");
+  stk_arrival* w = Open();
+  ASSERT_NE(w, nullptr);
+  StoreArrival(w, {{"POTATO", "A1", "50", "2500"}, {"ONION", "B2", "20", "1000"}});
+  app->dialogs.clear();
+  w->lot.grid_show->setRow(2);
+  w->grid_show_DblClick();
+  w->mnusell_Click();
+  auto* sale = app->screens.find<sales::frm_daily>("frm_daily");
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(sale->openArrival(), 1);
+  EXPECT_EQ(sale->mode().book, "sale");
+  EXPECT_TRUE(sale->cmb_stock->currentText().startsWith("ONION"));
+  EXPECT_FALSE(sale->cmb_stock->isEnabled());
+  EXPECT_EQ(sale->cmb_pkg->currentText(), "BAG");
+  EXPECT_FALSE(sale->cmb_pkg->isEnabled());
+  EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ");
 }
 
 TEST_F(StkArrivalTest, AddAndSellHandsNothingOverWhenTheAddIsRefused) {

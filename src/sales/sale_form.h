@@ -1,0 +1,205 @@
+#pragma once
+// The sale-entry form: the lines of one arrival entered in the line book of the screen's mode
+// (sale, bikri copy, transfer, loading or a crate book). Screens that work the same way are this
+// form with a profile of their own (sales::frm_daily is the daily sale screen's).
+//
+// Every handler goes the same way: the boxes make a draft, one call of SaleEntryActions checks
+// and writes (or reads), and the boxes are set again from what it gives back. A refusal is told
+// as the action gives it and the focus goes back to the box it names; nothing typed is cleared
+// unless the action was done. The figures of a line are worked out without the database.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/handovers.h"
+#include "core/screen.h"
+#include "sales/line_charges.h"
+#include "sales/sale_actions.h"
+#include "sales/sale_profile.h"
+#include "sales/sale_types.h"
+
+namespace kv::platform {
+class DateBox;
+class FlexGrid;
+}  // namespace kv::platform
+
+namespace kv::sales {
+
+class SaleEntryForm : public core::Screen,
+                      public platform::Accepts<core::DailyEntryOpening>,
+                      public platform::Accepts<core::ArrivalSale> {
+  Q_OBJECT
+ public:
+  // The mode is the one the opener left in the session's hand-over (a text that names no
+  // book: the sale book); it stays for the time the screen is open. profileOf: the screen's
+  // profile in that mode.
+  using ProfileOf = SaleEntryProfile (*)(const CapturedMode&);
+  SaleEntryForm(core::Session& s, ProfileOf profileOf);
+  ~SaleEntryForm() override;
+
+  // a menu item's choices: the window caption and the lot grid
+  void handOver(const core::DailyEntryOpening& opening) override;
+  // an arrival's lot sold from the arrival screen: the arrival opened at once on that lot and
+  // its packing, neither of which can be changed
+  void handOver(const core::ArrivalSale& sale) override;
+  bool queryClose() override;
+  // coming back to the screen: the party lists read again, the chosen parties kept
+  void activated() override;
+
+  const CapturedMode& mode() const { return mode_; }
+  const SaleEntryProfile& profile() const { return profile_; }
+  // the open arrival's number; nothing while none is open
+  std::optional<long long> openArrival() const { return stk_no_; }
+  // the lines the entries grid shows, in its row order (row 1 is the first)
+  const std::vector<LineRow>& shownLines() const { return lines_; }
+  // the line open for change; nothing on a new line
+  std::optional<long long> editingLine() const { return edit_id_; }
+
+  // ---- the arrival strip
+  QLabel* lbl_Set_no = nullptr;
+  QLineEdit* txt_set_no = nullptr;
+  platform::DateBox* dt_Edit = nullptr;
+  QLabel* dfarmer = nullptr;
+  QLabel* dtransport = nullptr;
+  QLineEdit* mbl_text = nullptr;
+  QLabel* Label5 = nullptr;  // the title of the mode
+  QLabel* stklabel = nullptr;
+  QPushButton* Command13 = nullptr;  // "Re&fresh"
+  QPushButton* Command1 = nullptr;   // "E&xit"
+  QPushButton* Command12 = nullptr;  // "&refresh"
+  QCheckBox* mtax_check = nullptr;   // "Tax"
+  QCheckBox* comm_check = nullptr;   // "Comm"
+  QCheckBox* donotrefresh = nullptr;
+  QCheckBox* showlast5 = nullptr;
+  QCheckBox* autobikri = nullptr;
+
+  // ---- the line panel
+  QFrame* party_frame = nullptr;
+  platform::DateBox* txt_date = nullptr;
+  QLabel* lbl_Code = nullptr;
+  QLineEdit* txt_clnt_code = nullptr;
+  QLabel* lbl_prty = nullptr;
+  QComboBox* cmb_client_name = nullptr;
+  QLabel* lbl_bal = nullptr;
+  QLabel* lbl_cash = nullptr;
+  QComboBox* Cash_name = nullptr;
+  QLabel* lbl_reason = nullptr;
+  QComboBox* cmb_reason = nullptr;
+  QFrame* trd_frame = nullptr;
+  QComboBox* trad_type = nullptr;
+  QComboBox* cmb_load_cust = nullptr;
+  QLabel* lbl_stock = nullptr;
+  QComboBox* cmb_stock = nullptr;
+  QLabel* lbl_agent = nullptr;
+  QComboBox* cmb_agent = nullptr;
+  QLabel* Label2 = nullptr;  // "Packing"
+  QComboBox* cmb_pkg = nullptr;
+  QCheckBox* chk_marka = nullptr;
+  QLineEdit* txt_marka = nullptr;
+  QLineEdit* txt_crt_reason = nullptr;
+  QCheckBox* qty_check = nullptr;
+  QCheckBox* STK_ASK = nullptr;
+  QCheckBox* check_pkg = nullptr;
+  QLineEdit* txt_qty = nullptr;
+  QLineEdit* txt_gwt = nullptr;
+  QLineEdit* txt_dwt = nullptr;
+  QCheckBox* check_dwt = nullptr;
+  QLineEdit* txt_nwt = nullptr;
+  QLabel* lbl_rate = nullptr;
+  QLineEdit* txt_rate = nullptr;
+  QCheckBox* check_rate2 = nullptr;
+  QLineEdit* txt_Rate2 = nullptr;
+  QCheckBox* imported = nullptr;
+  QCheckBox* net_Rate = nullptr;
+  QLineEdit* LBR_CHG = nullptr;
+  QLineEdit* txt_lbr = nullptr;
+  QLineEdit* txt_mtax = nullptr;
+  QLineEdit* txt_comm = nullptr;
+  QLineEdit* txt_dal = nullptr;
+  QLineEdit* txt_tulai = nullptr;
+  QLineEdit* txt_bardana = nullptr;
+  QCheckBox* brd_chk = nullptr;
+  QLineEdit* txt_other = nullptr;
+  QLineEdit* txt_user_charge = nullptr;
+  QLineEdit* txt_disc = nullptr;
+  QLabel* Label3 = nullptr;  // "Amount"
+  QLabel* lbl_amt = nullptr;
+  QLabel* Label6 = nullptr;  // "Net Amount"
+  QLabel* lbl_net_amt = nullptr;
+  QLabel* diff_label = nullptr;
+  QPushButton* cmd_submit = nullptr;  // "&Add Entry"
+  QPushButton* cmd_update = nullptr;  // "&Update"
+
+  // ---- the grids and the totals
+  platform::FlexGrid* stk_grid = nullptr;   // the arrival's lots
+  platform::FlexGrid* grid_show = nullptr;  // the arrival's lines
+  QFrame* Frame3 = nullptr;                 // "Total"
+  QLabel *gqty = nullptr, *ggwt = nullptr, *gnetwt = nullptr, *ggamt = nullptr, *Ggross = nullptr, *gcomm = nullptr,
+         *gmtax = nullptr, *gbrd = nullptr, *gnetamt = nullptr, *GLBR = nullptr, *bal_label = nullptr;
+
+  // ---- handlers (the names of the controls they serve)
+  void Form_Load();
+  // Enter in the arrival box: the typed arrival opened (its questions asked), its lists and
+  // lines shown; false when nothing was opened
+  bool txt_set_no_Enter();
+  void cmd_submit_Click();  // "&Add Entry"
+  void cmd_update_Click();  // "&Update"
+  void grid_show_DblClick();
+  void grid_show_KeyDown(int key);
+  void Command13_Click();  // "Re&fresh"
+
+  // ---- procedures
+  void SetEntryGridHeadings();
+  void FillEntriesGrid();
+  void FillLotStockGrid();
+  void ClearEntryFields();
+  // reads the boxes, runs the line's rules and writes the figures back; no database
+  ChargeResult CalcLineCharges();
+  void CalcEntryTotals();
+  // the line's boxes as a draft (after CalcLineCharges)
+  LineDraft Draft() const;
+
+ private:
+  void BuildControls();
+  void DeclareFlow();
+  void ConnectHandlers();
+  void ApplyModeCaptions();
+  void LoadCustomerLists();
+  // the opening's steps asked in order; false when the opening ends
+  bool RunSteps(const std::vector<OpeningStep>& steps);
+  bool LoadArrival(long long stk_no);
+  void HideArrival();
+  void Tell(const Refusal& r);
+  QWidget* FocusFor(Refusal::Focus focus) const;
+  void SaveEntry();
+  void TakeSaved(const SaveResult& result);
+  const LotRow* ChosenLot() const;
+  ChargeContext Context() const;
+  LineFigures Figures() const;
+  void LoadEntryForEdit(int row);
+  void ShowEditing(bool editing);
+
+  CapturedMode mode_;
+  SaleEntryProfile profile_;
+  std::unique_ptr<SaleEntryActions> actions_;
+  std::optional<long long> stk_no_;
+  std::optional<ArrivalHeader> header_;
+  std::vector<LotRow> lots_;
+  std::vector<LineRow> lines_;
+  PackingList packings_;
+  std::optional<long long> edit_id_;
+  bool sell_from_arrival_ = false;
+  int grid_min_rows_ = 1;  // the entries grid's data rows, empty ones included, before lines fill it
+  bool mtax_on_ = false, comm_on_ = false;
+  bool mtax_warning_off_ = false, mtax_asked_ = false;
+  double imported_amount_ = 0;
+};
+
+}  // namespace kv::sales
