@@ -7,12 +7,12 @@
 
 #include <QTest>
 #include <functional>
-#include <thread>
 
 #include "core/session.h"
 #include "platform/db.h"
 #include "sales/sale_actions.h"
 #include "sales/sale_profile.h"
+#include "support/blocked_action.h"
 #include "support/session_db_test.h"
 #include "support/statement_count.h"
 
@@ -394,30 +394,10 @@ TEST_F(SaleActionsTest, TwoUsersSellingFromOneLotWaitForEachOther) {
   platform::Transaction held(theirs);
   ASSERT_TRUE(actionsOf(*second, "sale").saveLine(Draft(l1_, 10), 501).done());
   SaveResult mine;
-  std::string failure;
-  std::thread t([&] {
-    try {
-      mine = actions().saveLine(Draft(l1_, 8), 501);
-    } catch (const std::exception& e) {
-      failure = e.what();
-    }
-  });
-  struct Joined {
-    std::thread& t;
-    ~Joined() {
-      if (t.joinable()) t.join();
-    }
-  } joined{t};
-  const bool waiting = QTest::qWaitFor(
-      [&] {
-        return value(
-                   "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() AND "
-                   "INFO LIKE '%stock11%FOR UPDATE%'") == "1";
-      },
-      20000);
+  test::BlockedAction t([&] { mine = actions().saveLine(Draft(l1_, 8), 501); });
+  const bool waiting = test::BlockedAction::WaitsOn(other(), "%stock11%FOR UPDATE%");
   held.commit();
-  t.join();
-  ASSERT_EQ(failure, "");
+  ASSERT_EQ(t.join(), "");
   ASSERT_TRUE(waiting);
   ASSERT_TRUE(mine.done()) << mine.refused->text.toStdString();
   EXPECT_EQ(lots(), "18/42|0/40|0/7");

@@ -6,13 +6,13 @@
 
 #include <QTest>
 #include <functional>
-#include <thread>
 
 #include "admin/arrival_check.h"
 #include "admin/arrival_recount.h"
 #include "core/session.h"
 #include "platform/db.h"
 #include "stock/arrival_store.h"
+#include "support/blocked_action.h"
 #include "support/session_db_test.h"
 #include "support/statement_count.h"
 #include "support/ui.h"
@@ -392,32 +392,12 @@ TEST_F(ArrivalActionsTest, TwoUsersAddingLotsToOneArrivalWaitForEachOther) {
   platform::Transaction held(theirs);
   theirs.query("SELECT id FROM stock11 WHERE stk_no = 1 FOR UPDATE");
   ActionResult mine;
-  std::string failure;
-  std::thread t([&] {
-    try {
-      mine = actions().addLot(Header(1, false), Lot("ONION", "B1"));
-    } catch (const std::exception& e) {
-      failure = e.what();
-    }
-  });
-  struct Joined {
-    std::thread& t;
-    ~Joined() {
-      if (t.joinable()) t.join();
-    }
-  } joined{t};
-  const bool waiting = QTest::qWaitFor(
-      [&] {
-        return value(
-                   "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() AND "
-                   "INFO LIKE '%stock11%FOR UPDATE%'") == "1";
-      },
-      20000);
+  test::BlockedAction t([&] { mine = actions().addLot(Header(1, false), Lot("ONION", "B1")); });
+  const bool waiting = test::BlockedAction::WaitsOn(other(), "%stock11%FOR UPDATE%");
   // the other user's lot goes in while this one waits
   ArrivalStore(theirs, profile_, 1).insertLot(1, Lot("GARLIC", "C1"), 2, "1-F001-GARLIC-C1-50-2500-BAG-2", "");
   held.commit();
-  t.join();
-  ASSERT_EQ(failure, "");
+  ASSERT_EQ(t.join(), "");
   ASSERT_TRUE(waiting);
   ASSERT_TRUE(mine.done()) << mine.refused->text.toStdString();
   EXPECT_EQ(mine.lot_code, "1-F001-ONION-B1-50-2500-BAG-3");
