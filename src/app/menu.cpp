@@ -154,6 +154,8 @@ void MenuActions::TransferOutward() {
 }
 
 void MenuActions::TransferInward() {
+  // the screen opens in the mode the sale-entry screen last worked in (the sale book at first)
+  EntryHandover(s_.handover.last_sale_entry_mode.isEmpty() ? QString("sale") : s_.handover.last_sale_entry_mode);
   s_.screens.open("frm_daily", core::DailyEntryOpening{.hideStockGrid = false, .caption = "Stock Transfer Inward From cold"});
 }
 

@@ -44,6 +44,7 @@ void SetNum(QLineEdit* box, const std::optional<QString>& text) {
 SaleEntryForm::SaleEntryForm(core::Session& s, ProfileOf profileOf)
     : core::Screen(s, QStringLiteral("Sale Entry")), mode_(ModeOf(s.handover.entry_table)), profile_(profileOf(mode_)) {
   actions_ = std::make_unique<SaleEntryActions>(s_, profile_, mode_);
+  profile_of_ = profileOf;
   s_.handover.last_sale_entry_mode = mode_.text.raw;
   BuildControls();
   DeclareFlow();
@@ -54,11 +55,13 @@ SaleEntryForm::SaleEntryForm(core::Session& s, ProfileOf profileOf)
 SaleEntryForm::~SaleEntryForm() = default;
 
 void SaleEntryForm::handOver(const core::DailyEntryOpening& opening) {
+  if (!TakeOpenersMode()) return;
   if (!opening.caption.isEmpty()) setWindowTitle(opening.caption);
   if (opening.hideStockGrid) stk_grid->hide();
 }
 
 void SaleEntryForm::handOver(const core::ArrivalSale& sale) {
+  if (!TakeOpenersMode()) return;
   sell_from_arrival_ = true;
   SetEntryGridHeadings();
   txt_set_no->setText(QString::number(sale.stk_no));
@@ -76,8 +79,6 @@ void SaleEntryForm::handOver(const core::ArrivalSale& sale) {
     cmb_pkg->setEnabled(false);
   }
 }
-
-void SaleEntryForm::activated() { LoadCustomerLists(); }
 
 bool SaleEntryForm::queryClose() {
   return s_.dialogs.message("Are you sure you want to quit?", "Kelvora ", Icon::Question, platform::Buttons::YesNo) ==
@@ -221,6 +222,7 @@ void SaleEntryForm::BuildControls() {
        txt_dwt,       txt_nwt,   txt_rate,    txt_Rate2,     LBR_CHG,         txt_lbr,        txt_mtax,   txt_comm,
        txt_dal,       txt_tulai, txt_bardana, txt_other,     txt_user_charge, txt_disc,       cmd_submit, cmd_update,
        grid_show,     stk_grid,  Command13,   Command12,     Command1});
+  BuildPartyControls();
 }
 
 void SaleEntryForm::DeclareFlow() {
@@ -256,6 +258,7 @@ void SaleEntryForm::DeclareFlow() {
 
   onKey(Qt::Key_F5, [this] { cmb_pkg->setFocus(Qt::OtherFocusReason); });
   onKey(Qt::Key_F6, [this] { cmb_stock->setFocus(Qt::OtherFocusReason); });
+  DeclarePartyFlow();
 }
 
 void SaleEntryForm::ConnectHandlers() {
@@ -270,6 +273,7 @@ void SaleEntryForm::ConnectHandlers() {
   connect(comm_check, &QCheckBox::clicked, this, [this](bool on) { comm_on_ = on; });
   connect(check_dwt, &QCheckBox::toggled, txt_dwt, &QWidget::setEnabled);
   connect(check_rate2, &QCheckBox::toggled, txt_Rate2, &QWidget::setVisible);
+  ConnectPartyHandlers();
 }
 
 // ------------------------------------------------------------------ opening
@@ -288,50 +292,65 @@ void SaleEntryForm::Form_Load() {
   lbl_agent->setVisible(s_.settings.agent());
   trd_frame->hide();
   SetEntryGridHeadings();
-  LoadCustomerLists();
   HideArrival();
 }
 
 void SaleEntryForm::ApplyModeCaptions() {
+  // every caption and box set both ways: the screen may be set up again in another mode
   const bool transfer = mode_.mode == EntryMode::Trans || mode_.mode == EntryMode::Load;
-  QString title = "Sale Entry ";
+  const bool crate = mode_.crateMode();
+  QString title = "Sale Entry ", number = "Arrival No(F7)";
   if (mode_.bikri()) title = "Bikri Entry";
   if (transfer) title = "Stock Transfer Entry";
   switch (mode_.crate) {
     case CrateKind::Issue:
-      title = "Crate Issue";
+      number = "Crate Issue";
+      title = "Caret Issue Entry";
       break;
     case CrateKind::Receive:
-      title = "Crate Rec";
+      number = "Crate Rec";
+      title = "Caret Receive Entry";
       break;
     case CrateKind::Opening:
-      title = "Crate Opening";
+      number = "Crate Opening";
+      title = "Caret Opening";
       break;
     case CrateKind::None:
       break;
   }
   Label5->setText(title);
+  lbl_Set_no->setText(number);
   // the transfer books say why the bags moved; the other books may name a cash party
   lbl_reason->setVisible(transfer);
   cmb_reason->setVisible(transfer);
   lbl_cash->setVisible(!transfer);
   Cash_name->setVisible(!transfer);
-  if (transfer) {
+  if (transfer && mode_.loadExact())
+    platform::FillCodedCombo(cmb_reason, {{"Return / Khot", "0"}, {"Send to Cold", "1"}, {"Sale", "2"}}, "2");
+  else if (transfer)
     platform::FillCodedCombo(cmb_reason, {{"Return / Khot", "0"}, {"Send to Cold", "1"}}, "0");
-    if (mode_.loadExact()) platform::FillCodedCombo(cmb_reason, {{"Sale", "2"}}, "2");
+  const bool load = mode_.loadUpper();
+  for (auto [name, caption, load_caption] :
+       {std::tuple{"lbl_txt_mtax", "M.Tax", "Bags"}, {"lbl_txt_comm", "Comm", "Net Wt."}}) {
+    if (auto* l = party_frame->findChild<QLabel*>(name)) l->setText(load ? load_caption : caption);
   }
-  if (mode_.loadUpper()) {
-    for (auto [name, caption] : {std::pair{"lbl_txt_mtax", "Bags"}, {"lbl_txt_comm", "Net Wt."}}) {
-      if (auto* l = party_frame->findChild<QLabel*>(name)) l->setText(caption);
-    }
-    brd_chk->setText("Rate");
-    Label3->setText("Iss Amt");
-    Label6->setText("Rec Amt");
-  }
-  txt_marka->setVisible(!mode_.crateMode());
-  chk_marka->setVisible(!mode_.crateMode());
-  txt_crt_reason->setVisible(mode_.crateMode());
+  brd_chk->setText(load ? "Rate" : "Bardana ");
+  Label3->setText(load ? "Iss Amt" : "Amount");
+  Label6->setText(load ? "Rec Amt" : "Net Amount");
+  txt_marka->setVisible(!crate);
+  chk_marka->setVisible(!crate);
+  txt_crt_reason->setVisible(crate);
   autobikri->setVisible(mode_.mode == EntryMode::Sale || mode_.mode == EntryMode::Bikri);
+  // the crate books: no weights and no lots; the buyer list may list farmers or every account
+  for (const char* name : {"lbl_txt_gwt", "lbl_txt_dwt", "lbl_txt_nwt"}) {
+    if (auto* l = party_frame->findChild<QLabel*>(name)) l->setVisible(!crate);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{txt_gwt, txt_dwt, txt_nwt, check_dwt, lbl_stock, cmb_stock,
+                                                    stk_grid, dt_Edit})
+    w->setVisible(!crate);
+  actype->setVisible(crate);
+  if (crate) Option2->setChecked(true);
+  if (crate) LoadArrivalNumbers();
 }
 
 void SaleEntryForm::SetEntryGridHeadings() {
@@ -345,21 +364,6 @@ void SaleEntryForm::SetEntryGridHeadings() {
   grid_show->setColumns(cols);
   grid_min_rows_ = g.rows - 1;
   grid_show->fillRows({}, grid_min_rows_);
-}
-
-void SaleEntryForm::LoadCustomerLists() {
-  std::vector<platform::CodedItem> buyers, petty, loading;
-  if (!guard([&] {
-        SaleLists lists(s_.db(), s_.firm.firm_no);
-        buyers = lists.parties(profile_.buyers);
-        petty = lists.parties(profile_.petty);
-        loading = lists.parties(profile_.loading);
-      }))
-    return;
-  // the choices stay when the lists are read again
-  platform::RefillCodedCombo(cmb_client_name, buyers, true);
-  platform::RefillCodedCombo(Cash_name, petty, false);
-  platform::RefillCodedCombo(cmb_load_cust, loading, false);
 }
 
 void SaleEntryForm::HideArrival() {
@@ -417,12 +421,12 @@ bool SaleEntryForm::txt_set_no_Enter() {
   header_ = opening.header;
   if (header_) {
     dfarmer->setText(header_->farmer);
-    dtransport->setText(header_->truck_no);
     mtax_on_ = header_->mandi_tax == 1;
     comm_on_ = header_->commision == 1;
     mtax_check->setChecked(mtax_on_);
     comm_check->setChecked(comm_on_);
   }
+  ShowHeaderFaces(opening);
   mtax_warning_off_ = false;
   mtax_asked_ = false;
   imported_amount_ = 0;
@@ -471,6 +475,15 @@ void SaleEntryForm::FillLotStockGrid() {
 }
 
 void SaleEntryForm::FillEntriesGrid() {
+  // "Dont Refresh" alone: the grid only hidden; with "show last 5" the five newest shown
+  if (donotrefresh->isChecked()) {
+    grid_show->setVisible(showlast5->isChecked());
+    if (!showlast5->isChecked()) return;
+  }
+  if (auto shown = GridLines()) lines_ = std::move(*shown);
+  double lot_bags = 0;
+  for (const LotRow& l : lots_) lot_bags += l.bag;
+  stklabel->setText(lot_bags == 0 ? QString() : platform::DecimalText(lot_bags, 0, platform::Rounding::HalfAwayFromZero));
   std::vector<QStringList> rows;
   for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
     const GridRow cells = GridCells(lines_[i], i + 1);

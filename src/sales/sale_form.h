@@ -13,7 +13,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -165,6 +167,51 @@ class SaleEntryForm : public core::Screen,
   void CalcEntryTotals();
   // the line's boxes as a draft (after CalcLineCharges)
   LineDraft Draft() const;
+
+  // ---- buyers, lists and modes
+  QComboBox* cmb_search = nullptr;  // orders the entries grid: "", "Lot No", "Marka", "Party", "Item"
+  QRadioButton* Option4 = nullptr;  // "Look1"
+  QRadioButton* Option5 = nullptr;  // "Look2"
+  QFrame* actype = nullptr;         // the crate books' buyer list choice
+  QRadioButton* Option2 = nullptr;  // "Farmer"
+  QRadioButton* Option3 = nullptr;  // "All"
+
+  // Enter in the code box: the buyer of that code chosen in the buyer list, focus there
+  void txt_clnt_code_Enter();
+  // F2 in the buyer list or the cash party list: the party search of the list's group; the
+  // party it adds is chosen in that list
+  void PartySearch(QComboBox* list);
+  // leaving the buyer list: the chosen buyer's balance as on the line date
+  void cmb_client_name_LostFocus();
+  // Esc in the buyer list: asked; true when the screen closes
+  bool cmb_client_name_Esc();
+  void cmb_search_Enter();  // the entries grid read again in the chosen order
+  void Label3_Click();      // the entries grid read again
+  void Option4_Click();     // "Look1": the figures' columns
+  void Option5_Click();     // "Look2": the lot's columns
+  void donotrefresh_Click();
+  // Coming to the front for an opener that handed another mode: the screen set up afresh in
+  // that mode. Refused while a line is under change (told); false then.
+  bool TakeOpenersMode();
+
+ private:
+  void BuildPartyControls();
+  void DeclarePartyFlow();
+  void ConnectPartyHandlers();
+  // the lines the entries grid shows now, by its options; nothing when the lines in hand stay
+  std::optional<std::vector<LineRow>> GridLines();
+  // the arrival's faces beside its number: transport and truck, the farmer's mobile
+  void ShowHeaderFaces(const ArrivalOpening& opening);
+  // the crate books: the next entry number proposed in the arrival box
+  void LoadArrivalNumbers();
+
+  ProfileOf profile_of_ = nullptr;
+  bool party_lookup_pending_ = false;  // focus to the buyer list at the next activation
+  QPointer<QComboBox> search_list_;    // the list whose F2 opened the party search
+  bool grid_other_book_ = false;       // the grid shows the other book of the sale/bikri pair
+  GridOrder grid_order_ = GridOrder::Entry;
+  bool opener_mode_taken_ = false;  // this open's hand-over already took the opener's mode
+  bool grid_read_again_ = false;    // the next fill reads the lines again whatever the options
 
  private:
   void BuildControls();

@@ -350,6 +350,48 @@ std::optional<Coded> SaleStore::buyerByCode(const QString& code) {
   return Coded{rs.first().text("code"), rs.first().text("name")};
 }
 
+std::vector<LineRow> SaleStore::linesInOrder(long long stk_no, GridOrder order, bool last5, bool other_book) {
+  QString from = book();
+  if (other_book) {
+    if (mode_.mode != EntryMode::Sale && mode_.mode != EntryMode::Bikri) return {};
+    from = table(mode_.mode == EntryMode::Sale ? "bikri" : "sale");
+  }
+  // the sort columns are our own names, never a typed text
+  const char* first = nullptr;
+  switch (order) {
+    case GridOrder::LotNo:
+      first = "`lot_id`";
+      break;
+    case GridOrder::Marka:
+      first = "`marka`";
+      break;
+    case GridOrder::Party:
+      first = "`name`";
+      break;
+    case GridOrder::Item:
+      first = "`item_code`";
+      break;
+    case GridOrder::Entry:
+      break;
+  }
+  const QString select = "SELECT " + LineColumns() + " FROM " + from + " WHERE `stk_no` = ?";
+  QString sql;
+  if (!first)
+    sql = last5 ? "SELECT * FROM (" + select + " ORDER BY `id` DESC LIMIT 5) l ORDER BY `id`"
+                : select + " ORDER BY `id`";
+  else
+    sql = select + " ORDER BY " + first + ", STR_TO_DATE(`date`, '%d/%m/%Y'), `id`" + (last5 ? " DESC LIMIT 5" : "");
+  const auto rs = db_.query(sql, {P(stk_no)});
+  std::vector<LineRow> lines;
+  lines.reserve(rs.size());
+  for (const auto& r : rs) lines.push_back(ReadLine(r));
+  return lines;
+}
+
+long long SaleStore::nextEntryNumber() {
+  return db_.scalar("SELECT COALESCE(MAX(`stk_no`), 0) + 1 FROM " + book()).value_or("1").toLongLong();
+}
+
 SaleLists::SaleLists(platform::Connection& db, int firm) : db_(db), firm_(firm) {}
 
 std::vector<platform::CodedItem> SaleLists::parties(const PartyList& spec) {
@@ -378,6 +420,14 @@ PackingList SaleLists::packings(long long stk_no, bool crate) {
     list.entries.push_back({r.text("name"), r.decimal("bardana"), r.integer("this_truck") == 1});
   }
   return list;
+}
+
+std::vector<platform::CodedItem> SaleLists::allParties() {
+  const auto rs = db_.query("SELECT `code`, `name` FROM `tbl_client` WHERE `name` IS NOT NULL ORDER BY `name`");
+  std::vector<platform::CodedItem> items;
+  items.reserve(rs.size());
+  for (const auto& r : rs) items.push_back({r.text("name"), r.text("code")});
+  return items;
 }
 
 }  // namespace kv::sales

@@ -42,6 +42,10 @@ struct PackingList {
   bool from_ratios = false;
 };
 
+// The orders of the entries grid: entry order (id), or by lot number, marka, buyer's name or
+// item, each then by date and id.
+enum class GridOrder { Entry, LotNo, Marka, Party, Item };
+
 // A line ready to be written: the draft with the arrival, the lot key (stk_id) and the sale type, texts
 // cut to their columns. The row returned by a save is this one with its new id.
 LineRow DraftRow(const LineDraft& draft, long long stk_no, long long stk_id, int sale_type);
@@ -89,6 +93,14 @@ class SaleStore {
   // a buyer of the buyers' group by its code (the code box's lookup)
   std::optional<Coded> buyerByCode(const QString& code);
 
+  // The arrival's lines in a grid order (each order ends with the date, then the id); last5:
+  // the first five of that order with the newest first among equals (Entry: the five newest,
+  // in entry order, as lines()). other_book: the lines of the other book of the sale/bikri pair
+  // (none in the other modes).
+  std::vector<LineRow> linesInOrder(long long stk_no, GridOrder order, bool last5, bool other_book = false);
+  // the crate books: the entry number after the highest stored one (1 in an empty book)
+  long long nextEntryNumber();
+
  private:
   QString book() const;
   QString table(const char* base) const;
@@ -109,6 +121,8 @@ class SaleLists {
   std::vector<platform::CodedItem> parties(const PartyList& spec);
   // the packings of arrival stk_no (see PackingList)
   PackingList packings(long long stk_no, bool crate);
+  // every account of the master, whatever its group (code, name), ordered by name
+  std::vector<platform::CodedItem> allParties();
 
  private:
   platform::Connection& db_;

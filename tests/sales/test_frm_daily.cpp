@@ -34,8 +34,8 @@ TEST_F(FrmDailyTest, TheModeHandedOverSetsTheCaptionsAndTheGrid) {
       {"bikri", "Bikri Entry", "Gross Amt", false, true},
       {"trans", "Stock Transfer Entry", "Gross Amt", true, false},
       {"LOAD", "Stock Transfer Entry", "Amt", true, false},
-      {"CARETI", "Crate Issue", "Gross Amt", false, true},
-      {"careto", "Crate Opening", "Gross Amt", false, true},
+      {"CARETI", "Caret Issue Entry", "Gross Amt", false, true},
+      {"careto", "Caret Opening", "Gross Amt", false, true},
       {"nonsense", "Sale Entry ", "Gross Amt", false, true},  // names no book: the sale book
   };
   for (const Case& c : cases) {
