@@ -282,14 +282,7 @@ std::optional<LotRow> SaleStore::lockLot(long long stk_no, long long lot_id) {
 }
 
 std::vector<LineRow> SaleStore::lines(long long stk_no, bool last5) {
-  const QString select = "SELECT " + LineColumns() + " FROM " + book() + " WHERE `stk_no` = ?";
-  const QString sql = last5 ? "SELECT * FROM (" + select + " ORDER BY `id` DESC LIMIT 5) l ORDER BY `id`"
-                            : select + " ORDER BY `id`";
-  const auto rs = db_.query(sql, {P(stk_no)});
-  std::vector<LineRow> lines;
-  lines.reserve(rs.size());
-  for (const auto& r : rs) lines.push_back(ReadLine(r));
-  return lines;
+  return linesInOrder(stk_no, GridOrder::Entry, last5);
 }
 
 std::optional<LineRow> SaleStore::readLine(long long id, bool lock) {
@@ -356,24 +349,9 @@ std::vector<LineRow> SaleStore::linesInOrder(long long stk_no, GridOrder order, 
     if (mode_.mode != EntryMode::Sale && mode_.mode != EntryMode::Bikri) return {};
     from = table(mode_.mode == EntryMode::Sale ? "bikri" : "sale");
   }
-  // the sort columns are our own names, never a typed text
-  const char* first = nullptr;
-  switch (order) {
-    case GridOrder::LotNo:
-      first = "`lot_id`";
-      break;
-    case GridOrder::Marka:
-      first = "`marka`";
-      break;
-    case GridOrder::Party:
-      first = "`name`";
-      break;
-    case GridOrder::Item:
-      first = "`item_code`";
-      break;
-    case GridOrder::Entry:
-      break;
-  }
+  // the sort columns are our own names, never a typed text (in the order of GridOrder)
+  static const char* const kFirstSortColumn[] = {nullptr, "`lot_id`", "`marka`", "`name`", "`item_code`"};
+  const char* first = kFirstSortColumn[static_cast<int>(order)];
   const QString select = "SELECT " + LineColumns() + " FROM " + from + " WHERE `stk_no` = ?";
   QString sql;
   if (!first)

@@ -845,7 +845,10 @@ TEST_F(StkArrivalTest, SellItemHandsThePickedLotToTheSaleScreen) {
 
 TEST_F(StkArrivalTest, SellItemOpensTheSaleScreenOnThePickedLot) {
   sales::RegisterScreens(*app->session);
-  db().exec("INSERT INTO tbl_client (code, name, client_group, catg) VALUES ('C550', 'AGENT', 'C55', '')");
+  // an agent and a petty customer: the sale screen tells an empty list
+  db().exec(
+      "INSERT INTO tbl_client (code, name, client_group, catg) VALUES ('C550', 'AGENT', 'C55', ''), "
+      "('P550', 'PETTY', 'J611', '')");
   stk_arrival* w = Open();
   ASSERT_NE(w, nullptr);
   StoreArrival(w, {{"POTATO", "A1", "50", "2500"}, {"ONION", "B2", "20", "1000"}});
