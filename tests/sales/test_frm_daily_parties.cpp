@@ -121,6 +121,24 @@ TEST_F(FrmDailyPartiesTest, F2InAListOpensThePartySearchAndTheAddedPartyIsChosen
   }
 }
 
+TEST_F(FrmDailyPartiesTest, F2AndF3InTheCodeBoxOpenTheAccountMasterAndTheSubFarmerSearch) {
+  masters::RegisterScreens(*app->session);
+  frm_daily* w = OpenArrival();
+  ASSERT_NE(w, nullptr);
+  Focus(w->txt_clnt_code);
+  test::KeyClick(Qt::Key_F2);
+  EXPECT_NE(app->screens.find("frm_client"), nullptr);
+  EXPECT_EQ(app->session->handover.party_form_caller, 1);
+  EXPECT_EQ(app->screens.find("new_code"), nullptr);
+  Focus(w->txt_clnt_code);
+  test::KeyClick(Qt::Key_F3);
+  EXPECT_NE(app->screens.find("new_code"), nullptr);
+  EXPECT_EQ(app->session->login.search_mode, "2");
+  // the screen stays as it was
+  EXPECT_EQ(w->mode().mode, sales::EntryMode::Sale);
+  EXPECT_EQ(w->openArrival(), 501);
+}
+
 TEST_F(FrmDailyPartiesTest, LeavingTheBuyerListShowsTheBalanceAsOnTheLineDate) {
   // B001 owes 1000 from the 10th and 500 more from the 20th; 300 received on the 12th
   db().exec(
