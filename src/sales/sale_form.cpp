@@ -77,7 +77,10 @@ void SaleEntryForm::handOver(const core::ArrivalSale& sale) {
   }
 }
 
-void SaleEntryForm::activated() { LoadCustomerLists(); }
+void SaleEntryForm::activated() {
+  LoadCustomerLists();
+  if (crate_Frame) crate_Frame->activated();
+}
 
 bool SaleEntryForm::queryClose() {
   return s_.dialogs.message("Are you sure you want to quit?", "Kelvora ", Icon::Question, platform::Buttons::YesNo) ==
@@ -108,7 +111,6 @@ void SaleEntryForm::BuildControls() {
   Command13 = MakeAt<QPushButton>(this, "Command13", 14100, 60, 1300, 375, "Re&fresh");
   Command12 = MakeAt<QPushButton>(this, "Command12", 15500, 60, 1300, 375, "&refresh");
   Command1 = MakeAt<QPushButton>(this, "Command1", 18300, 60, 1300, 375, "E&xit");
-  setExitButton(Command1);
 
   // the line panel
   party_frame = MakeAt<QFrame>(this, "party_frame", 0, 960, 13500, 3990);
@@ -221,6 +223,8 @@ void SaleEntryForm::BuildControls() {
        txt_dwt,       txt_nwt,   txt_rate,    txt_Rate2,     LBR_CHG,         txt_lbr,        txt_mtax,   txt_comm,
        txt_dal,       txt_tulai, txt_bardana, txt_other,     txt_user_charge, txt_disc,       cmd_submit, cmd_update,
        grid_show,     stk_grid,  Command13,   Command12,     Command1});
+  // the panels the profile shows, "Cold" and "E&xit" (sale_form_panels.cpp)
+  BuildPanels();
 }
 
 void SaleEntryForm::DeclareFlow() {
