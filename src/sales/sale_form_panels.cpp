@@ -34,7 +34,7 @@ void SaleEntryForm::BuildPanels() {
     exp_frame->declareFlow(flow());
     connect(exp_frame->Check2, &QCheckBox::clicked, this, &SaleEntryForm::Check2_Click);
   }
-  Command11 = MakeAt<QPushButton>(this, "Command11", 16900, 60, 1300, 375, "Cold");
+  Command11 = MakeAt<QPushButton>(this, "Command11", 15500, 480, 1300, 375, "Cold");
   connect(Command11, &QPushButton::clicked, this, &SaleEntryForm::Command11_Click);
   Command1->setFocusPolicy(Qt::TabFocus);
   connect(Command1, &QPushButton::clicked, this, &SaleEntryForm::Command1_Click);

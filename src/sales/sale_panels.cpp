@@ -24,8 +24,8 @@ RateFrame::RateFrame(core::Session& s, QWidget* host, const QLineEdit* mobile)
     : QGroupBox("Avg Rates Detail", host), s_(s), mobile_(mobile) {
   setObjectName("rate_frame");
   platform::SetGeometryTwips(this, 13575, 960, 6165, 4000);
-  bik_btn = MakeAt<QPushButton>(host, "bik_btn", 14100, 480, 450, 375, "<");
-  bikri_check = MakeAt<QCheckBox>(host, "bikri_check", 14600, 480, 300, 375);
+  bik_btn = MakeAt<QPushButton>(host, "bik_btn", 14100, 480, 600, 375, "<");
+  bikri_check = MakeAt<QCheckBox>(host, "bikri_check", 14760, 480, 300, 375);
   avg_grid = MakeAt<platform::FlexGrid>(this, "avg_grid", 60, 240, 6045, 2300);
   Check1 = MakeAt<QCheckBox>(this, "Check1", 60, 2640, 1400, 300, "Show Text");
   Command6 = MakeAt<QPushButton>(this, "Command6", 1560, 2600, 1400, 375, "Send Sms");
@@ -196,7 +196,14 @@ ExpenseFrame::ExpenseFrame(core::Session& s, QWidget* host, const ExpenseFrameAn
   txt_exp1_tot = MakeAt<QLineEdit>(this, "txt_exp1_tot", kLeftBox, 4200, 2000, kBoxHeight);
   txt_exp1_tot->setReadOnly(true);
   nsale = MakeAt<QLabel>(this, "nsale", kRightBox - 500, 4200, 1800, kBoxHeight);
+  // hidden where it opens, so that the captions are fitted there
+  PlaceOpen();
   hide();
+}
+
+void ExpenseFrame::PlaceOpen() {
+  const int left = anchors_.open_over ? anchors_.open_over->x() : 0;
+  setGeometry(left, Twips(kOpenTop), Twips(kOpenWidth), Twips(kOpenHeight));
 }
 
 stock::ExpenseHeads ExpenseFrame::heads() const {
@@ -229,8 +236,7 @@ void ExpenseFrame::Check2_Click(double arrival) {
   }
   CalcExpenseTotals();
   if (Check2->isChecked()) {
-    const int left = anchors_.open_over ? anchors_.open_over->x() : 0;
-    setGeometry(left, Twips(kOpenTop), Twips(kOpenWidth), Twips(kOpenHeight));
+    PlaceOpen();
     show();
     raise();
     LoadArrivalExpenses(static_cast<long long>(arrival));

@@ -161,6 +161,8 @@ class ExpenseFrame : public QFrame {
   void declareFlow(platform::EntryFlow& flow);
 
  private:
+  void PlaceOpen();
+
   core::Session& s_;
   ExpenseFrameAnchors anchors_;
   stock::ExpenseFigures figures_;
