@@ -10,6 +10,7 @@ bool Edition::loginAsksPeriod() const { return is("XW"); }
 bool Edition::bikriLotExpenses() const { return is("XW"); }
 bool Edition::arrivalDateFromLastSaved() const { return is("XW"); }
 bool Edition::creditedArrivalClosedToSale() const { return is("XW"); }
+bool Edition::transportExpenseFirst() const { return is("XW"); }
 
 bool Edition::arrivalStampsBikriTotal() const {
   const QString code = code_.trimmed().toUpper();
@@ -36,6 +37,7 @@ bool Edition::saleChargesOnBardanaBase() const { return is("ZWX"); }
 bool Edition::agentCashBook() const { return is("XVW"); }
 bool Edition::hindiMailCaption() const { return is("ZJQ"); }
 bool Edition::firmsBeyondSeven() const { return is("ZYX"); }
+bool Edition::miscExpenseIsCommission() const { return is("WZ"); }
 bool Edition::commissionAgencyForRun() const { return is("dddQJ"); }
 bool Edition::roundedDayBills() const { return is("L-WQZ") || is("QJ"); }
 

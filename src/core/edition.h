@@ -44,6 +44,9 @@ class Edition {
   bool arrivalDateFromLastSaved() const;
   // The sale-entry screens refuse to open an arrival whose party ledger is credited.
   bool creditedArrivalClosedToSale() const;
+  // The sale-entry screen's expense boxes put transport before labour (place and Enter order)
+  // and caption the miscellaneous head "Union".
+  bool transportExpenseFirst() const;
 
   // --- XW and XJV, compared without outer blanks and in any letter case
   // Refilling the arrival expenses writes each arrival's bikri total into its
@@ -112,6 +115,10 @@ class Edition {
   // Routines that go over the firms' tables take firms beyond the seventh (the
   // link-code upgrade and the crate position to 8, the crate balance rebuild to 10).
   bool firmsBeyondSeven() const;
+
+  // --- WZ
+  // The sale-entry screen's "E&xit" captions the miscellaneous expense head "Commission".
+  bool miscExpenseIsCommission() const;
 
   // --- dddQJ (exactly so)
   // The login ticks the setting comm_agency for the run, without saving it.

@@ -109,7 +109,6 @@ void SaleEntryForm::BuildControls() {
   Command13 = MakeAt<QPushButton>(this, "Command13", 14100, 60, 1300, 375, "Re&fresh");
   Command12 = MakeAt<QPushButton>(this, "Command12", 15500, 60, 1300, 375, "&refresh");
   Command1 = MakeAt<QPushButton>(this, "Command1", 18300, 60, 1300, 375, "E&xit");
-  setExitButton(Command1);
 
   // the line panel
   party_frame = MakeAt<QFrame>(this, "party_frame", 0, 960, 13500, 3990);
@@ -223,6 +222,8 @@ void SaleEntryForm::BuildControls() {
        txt_dal,       txt_tulai, txt_bardana, txt_other,     txt_user_charge, txt_disc,       cmd_submit, cmd_update,
        grid_show,     stk_grid,  Command13,   Command12,     Command1});
   BuildPartyControls();
+  // the panels the profile shows, "Cold" and "E&xit" (sale_form_panels.cpp)
+  BuildPanels();
 }
 
 void SaleEntryForm::DeclareFlow() {

@@ -24,6 +24,7 @@
 #include "core/screen.h"
 #include "sales/line_charges.h"
 #include "sales/sale_actions.h"
+#include "sales/sale_panels.h"
 #include "sales/sale_profile.h"
 #include "sales/sale_types.h"
 
@@ -193,6 +194,19 @@ class SaleEntryForm : public core::Screen,
   // Coming to the front for an opener that handed another mode: the screen set up afresh in
   // that mode. Refused while a line is under change (told); false then.
   bool TakeOpenersMode();
+
+
+  // ---- panels
+  RateFrame* rate_frame = nullptr;       // "Avg Rates Detail" with "<" (not in the crate books)
+  GatePassFrame* crate_Frame = nullptr;  // "Print Gateway" (the crate books)
+  ExpenseFrame* exp_frame = nullptr;     // the arrival's expenses (not in the crate books)
+  QPushButton* Command11 = nullptr;      // "Cold"
+  long long settle_arrival_no = 0;       // the arrival "E&xit" took for its settlement
+  void bik_btn_Click();                  // "<"
+  void Check2_Click();                   // "&E x p e n s e"
+  void Command1_Click();                 // "E&xit"
+  void Command11_Click();                // "Cold"
+  void BuildPanels();
 
  private:
   void BuildPartyControls();

@@ -215,6 +215,7 @@ void SaleEntryForm::LoadCustomerLists() {
 
 void SaleEntryForm::activated() {
   LoadCustomerLists();
+  if (crate_Frame) crate_Frame->activated();
   // back from the party search: once to the buyer list
   if (!party_lookup_pending_) return;
   party_lookup_pending_ = false;
