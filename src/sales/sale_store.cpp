@@ -1,6 +1,9 @@
 #include "sales/sale_store.h"
 
+#include <QStringList>
+
 #include "platform/db.h"
+#include "stock/stock_rows.h"
 
 namespace kv::sales {
 
@@ -21,55 +24,56 @@ constexpr const char* kLineColumnsButId =
 // the same with the id first, as the readers take them
 QString LineColumns() { return QString("`id`, ") + kLineColumnsButId; }
 
-constexpr const char* kHeaderColumns =
-    "`id`, `stk_no`, `date`, `f_name`, `t_name`, `truck_no`, `g_ldgr`, `date_stamp`, `pur_flag`, `multi_f`, "
-    "`no_print`, `stk_comp`, `mandi_tax`, `commision`, `lot_no`, `lot_ret`, `lot_cold`, `lot_load`, `tot_exp`, "
-    "`gross_sale`";
+// the header columns the screen reads
+constexpr const char* kHeaderColumnNames[] = {"id",       "stk_no",   "date",       "f_name",    "t_name",
+                                              "truck_no", "g_ldgr",   "date_stamp", "pur_flag",  "multi_f",
+                                              "no_print", "stk_comp", "mandi_tax",  "commision", "lot_no",
+                                              "lot_ret",  "lot_cold", "lot_load",   "tot_exp",   "gross_sale"};
+
+// the header columns for a select list, each of table t (when given) and named with prefix in front
+QString HeaderSelect(const QString& t = {}, const QString& prefix = {}) {
+  QStringList cols;
+  for (const char* c : kHeaderColumnNames) {
+    const QString column = (t.isEmpty() ? "" : t + ".") + "`" + c + "`";
+    cols << (prefix.isEmpty() ? column : column + " AS `" + prefix + c + "`");
+  }
+  return cols.join(", ");
+}
+
+// the prefix of the header's columns read beside the lots
+constexpr const char* kHeaderPrefix = "h_";
+
+// the lot columns of lot row l with its item's rate type (i.rate_type; see LotsFrom)
+constexpr const char* kLotColumns =
+    "l.`id`, l.`comm_ret`, l.`party`, l.`item`, l.`lot_no`, l.`packing`, l.`unique_code`, l.`bag`, l.`bal_qty`, "
+    "l.`bal_wt`, l.`wt`, l.`pur_rate`, l.`sold`, i.`rate_type`";
+
+// The lots l joined with their items i: the item's rate type by its name without outer blanks
+// in any letter case; one row per lot even when the item master holds a name twice.
+QString LotsWithItems(const QString& lots) {
+  return lots +
+         " l LEFT JOIN (SELECT UPPER(TRIM(`name`)) AS k, MIN(`rate_type`) AS rate_type FROM `item` GROUP BY k) i "
+         "ON i.k = UPPER(TRIM(l.`item`))";
+}
 
 // the sub-party of a line entered here: none
 constexpr const char* kNoSubPartyName = "NO SUB PARTY";
 constexpr const char* kNoSubPartyCode = "NO-SUB";
 
-ArrivalHeader ReadHeader(const platform::Row& r) {
+ArrivalHeader ReadHeader(const platform::Row& r, const std::string& prefix = {}) {
   ArrivalHeader h;
-  h.id = r.integer("id");
-  h.stk_no = r.integer("stk_no");
-  h.date = r.text("date");
-  h.farmer = r.text("f_name");
-  h.transport = r.text("t_name");
-  h.truck_no = r.text("truck_no");
-  h.g_ldgr = r.text("g_ldgr");
-  h.date_stamp = r.text("date_stamp");
-  h.pur_flag = static_cast<int>(r.integer("pur_flag"));
-  h.multi_f = static_cast<int>(r.integer("multi_f"));
-  h.no_print = static_cast<int>(r.integer("no_print"));
-  h.stk_comp = static_cast<int>(r.integer("stk_comp"));
-  h.mandi_tax = static_cast<int>(r.integer("mandi_tax"));
-  h.commision = static_cast<int>(r.integer("commision"));
-  h.lot_no = r.decimal("lot_no");
-  h.lot_ret = r.decimal("lot_ret");
-  h.lot_cold = r.decimal("lot_cold");
-  h.lot_load = r.decimal("lot_load");
-  h.tot_exp = r.decimal("tot_exp");
-  h.gross_sale = r.decimal("gross_sale");
+  stock::ReadHeaderColumns(r, h, prefix);
+  h.farmer = r.text(prefix + "f_name");
+  h.transport = r.text(prefix + "t_name");
+  h.g_ldgr = r.text(prefix + "g_ldgr");
   return h;
 }
 
 LotRow ReadLot(const platform::Row& r) {
   LotRow l;
-  l.id = r.integer("id");
-  l.serial = static_cast<int>(r.integer("comm_ret"));
-  l.party = r.text("party");
-  l.item = r.text("item");
-  l.lot_no = r.text("lot_no");
-  l.packing = r.text("packing");
-  l.code = r.text("unique_code");
-  l.bag = r.decimal("bag");
+  stock::ReadLotColumns(r, l);
   l.bal_qty = r.decimal("bal_qty");
   l.bal_wt = r.decimal("bal_wt");
-  l.wt = r.decimal("wt");
-  l.pur_rate = r.decimal("pur_rate");
-  l.sold = r.decimal("sold");
   l.item_known = !r.isNull("rate_type");
   l.rate_type = l.item_known ? static_cast<int>(r.integer("rate_type")) : 0;
   return l;
@@ -238,7 +242,7 @@ QString SaleStore::table(const char* base) const { return platform::FirmTableSql
 QString SaleStore::book() const { return platform::FirmTableSql(mode_.book, firm_); }
 
 std::optional<ArrivalHeader> SaleStore::readHeader(long long stk_no, bool lock) {
-  const auto rs = db_.query(QString("SELECT ") + kHeaderColumns + " FROM " + table("stock1") +
+  const auto rs = db_.query("SELECT " + HeaderSelect() + " FROM " + table("stock1") +
                                 " WHERE `stk_no` = ? ORDER BY `id` LIMIT 1" + (lock ? " FOR UPDATE" : ""),
                             {P(stk_no)});
   if (rs.empty()) return std::nullopt;
@@ -256,19 +260,28 @@ std::optional<QString> SaleStore::farmerShortCode(const QString& g_ldgr) {
 }
 
 std::vector<LotRow> SaleStore::lots(long long stk_no) {
-  // the item's rate type by its name without outer blanks in any letter case; one row per lot
-  // even when the item master holds a name twice
-  const auto rs = db_.query(
-      "SELECT l.`id`, l.`comm_ret`, l.`party`, l.`item`, l.`lot_no`, l.`packing`, l.`unique_code`, l.`bag`, "
-      "l.`bal_qty`, l.`bal_wt`, l.`wt`, l.`pur_rate`, l.`sold`, i.`rate_type` FROM " +
-          table("stock2") +
-          " l LEFT JOIN (SELECT UPPER(TRIM(`name`)) AS k, MIN(`rate_type`) AS rate_type FROM `item` GROUP BY k) i "
-          "ON i.k = UPPER(TRIM(l.`item`)) WHERE l.`s_no` = ? ORDER BY l.`comm_ret`, l.`id`",
-      {P(stk_no)});
+  const auto rs = db_.query(QString("SELECT ") + kLotColumns + " FROM " + LotsWithItems(table("stock2")) +
+                                " WHERE l.`s_no` = ? ORDER BY l.`comm_ret`, l.`id`",
+                            {P(stk_no)});
   std::vector<LotRow> lots;
   lots.reserve(rs.size());
   for (const auto& r : rs) lots.push_back(ReadLot(r));
   return lots;
+}
+
+SaleStore::Arrival SaleStore::arrival(long long stk_no) {
+  // the header on every lot row; one row with no lot when the arrival has none
+  const auto rs =
+      db_.query("SELECT " + HeaderSelect("h", kHeaderPrefix) + ", " + kLotColumns + " FROM (SELECT " + HeaderSelect() +
+                    " FROM " + table("stock1") + " WHERE `stk_no` = ? ORDER BY `id` LIMIT 1) h LEFT JOIN " +
+                    LotsWithItems(table("stock2")) + " ON l.`s_no` = h.`stk_no` ORDER BY l.`comm_ret`, l.`id`",
+                {P(stk_no)});
+  Arrival a;
+  if (rs.empty()) return a;
+  a.header = ReadHeader(rs.first(), kHeaderPrefix);
+  for (const auto& r : rs)
+    if (!r.isNull("id")) a.lots.push_back(ReadLot(r));
+  return a;
 }
 
 std::optional<LotRow> SaleStore::lockLot(long long stk_no, long long lot_id) {
