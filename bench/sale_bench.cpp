@@ -10,7 +10,8 @@
 // tenth of them loaded from the grid, changed and updated, a twentieth deleted from the grid,
 // each kind timed (total and mean) beside the same statements run through the store without
 // the screen: the same values, one transaction each as the actions run them. --day-lines N
-// sets the day's lines (2,000 by default).
+// sets the day's lines: 200 by default, so that the routine runs stay short (the day of
+// 2,000 lines takes minutes: bench/run sale_bench --day-lines 2000).
 //
 // The lines saved are taken out at the end and the arrival recounted by the posting rule, the
 // day's arrival and the masters it added are removed (with --keep the year stays); the year is
@@ -77,6 +78,7 @@ constexpr const char* kKindNames[kKinds] = {"add a line", "change a line", "dele
 struct Tally {
   std::vector<double> seconds;  // each action's, in order
   long long statements = 0;     // counted by the server for all of them
+  double painting = 0;          // on the screen: the painting after the actions, in all
 
   double total(size_t from = 0, size_t to = SIZE_MAX) const {
     double t = 0;
@@ -160,12 +162,12 @@ void UndoDay(platform::Connection& c, int firm, long long n) {
 // buyer i of the year's first 200 (bench_year.cpp: party p is a buyer when (p - 1) % 10 < 6)
 QString BuyerCode(long long i) { return QString("B%1").arg((i / 6) * 10 + i % 6 + 1, 5, 10, QChar('0')); }
 
-// one action on the screen with what it paints afterwards
-double OnScreen(const std::function<void()>& action) {
-  return Seconds([&] {
-    action();
-    QCoreApplication::processEvents();
-  });
+// one action on the screen with what it paints afterwards; painting: the painting's share added
+double OnScreen(const std::function<void()>& action, double* painting = nullptr) {
+  const double handler = Seconds(action);
+  const double paint = Seconds([] { QCoreApplication::processEvents(); });
+  if (painting) *painting += paint;
+  return handler + paint;
 }
 
 // The screen did what was asked and said nothing but `expected` (the delete question).
@@ -195,7 +197,7 @@ DayTally ScreenDay(BenchSession& bench, sales::frm_daily* w, long long lines, Da
       w->txt_gwt->setText("100");
       w->txt_rate->setText("20");
       const size_t before = w->shownLines().size();
-      t[kAdd].seconds.push_back(OnScreen([&] { w->cmd_submit_Click(); }));
+      t[kAdd].seconds.push_back(OnScreen([&] { w->cmd_submit_Click(); }, &t[kAdd].painting));
       Check(w->shownLines().size() == before + 1, "add", i, shown);
       writes.added.push_back(w->shownLines().back());
     }
@@ -205,11 +207,13 @@ DayTally ScreenDay(BenchSession& bench, sales::frm_daily* w, long long lines, Da
       const int row = static_cast<int>(1 + k * 10);
       const long long id = w->shownLines()[row - 1].id, old_lot = w->shownLines()[row - 1].stk_id;
       w->grid_show->setRow(row);
-      t[kChange].seconds.push_back(OnScreen([&] {
-        w->grid_show_DblClick();
-        w->txt_qty->setText("3");
-        w->cmd_update_Click();
-      }));
+      t[kChange].seconds.push_back(OnScreen(
+          [&] {
+            w->grid_show_DblClick();
+            w->txt_qty->setText("3");
+            w->cmd_update_Click();
+          },
+          &t[kChange].painting));
       const sales::LineRow& saved = w->shownLines()[row - 1];
       Check(!w->editingLine() && saved.id == id && saved.bag == 3, "change", k, shown);
       writes.changed.push_back({old_lot, saved});
@@ -223,7 +227,7 @@ DayTally ScreenDay(BenchSession& bench, sales::frm_daily* w, long long lines, Da
       const int row = static_cast<int>(1 + (k * 19) % static_cast<long long>(before));
       writes.deleted.push_back(w->shownLines()[row - 1]);
       w->grid_show->setRow(row);
-      t[kDelete].seconds.push_back(OnScreen([&] { w->grid_show_KeyDown(Qt::Key_Delete); }));
+      t[kDelete].seconds.push_back(OnScreen([&] { w->grid_show_KeyDown(Qt::Key_Delete); }, &t[kDelete].painting));
       Check(w->shownLines().size() == before - 1, "delete", k, shown, question);
     }
   });
@@ -289,13 +293,16 @@ void ReportDay(long long lines, double openSeconds, const DayTally& screen, cons
   std::printf("\na day on one screen: %s lines added, %s changed, %s deleted (one run each)\n", Count(lines).c_str(),
               Count(lines / 10).c_str(), Count(lines / 20).c_str());
   std::printf("%-36s %8.1f ms\n", "open the arrival on the screen", openSeconds * 1e3);
-  std::printf("%-16s %9s %10s %10s %10s %7s %18s\n", "", "actions", "screen", "each", "statements", "",
-              "statements each");
-  for (int k = 0; k < kKinds; ++k)
-    std::printf("%-16s %9zu %8.0f ms %7.2f ms   store %8.0f ms %7.2f ms   x%.1f   screen %.1f, store %.1f\n",
-                kKindNames[k], screen[k].seconds.size(), screen[k].total() * 1e3, screen[k].mean() * 1e3,
-                store[k].total() * 1e3, store[k].mean() * 1e3, screen[k].mean() / store[k].mean(),
-                screen[k].statementsEach(), store[k].statementsEach());
+  std::printf("%-16s %7s   %-39s %-24s %6s   %s\n", "", "actions", "screen: total, each (painting each)",
+              "store: total, each", "ratio", "statements each");
+  for (int k = 0; k < kKinds; ++k) {
+    const double n = static_cast<double>(std::max<size_t>(1, screen[k].seconds.size()));
+    std::printf(
+        "%-16s %7zu   %8.0f ms %7.2f ms (%6.2f ms)       %8.0f ms %7.2f ms    x%4.1f   screen %.1f, store %.1f\n",
+        kKindNames[k], screen[k].seconds.size(), screen[k].total() * 1e3, screen[k].mean() * 1e3,
+        screen[k].painting / n * 1e3, store[k].total() * 1e3, store[k].mean() * 1e3, screen[k].mean() / store[k].mean(),
+        screen[k].statementsEach(), store[k].statementsEach());
+  }
   const size_t n = screen[kAdd].seconds.size(), tenth = std::max<size_t>(1, n / 10);
   std::printf("%-16s first %zu: screen %.2f ms, store %.2f ms; last %zu: screen %.2f ms, store %.2f ms\n", "add a line",
               tenth, screen[kAdd].mean(0, tenth) * 1e3, store[kAdd].mean(0, tenth) * 1e3, tenth,
@@ -328,7 +335,7 @@ bool TakeDayLines(int& argc, char** argv, long long& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  long long dayLines = 2000;
+  long long dayLines = 200;
   if (!TakeDayLines(argc, argv, dayLines)) return 2;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
@@ -350,12 +357,10 @@ int main(int argc, char** argv) {
     sales::SaleEntryActions actions(s, profile, mode);
 
     // an arrival in the middle of the year, and its first lot
-    const long long n = c.scalar("SELECT stk_no FROM stock11 ORDER BY stk_no LIMIT 1 OFFSET ?",
-                                 {P(sizes.arrivals / 2)})
+    const long long n = c.scalar("SELECT stk_no FROM stock11 ORDER BY stk_no LIMIT 1 OFFSET ?", {P(sizes.arrivals / 2)})
                             .value_or("0")
                             .toLongLong();
-    const long long lot =
-        c.scalar("SELECT MIN(id) FROM stock21 WHERE s_no = ?", {P(n)}).value_or("0").toLongLong();
+    const long long lot = c.scalar("SELECT MIN(id) FROM stock21 WHERE s_no = ?", {P(n)}).value_or("0").toLongLong();
     const long long first_id = c.scalar("SELECT COALESCE(MAX(id), 0) FROM sale1").value_or("0").toLongLong();
     std::printf("arrival %lld: %s sale lines of %s in the book\n\n%s\n", n,
                 c.scalar("SELECT COUNT(*) FROM sale1 WHERE stk_no = ?", {P(n)}).value_or("0").toStdString().c_str(),
