@@ -10,6 +10,7 @@
 // kept by an earlier run (--keep) is used again without building it anew.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <string>
@@ -38,11 +39,17 @@ struct Sizes {
 // --parties N --arrivals N --sale-lines N --vouchers N --keep; false (and a message) on a bad one
 bool ParseOptions(int argc, char** argv, Sizes& sizes, bool& keep, const char* program);
 
-// No questions are asked while timing.
+// No questions are asked while timing: a message is answered Ok, a question (Yes and No) with
+// yesNo (Ok, which is no Yes, unless a benchmark sets it). Each text is kept in shown, for a
+// benchmark that drives a screen to see what the screen said.
 class SilentDialogs : public platform::Dialogs {
  public:
-  platform::Answer message(const QString&, const QString&, platform::Icon, platform::Buttons) override {
-    return platform::Answer::Ok;
+  platform::Answer yesNo = platform::Answer::Ok;
+  QStringList shown;
+
+  platform::Answer message(const QString& text, const QString&, platform::Icon, platform::Buttons buttons) override {
+    shown << text;
+    return buttons == platform::Buttons::YesNo ? yesNo : platform::Answer::Ok;
   }
   QString input(const QString&, const QString&, bool) override { return {}; }
   QString openFile(const QString&, const QString&, const QString&) override { return {}; }

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "core/rights.h"
 #include "core/session.h"
@@ -156,8 +157,13 @@ void SaleEntryActions::post(SaleStore& store, long long stk_no, const std::vecto
       posting.recountLots(stk_no, lot_ids);
     posting.recountHeader(stk_no, mode_.book);
   }
-  result.lots = store.lots(stk_no);
-  result.header = store.header(stk_no);
+  readBack(store, stk_no, result);
+}
+
+void SaleEntryActions::readBack(SaleStore& store, long long stk_no, SaveResult& result) {
+  SaleStore::Arrival a = store.arrival(stk_no);
+  result.lots = std::move(a.lots);
+  result.header = std::move(a.header);
 }
 
 SaveResult SaleEntryActions::saveLine(const LineDraft& draft, long long stk_no, std::optional<long long> edit_id) {
@@ -246,8 +252,7 @@ SaveResult SaleEntryActions::moveDates(long long stk_no, const QString& date) {
   SaveResult result;
   // the lots' bags do not change; the header's last sale date does
   if (posts()) stock::StockPosting(db, s_.firm.firm_no).recountHeader(stk_no, mode_.book);
-  result.lots = store.lots(stk_no);
-  result.header = store.header(stk_no);
+  readBack(store, stk_no, result);
   t.commit();
   return result;
 }

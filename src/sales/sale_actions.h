@@ -80,6 +80,8 @@ class SaleEntryActions {
   std::optional<Refusal> lockArrival(SaleStore& store, long long stk_no, std::optional<ArrivalHeader>& header);
   // recounts the lots named and the header, and reads what the screen shows afterwards
   void post(SaleStore& store, long long stk_no, const std::vector<long long>& lot_ids, SaveResult& result);
+  // the arrival's lots and header as they now are, into the result
+  void readBack(SaleStore& store, long long stk_no, SaveResult& result);
 
   core::Session& s_;
   const SaleEntryProfile& profile_;

@@ -1,6 +1,9 @@
 #include "sales/sale_store.h"
 
+#include <QStringList>
+
 #include "platform/db.h"
+#include "stock/stock_rows.h"
 
 namespace kv::sales {
 
@@ -10,66 +13,138 @@ using platform::Param;
 
 namespace {
 
+// How a line's save writes a column of the line books: on every save, on an insert only (the
+// sub-party of a line entered here), or never (the line is only read).
+enum class Written { Always, OnInsert, Never };
+
+// a column of the line books, its member of LineRow and how a save writes it
+template <class T>
+struct LineColumn {
+  const char* name;
+  T LineRow::*field;
+  Written written = Written::Always;
+};
+
+// the line's columns, all but the id and the whole numbers (see ReadLine and LineValues)
+constexpr LineColumn<QString> kLineTexts[] = {
+    {"date", &LineRow::date},
+    {"date_r", &LineRow::date_r, Written::OnInsert},
+    {"date_stamp", &LineRow::date_stamp},
+    {"client_code", &LineRow::client_code},
+    {"name", &LineRow::name},
+    {"agent", &LineRow::agent},
+    {"lot_id", &LineRow::lot_id},
+    {"item_code", &LineRow::item_code},
+    {"marka", &LineRow::marka},
+    {"fcode", &LineRow::fcode, Written::OnInsert},
+    {"pkg_code", &LineRow::pkg_code},
+    {"cash_code", &LineRow::cash_code},
+    {"cash_name", &LineRow::cash_name},
+    {"unique_code", &LineRow::unique_code},
+    {"load_cust", &LineRow::load_cust},
+    {"ag_code", &LineRow::ag_code},
+    {"pkg_cd", &LineRow::pkg_cd},
+    {"pursale_type", &LineRow::pursale_type},
+    {"new_billno", &LineRow::new_billno, Written::Never},
+    {"user", &LineRow::user, Written::Never},
+    {"time", &LineRow::time, Written::Never},
+    {"user_date", &LineRow::user_date, Written::Never},
+    {"sub_name", &LineRow::sub_name, Written::Never},
+};
+constexpr LineColumn<double> kLineDecimals[] = {
+    {"bag", &LineRow::bag},
+    {"gwt", &LineRow::gwt},
+    {"nwt", &LineRow::nwt},
+    {"dwt", &LineRow::dwt},
+    {"rate", &LineRow::rate},
+    {"rate2", &LineRow::rate2},
+    {"amt", &LineRow::amt},
+    {"tulai", &LineRow::tulai},
+    {"loading", &LineRow::loading},
+    {"mtax", &LineRow::mtax},
+    {"comm", &LineRow::comm},
+    {"dal", &LineRow::dal},
+    {"bardana", &LineRow::bardana},
+    {"other_chg", &LineRow::other_chg},
+    {"gross_amt", &LineRow::gross_amt},
+    {"net_amt", &LineRow::net_amt},
+    {"disc", &LineRow::disc},
+    {"net_amt_r", &LineRow::net_amt_r},
+    {"user_charge", &LineRow::user_charge},
+};
+constexpr LineColumn<long long> kLineKeys[] = {{"stk_no", &LineRow::stk_no}, {"stk_id", &LineRow::stk_id}};
+constexpr LineColumn<int> kLineInts[] = {{"sale_type", &LineRow::sale_type},
+                                         {"billno", &LineRow::billno, Written::Never},
+                                         {"link", &LineRow::link, Written::Never}};
+// and trn_reason, the transfer reason as its number
+
 // the columns of a line as the line books name them, but its id
-constexpr const char* kLineColumnsButId =
-    "`date`, `date_r`, `date_stamp`, `client_code`, `name`, `agent`, `lot_id`, `item_code`, `marka`, `fcode`, "
-    "`pkg_code`, `bag`, `gwt`, `nwt`, `dwt`, `rate`, `rate2`, `amt`, `tulai`, `loading`, `mtax`, `comm`, `dal`, "
-    "`bardana`, `other_chg`, `gross_amt`, `net_amt`, `disc`, `net_amt_r`, `stk_no`, `stk_id`, `cash_code`, "
-    "`cash_name`, `unique_code`, `sale_type`, `load_cust`, `ag_code`, `pkg_cd`, `pursale_type`, `billno`, "
-    "`new_billno`, `user`, `time`, `user_date`, `sub_name`, `link`, `user_charge`, `trn_reason`";
+QString LineColumnsButId() {
+  QStringList cols;
+  const auto add = [&](const auto& columns) {
+    for (const auto& c : columns) cols << QString("`%1`").arg(c.name);
+  };
+  add(kLineTexts);
+  add(kLineDecimals);
+  add(kLineKeys);
+  add(kLineInts);
+  cols << "`trn_reason`";
+  return cols.join(", ");
+}
 
 // the same with the id first, as the readers take them
-QString LineColumns() { return QString("`id`, ") + kLineColumnsButId; }
+QString LineColumns() { return "`id`, " + LineColumnsButId(); }
 
-constexpr const char* kHeaderColumns =
-    "`id`, `stk_no`, `date`, `f_name`, `t_name`, `truck_no`, `g_ldgr`, `date_stamp`, `pur_flag`, `multi_f`, "
-    "`no_print`, `stk_comp`, `mandi_tax`, `commision`, `lot_no`, `lot_ret`, `lot_cold`, `lot_load`, `tot_exp`, "
-    "`gross_sale`";
+// the header columns the screen reads
+constexpr const char* kHeaderColumnNames[] = {"id",       "stk_no",   "date",       "f_name",    "t_name",
+                                              "truck_no", "g_ldgr",   "date_stamp", "pur_flag",  "multi_f",
+                                              "no_print", "stk_comp", "mandi_tax",  "commision", "lot_no",
+                                              "lot_ret",  "lot_cold", "lot_load",   "tot_exp",   "gross_sale"};
+
+// the header columns for a select list, each of table t (when given) and named with prefix in front
+QString HeaderSelect(const QString& t = {}, const QString& prefix = {}) {
+  QStringList cols;
+  for (const char* c : kHeaderColumnNames) {
+    const QString column = (t.isEmpty() ? "" : t + ".") + "`" + c + "`";
+    cols << (prefix.isEmpty() ? column : column + " AS `" + prefix + c + "`");
+  }
+  return cols.join(", ");
+}
+
+// the prefix of the header's columns read beside the lots
+constexpr const char* kHeaderPrefix = "h_";
+
+// the lot columns of lot row l with its item's rate type (i.rate_type; see LotsFrom)
+constexpr const char* kLotColumns =
+    "l.`id`, l.`comm_ret`, l.`party`, l.`item`, l.`lot_no`, l.`packing`, l.`unique_code`, l.`bag`, l.`bal_qty`, "
+    "l.`bal_wt`, l.`wt`, l.`pur_rate`, l.`sold`, i.`rate_type`";
+
+// The lots l joined with their items i: the item's rate type by its name without outer blanks
+// in any letter case; one row per lot even when the item master holds a name twice.
+QString LotsWithItems(const QString& lots) {
+  return lots +
+         " l LEFT JOIN (SELECT UPPER(TRIM(`name`)) AS k, MIN(`rate_type`) AS rate_type FROM `item` GROUP BY k) i "
+         "ON i.k = UPPER(TRIM(l.`item`))";
+}
 
 // the sub-party of a line entered here: none
 constexpr const char* kNoSubPartyName = "NO SUB PARTY";
 constexpr const char* kNoSubPartyCode = "NO-SUB";
 
-ArrivalHeader ReadHeader(const platform::Row& r) {
+ArrivalHeader ReadHeader(const platform::Row& r, const std::string& prefix = {}) {
   ArrivalHeader h;
-  h.id = r.integer("id");
-  h.stk_no = r.integer("stk_no");
-  h.date = r.text("date");
-  h.farmer = r.text("f_name");
-  h.transport = r.text("t_name");
-  h.truck_no = r.text("truck_no");
-  h.g_ldgr = r.text("g_ldgr");
-  h.date_stamp = r.text("date_stamp");
-  h.pur_flag = static_cast<int>(r.integer("pur_flag"));
-  h.multi_f = static_cast<int>(r.integer("multi_f"));
-  h.no_print = static_cast<int>(r.integer("no_print"));
-  h.stk_comp = static_cast<int>(r.integer("stk_comp"));
-  h.mandi_tax = static_cast<int>(r.integer("mandi_tax"));
-  h.commision = static_cast<int>(r.integer("commision"));
-  h.lot_no = r.decimal("lot_no");
-  h.lot_ret = r.decimal("lot_ret");
-  h.lot_cold = r.decimal("lot_cold");
-  h.lot_load = r.decimal("lot_load");
-  h.tot_exp = r.decimal("tot_exp");
-  h.gross_sale = r.decimal("gross_sale");
+  stock::ReadHeaderColumns(r, h, prefix);
+  h.farmer = r.text(prefix + "f_name");
+  h.transport = r.text(prefix + "t_name");
+  h.g_ldgr = r.text(prefix + "g_ldgr");
   return h;
 }
 
 LotRow ReadLot(const platform::Row& r) {
   LotRow l;
-  l.id = r.integer("id");
-  l.serial = static_cast<int>(r.integer("comm_ret"));
-  l.party = r.text("party");
-  l.item = r.text("item");
-  l.lot_no = r.text("lot_no");
-  l.packing = r.text("packing");
-  l.code = r.text("unique_code");
-  l.bag = r.decimal("bag");
+  stock::ReadLotColumns(r, l);
   l.bal_qty = r.decimal("bal_qty");
   l.bal_wt = r.decimal("bal_wt");
-  l.wt = r.decimal("wt");
-  l.pur_rate = r.decimal("pur_rate");
-  l.sold = r.decimal("sold");
   l.item_known = !r.isNull("rate_type");
   l.rate_type = l.item_known ? static_cast<int>(r.integer("rate_type")) : 0;
   return l;
@@ -78,100 +153,28 @@ LotRow ReadLot(const platform::Row& r) {
 LineRow ReadLine(const platform::Row& r) {
   LineRow l;
   l.id = r.integer("id");
-  l.date = r.text("date");
-  l.date_r = r.text("date_r");
-  l.date_stamp = r.text("date_stamp");
-  l.client_code = r.text("client_code");
-  l.name = r.text("name");
-  l.agent = r.text("agent");
-  l.lot_id = r.text("lot_id");
-  l.item_code = r.text("item_code");
-  l.marka = r.text("marka");
-  l.fcode = r.text("fcode");
-  l.pkg_code = r.text("pkg_code");
-  l.bag = r.decimal("bag");
-  l.gwt = r.decimal("gwt");
-  l.nwt = r.decimal("nwt");
-  l.dwt = r.decimal("dwt");
-  l.rate = r.decimal("rate");
-  l.rate2 = r.decimal("rate2");
-  l.amt = r.decimal("amt");
-  l.tulai = r.decimal("tulai");
-  l.loading = r.decimal("loading");
-  l.mtax = r.decimal("mtax");
-  l.comm = r.decimal("comm");
-  l.dal = r.decimal("dal");
-  l.bardana = r.decimal("bardana");
-  l.other_chg = r.decimal("other_chg");
-  l.gross_amt = r.decimal("gross_amt");
-  l.net_amt = r.decimal("net_amt");
-  l.disc = r.decimal("disc");
-  l.net_amt_r = r.decimal("net_amt_r");
-  l.stk_no = r.integer("stk_no");
-  l.stk_id = r.integer("stk_id");
-  l.cash_code = r.text("cash_code");
-  l.cash_name = r.text("cash_name");
-  l.unique_code = r.text("unique_code");
-  l.sale_type = static_cast<int>(r.integer("sale_type"));
-  l.load_cust = r.text("load_cust");
-  l.ag_code = r.text("ag_code");
-  l.pkg_cd = r.text("pkg_cd");
-  l.pursale_type = r.text("pursale_type");
-  l.billno = static_cast<int>(r.integer("billno"));
-  l.new_billno = r.text("new_billno");
-  l.user = r.text("user");
-  l.time = r.text("time");
-  l.user_date = r.text("user_date");
-  l.sub_name = r.text("sub_name");
-  l.link = static_cast<int>(r.integer("link"));
-  l.user_charge = r.decimal("user_charge");
+  for (const auto& c : kLineTexts) l.*c.field = r.text(c.name);
+  for (const auto& c : kLineDecimals) l.*c.field = r.decimal(c.name);
+  for (const auto& c : kLineKeys) l.*c.field = r.integer(c.name);
+  for (const auto& c : kLineInts) l.*c.field = static_cast<int>(r.integer(c.name));
   l.trn_reason = static_cast<TransReason>(r.integer("trn_reason"));
   return l;
 }
 
-// The columns an insert and an update of a line write (the sub-party ones are the insert's).
-ColumnValues LineValues(const LineRow& l) {
-  return {
-      {"client_code", P(l.client_code)},
-      {"name", P(l.name)},
-      {"date", P(l.date)},
-      {"date_stamp", P(l.date_stamp)},
-      {"cash_code", P(l.cash_code)},
-      {"cash_name", P(l.cash_name)},
-      {"agent", P(l.agent)},
-      {"ag_code", P(l.ag_code)},
-      {"lot_id", P(l.lot_id)},
-      {"item_code", P(l.item_code)},
-      {"marka", P(l.marka)},
-      {"pursale_type", P(l.pursale_type)},
-      {"load_cust", P(l.load_cust)},
-      {"unique_code", P(l.unique_code)},
-      {"pkg_code", P(l.pkg_code)},
-      {"pkg_cd", P(l.pkg_cd)},
-      {"bag", P(l.bag)},
-      {"gwt", P(l.gwt)},
-      {"dwt", P(l.dwt)},
-      {"nwt", P(l.nwt)},
-      {"rate", P(l.rate)},
-      {"rate2", P(l.rate2)},
-      {"amt", P(l.amt)},
-      {"mtax", P(l.mtax)},
-      {"comm", P(l.comm)},
-      {"dal", P(l.dal)},
-      {"tulai", P(l.tulai)},
-      {"loading", P(l.loading)},
-      {"disc", P(l.disc)},
-      {"bardana", P(l.bardana)},
-      {"user_charge", P(l.user_charge)},
-      {"other_chg", P(l.other_chg)},
-      {"gross_amt", P(l.gross_amt)},
-      {"net_amt", P(l.net_amt)},
-      {"net_amt_r", P(l.net_amt_r)},
-      {"stk_no", P(l.stk_no)},
-      {"stk_id", P(l.stk_id)},
-      {"sale_type", P(l.sale_type)},
-      {"trn_reason", P(static_cast<int>(l.trn_reason))},
+// The columns a save of a line writes: on an insert the sub-party ones too.
+ColumnValues LineValues(const LineRow& l, bool insert) {
+  ColumnValues v;
+  const auto add = [&](const auto& columns) {
+    for (const auto& c : columns)
+      if (c.written == Written::Always || (insert && c.written == Written::OnInsert))
+        v.push_back({c.name, P(l.*c.field)});
   };
+  add(kLineTexts);
+  add(kLineDecimals);
+  add(kLineKeys);
+  add(kLineInts);
+  v.push_back({"trn_reason", P(static_cast<int>(l.trn_reason))});
+  return v;
 }
 
 }  // namespace
@@ -238,7 +241,7 @@ QString SaleStore::table(const char* base) const { return platform::FirmTableSql
 QString SaleStore::book() const { return platform::FirmTableSql(mode_.book, firm_); }
 
 std::optional<ArrivalHeader> SaleStore::readHeader(long long stk_no, bool lock) {
-  const auto rs = db_.query(QString("SELECT ") + kHeaderColumns + " FROM " + table("stock1") +
+  const auto rs = db_.query("SELECT " + HeaderSelect() + " FROM " + table("stock1") +
                                 " WHERE `stk_no` = ? ORDER BY `id` LIMIT 1" + (lock ? " FOR UPDATE" : ""),
                             {P(stk_no)});
   if (rs.empty()) return std::nullopt;
@@ -256,19 +259,28 @@ std::optional<QString> SaleStore::farmerShortCode(const QString& g_ldgr) {
 }
 
 std::vector<LotRow> SaleStore::lots(long long stk_no) {
-  // the item's rate type by its name without outer blanks in any letter case; one row per lot
-  // even when the item master holds a name twice
-  const auto rs = db_.query(
-      "SELECT l.`id`, l.`comm_ret`, l.`party`, l.`item`, l.`lot_no`, l.`packing`, l.`unique_code`, l.`bag`, "
-      "l.`bal_qty`, l.`bal_wt`, l.`wt`, l.`pur_rate`, l.`sold`, i.`rate_type` FROM " +
-          table("stock2") +
-          " l LEFT JOIN (SELECT UPPER(TRIM(`name`)) AS k, MIN(`rate_type`) AS rate_type FROM `item` GROUP BY k) i "
-          "ON i.k = UPPER(TRIM(l.`item`)) WHERE l.`s_no` = ? ORDER BY l.`comm_ret`, l.`id`",
-      {P(stk_no)});
+  const auto rs = db_.query(QString("SELECT ") + kLotColumns + " FROM " + LotsWithItems(table("stock2")) +
+                                " WHERE l.`s_no` = ? ORDER BY l.`comm_ret`, l.`id`",
+                            {P(stk_no)});
   std::vector<LotRow> lots;
   lots.reserve(rs.size());
   for (const auto& r : rs) lots.push_back(ReadLot(r));
   return lots;
+}
+
+SaleStore::Arrival SaleStore::arrival(long long stk_no) {
+  // the header on every lot row; one row with no lot when the arrival has none
+  const auto rs =
+      db_.query("SELECT " + HeaderSelect("h", kHeaderPrefix) + ", " + kLotColumns + " FROM (SELECT " + HeaderSelect() +
+                    " FROM " + table("stock1") + " WHERE `stk_no` = ? ORDER BY `id` LIMIT 1) h LEFT JOIN " +
+                    LotsWithItems(table("stock2")) + " ON l.`s_no` = h.`stk_no` ORDER BY l.`comm_ret`, l.`id`",
+                {P(stk_no)});
+  Arrival a;
+  if (rs.empty()) return a;
+  a.header = ReadHeader(rs.first(), kHeaderPrefix);
+  for (const auto& r : rs)
+    if (!r.isNull("id")) a.lots.push_back(ReadLot(r));
+  return a;
 }
 
 std::optional<LotRow> SaleStore::lockLot(long long stk_no, long long lot_id) {
@@ -287,8 +299,7 @@ std::vector<LineRow> SaleStore::lines(long long stk_no, bool last5) {
 
 std::optional<LineRow> SaleStore::readLine(long long id, bool lock) {
   const auto rs = db_.query(
-      "SELECT " + LineColumns() + " FROM " + book() + " WHERE `id` = ?" + (lock ? " FOR UPDATE" : ""),
-      {P(id)});
+      "SELECT " + LineColumns() + " FROM " + book() + " WHERE `id` = ?" + (lock ? " FOR UPDATE" : ""), {P(id)});
   if (rs.empty()) return std::nullopt;
   return ReadLine(rs.first());
 }
@@ -298,20 +309,16 @@ std::optional<LineRow> SaleStore::line(long long id) { return readLine(id, false
 std::optional<LineRow> SaleStore::lockLine(long long id) { return readLine(id, true); }
 
 long long SaleStore::insertLine(const LineRow& row) {
-  ColumnValues values = LineValues(row);
-  values.push_back({"fcode", P(row.fcode)});
-  values.push_back({"date_r", P(row.date_r)});
-  platform::InsertRow(db_, platform::FirmTable(mode_.book, firm_), values);
+  platform::InsertRow(db_, platform::FirmTable(mode_.book, firm_), LineValues(row, true));
   return db_.lastInsertId();
 }
 
 bool SaleStore::updateLine(long long id, const LineRow& row) {
-  return platform::UpdateRows(db_, platform::FirmTable(mode_.book, firm_), LineValues(row), "`id` = ?", {P(id)}) > 0;
+  return platform::UpdateRows(db_, platform::FirmTable(mode_.book, firm_), LineValues(row, false), "`id` = ?",
+                              {P(id)}) > 0;
 }
 
-bool SaleStore::deleteLine(long long id) {
-  return db_.exec("DELETE FROM " + book() + " WHERE `id` = ?", {P(id)}) > 0;
-}
+bool SaleStore::deleteLine(long long id) { return db_.exec("DELETE FROM " + book() + " WHERE `id` = ?", {P(id)}) > 0; }
 
 long long SaleStore::moveDates(long long stk_no, const QString& date) {
   return db_.exec("UPDATE " + book() + " SET `date` = ? WHERE `stk_no` = ?", {P(date.left(25)), P(stk_no)});
@@ -319,8 +326,9 @@ long long SaleStore::moveDates(long long stk_no, const QString& date) {
 
 long long SaleStore::copySaleToBikriOnce(long long stk_no) {
   const QString bikri = table("bikri");
-  return db_.exec("INSERT INTO " + bikri + " (" + kLineColumnsButId + ") SELECT " + kLineColumnsButId + " FROM " +
-                      table("sale") + " WHERE `stk_no` = ? AND NOT EXISTS (SELECT 1 FROM " + bikri +
+  const QString columns = LineColumnsButId();
+  return db_.exec("INSERT INTO " + bikri + " (" + columns + ") SELECT " + columns + " FROM " + table("sale") +
+                      " WHERE `stk_no` = ? AND NOT EXISTS (SELECT 1 FROM " + bikri +
                       " WHERE `stk_no` = ?) ORDER BY `id`",
                   {P(stk_no), P(stk_no)});
 }

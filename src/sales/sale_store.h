@@ -63,6 +63,13 @@ class SaleStore {
 
   // the arrival's lots in serial order (comm_ret, id), each with its item's rate type
   std::vector<LotRow> lots(long long stk_no);
+  // The arrival's header and lots as header() and lots() read them, in one statement (what an
+  // action reads back for the screen); no header and no lots when it is not stored.
+  struct Arrival {
+    std::optional<ArrivalHeader> header;
+    std::vector<LotRow> lots;
+  };
+  Arrival arrival(long long stk_no);
   // the lot of the arrival with this id, locked for the action (its item's rate type is not
   // read: rate_type 0); nothing when it is gone
   std::optional<LotRow> lockLot(long long stk_no, long long lot_id);

@@ -107,23 +107,19 @@ struct LineRow {
   bool operator==(const LineRow&) const = default;
 };
 
-// A lot of the open arrival as the lot list and the lot grid show it.
-struct LotRow {
-  long long id = 0;
-  int serial = 0;                              // comm_ret
-  QString party, item, lot_no, packing, code;  // code: unique_code
-  double bag = 0, bal_qty = 0, bal_wt = 0, wt = 0, pur_rate = 0, sold = 0;
+// A lot of the open arrival as the lot list and the lot grid show it: the lot columns every
+// screen reads, and what is left of it.
+struct LotRow : stock::LotColumns {
+  double bal_qty = 0, bal_wt = 0;
   int rate_type = 0;       // the item's rate type (2: a rate per 40 kg)
   bool item_known = true;  // the item is still in the item master
   bool operator==(const LotRow&) const = default;
 };
 
-// The open arrival's header as the sale-entry screen reads it.
-struct ArrivalHeader {
-  long long id = 0, stk_no = 0;
-  QString date, farmer, transport, truck_no, g_ldgr, date_stamp;
-  int pur_flag = 0, multi_f = 0, no_print = 0, stk_comp = 0, mandi_tax = 0, commision = 0;
-  double lot_no = 0, lot_ret = 0, lot_cold = 0, lot_load = 0, tot_exp = 0, gross_sale = 0;
+// The open arrival's header as the sale-entry screen reads it: the header columns every
+// screen reads, and the farmer's and the transport's names and the farmer's account.
+struct ArrivalHeader : stock::HeaderColumns {
+  QString farmer, transport, g_ldgr;  // f_name, t_name, g_ldgr
   bool operator==(const ArrivalHeader&) const = default;
 };
 

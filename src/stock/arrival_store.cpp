@@ -4,6 +4,7 @@
 
 #include "platform/db.h"
 #include "platform/text.h"
+#include "stock/stock_rows.h"
 
 namespace kv::stock {
 
@@ -50,9 +51,7 @@ QString Table(const ArrivalProfile& profile, const std::string& base, int firm) 
 
 StoredHeader ReadHeader(const platform::Row& r) {
   StoredHeader h;
-  h.id = r.integer("id");
-  h.stk_no = r.integer("stk_no");
-  h.date = r.text("date");
+  ReadHeaderColumns(r, h);
   h.farmer_code = r.text("g_ldgr");
   h.sender_code = r.text("s_code");
   h.cold_code = r.text("c_code");
@@ -61,62 +60,38 @@ StoredHeader ReadHeader(const platform::Row& r) {
   h.sender_name = r.text("s_name");
   h.cold_name = r.text("c_name");
   h.transport_name = r.text("t_name");
-  h.truck_no = r.text("truck_no");
   h.gate_pass_no = r.text("gate_pass_no");
   h.remark = r.text("f_date_r");
   h.date_r = r.text("date_r");
-  h.date_stamp = r.text("date_stamp");
   h.f_date_stamp = r.text("f_date_stamp");
   h.f_date = r.text("f_date");
   h.f_date_u = r.text("f_date_u");
   h.date_u = r.text("date_u");
   h.item = r.text("item");
-  h.pur_flag = static_cast<int>(r.integer("pur_flag"));
   h.pur_exp_auto = static_cast<int>(r.integer("pur_Exp_auto"));
   h.pur_type = static_cast<int>(r.integer("pur_type"));
-  h.mandi_tax = static_cast<int>(r.integer("mandi_tax"));
-  h.commision = static_cast<int>(r.integer("commision"));
-  h.multi_f = static_cast<int>(r.integer("multi_f"));
   h.exp_sub = static_cast<int>(r.integer("exp_sub"));
   h.bill_sub = static_cast<int>(r.integer("bill_sub"));
-  h.stk_comp = static_cast<int>(r.integer("stk_comp"));
-  h.no_print = static_cast<int>(r.integer("no_print"));
   h.bag_sold = r.decimal("bag_sold");
-  h.lot_ret = r.decimal("lot_ret");
-  h.lot_cold = r.decimal("lot_cold");
-  h.lot_load = r.decimal("lot_load");
-  h.gross_sale = r.decimal("gross_sale");
-  h.tot_exp = r.decimal("tot_exp");
   h.net_sale = r.decimal("net_sale");
   h.pur_gross = r.decimal("pur_gross");
   h.pur_truck = r.decimal("pur_truck");
   h.pur_majuri = r.decimal("pur_majuri");
   h.pur_other = r.decimal("pur_other");
   h.pur_net = r.decimal("pur_net");
-  h.lot_no = r.decimal("lot_no");
   return h;
 }
 
 LotRow ReadLot(const platform::Row& r) {
   LotRow l;
-  l.id = r.integer("id");
-  l.serial = static_cast<int>(r.integer("comm_ret"));
-  l.party = r.text("party");
+  ReadLotColumns(r, l);
   l.sub_code = r.text("sub_code");
-  l.code = r.text("unique_code");
-  l.item = r.text("item");
-  l.lot_no = r.text("lot_no");
-  l.packing = r.text("packing");
   l.quality = r.text("quality");
   l.crate_type = r.text("crate_type");
-  l.bag = r.decimal("bag");
-  l.wt = r.decimal("wt");
-  l.sold = r.decimal("sold");
   l.sold_wt = r.decimal("sold_wt");
   l.gross_sale = r.decimal("gross_sale");
   l.tot_exp = r.decimal("tot_exp");
   l.net_sale = r.decimal("net_sale");
-  l.pur_rate = r.decimal("pur_rate");
   l.pur_amt = r.decimal("pur_amt");
   for (const auto& h : kHeads) l.heads.*h.field = r.decimal(h.column);
   l.heads.truck_rokra = r.decimal("truck_rokra");
@@ -124,7 +99,7 @@ LotRow ReadLot(const platform::Row& r) {
 }
 
 // the lot columns a lot action writes from the lot boxes (heads apart)
-ColumnValues LotColumns(const LotInput& in, int serial, const QString& code, const QString& truck_no) {
+ColumnValues LotValues(const LotInput& in, int serial, const QString& code, const QString& truck_no) {
   return {
       {"party", Cut(in.party, 100)},
       {"unique_code", P(code)},
@@ -379,7 +354,7 @@ void ArrivalStore::deriveHeader(long long n) {
 
 void ArrivalStore::insertLot(long long n, const LotInput& in, int serial, const QString& code,
                              const QString& truck_no) {
-  ColumnValues v = LotColumns(in, serial, code, truck_no);
+  ColumnValues v = LotValues(in, serial, code, truck_no);
   v.insert(v.begin(), {"s_no", P(n)});
   v.push_back({"sub_code", P(profile_.sub_code)});
   v.push_back({"bal_qty", P(platform::VbVal(in.bags_text))});
@@ -389,7 +364,7 @@ void ArrivalStore::insertLot(long long n, const LotInput& in, int serial, const 
 bool ArrivalStore::updateLot(long long n, const PickedLot& picked, const LotInput& in, int serial, const QString& code,
                              const QString& truck_no) {
   const QString lots = Table(profile_, profile_.book.lots, firm_);
-  ColumnValues v = LotColumns(in, serial, code, truck_no);
+  ColumnValues v = LotValues(in, serial, code, truck_no);
   QStringList sets;
   std::vector<Param> params;
   for (const auto& [column, value] : v) {

@@ -70,13 +70,29 @@ struct PickedLot {
   int grid_row = 0;  // 1-based row of the grid; the lot's serial after a change
 };
 
-// A stored lot as the grid shows it.
-struct LotRow {
+// The columns of a lot row that every screen reading lots takes, read the same way by one
+// mapper (stock_rows.h); a screen's own lot row adds the columns it needs besides.
+struct LotColumns {
   long long id = 0;
-  int serial = 0;  // comm_ret
-  QString party, sub_code, code, item, lot_no, packing, quality, crate_type;
-  double bag = 0, wt = 0, sold = 0, sold_wt = 0, gross_sale = 0, tot_exp = 0, net_sale = 0, pur_rate = 0,
-         pur_amt = 0;
+  int serial = 0;                              // comm_ret
+  QString party, item, lot_no, packing, code;  // code: unique_code
+  double bag = 0, wt = 0, sold = 0, pur_rate = 0;
+  bool operator==(const LotColumns&) const = default;
+};
+
+// The columns of an arrival header row that every screen reading headers takes (as LotColumns).
+struct HeaderColumns {
+  long long id = 0, stk_no = 0;
+  QString date, truck_no, date_stamp;
+  int pur_flag = 0, multi_f = 0, no_print = 0, stk_comp = 0, mandi_tax = 0, commision = 0;
+  double lot_no = 0, lot_ret = 0, lot_cold = 0, lot_load = 0, tot_exp = 0, gross_sale = 0;
+  bool operator==(const HeaderColumns&) const = default;
+};
+
+// A stored lot as the grid shows it.
+struct LotRow : LotColumns {
+  QString sub_code, quality, crate_type;
+  double sold_wt = 0, gross_sale = 0, tot_exp = 0, net_sale = 0, pur_amt = 0;
   ExpenseHeads heads;
 
   // The 33 texts of the lot grid's columns, in order: 0 serial, 1 party, 2 item, 3 lot number,
@@ -88,16 +104,14 @@ struct LotRow {
 };
 
 // A header row as stored (every column the screen reads).
-struct StoredHeader {
-  long long id = 0, stk_no = 0;
-  QString date, farmer_code, sender_code, cold_code, transport_code;       // date, g_ldgr, s_code, c_code, t_code
-  QString farmer_name, sender_name, cold_name, transport_name;             // f_name, s_name, c_name, t_name
-  QString truck_no, gate_pass_no, remark;                                  // truck_no, gate_pass_no, f_date_r
-  QString date_r, date_stamp, f_date_stamp, f_date, f_date_u, date_u, item;
-  int pur_flag = 0, pur_exp_auto = 0, pur_type = 0, mandi_tax = 0, commision = 0, multi_f = 0, exp_sub = 0,
-      bill_sub = 0, stk_comp = 0, no_print = 0;
-  double bag_sold = 0, lot_ret = 0, lot_cold = 0, lot_load = 0, gross_sale = 0, tot_exp = 0, net_sale = 0;
-  double pur_gross = 0, pur_truck = 0, pur_majuri = 0, pur_other = 0, pur_net = 0, lot_no = 0;
+struct StoredHeader : HeaderColumns {
+  QString farmer_code, sender_code, cold_code, transport_code;  // g_ldgr, s_code, c_code, t_code
+  QString farmer_name, sender_name, cold_name, transport_name;  // f_name, s_name, c_name, t_name
+  QString gate_pass_no, remark;                                 // gate_pass_no, f_date_r
+  QString date_r, f_date_stamp, f_date, f_date_u, date_u, item;
+  int pur_exp_auto = 0, pur_type = 0, exp_sub = 0, bill_sub = 0;
+  double bag_sold = 0, net_sale = 0;
+  double pur_gross = 0, pur_truck = 0, pur_majuri = 0, pur_other = 0, pur_net = 0;
 
   // the party ledger has been credited with this arrival: no change is allowed
   bool credited() const { return date_stamp.trimmed() == "1"; }

@@ -209,6 +209,48 @@ TEST_F(SaleActionsTest, TheSavedLineIsStoredAsReturnedAndTheArrivalComesBackWith
   EXPECT_EQ(store.line(r.line->id), changed.line);
 }
 
+TEST_F(SaleActionsTest, TheArrivalReadBackInOneStatementIsTheHeaderAndTheLotsReadApart) {
+  // 503: a header without lots; 504: a lot of an item no longer in the master; 505: not stored
+  other().exec(
+      "INSERT INTO stock11 (stk_no, `date`, g_ldgr, f_name, t_name, truck_no, lot_no, tot_exp, gross_sale, pur_flag) "
+      "VALUES (503, '13/10/2018', 'F001', 'RAM LAL', 'ROADWAYS', 'HR1', 0, 0, 0, 0), "
+      "(504, '14/10/2018', 'F001', 'RAM LAL', 'ROADWAYS', 'HR2', 5, 20, 300, 1)");
+  other().exec(
+      "INSERT INTO stock21 (s_no, party, item, lot_no, bag, bal_qty, wt, bal_wt, sold, pur_rate, unique_code, "
+      "comm_ret, packing) VALUES (504, 'RAM LAL', 'GARLIC', 'G1', 5, 3, 250, 150, 2, 11, '504-L1', 1, 'BAG')");
+  SaleStore store(c(), 1, *CaptureMode("sale"));
+  struct Case {
+    long long stk_no;
+    size_t lots;
+    bool header;
+  } const cases[] = {{501, 2, true}, {503, 0, true}, {504, 1, true}, {505, 0, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.stk_no);
+    const SaleStore::Arrival a = store.arrival(k.stk_no);
+    EXPECT_EQ(a.header, store.header(k.stk_no));
+    EXPECT_EQ(a.lots, store.lots(k.stk_no));
+    EXPECT_EQ(a.lots.size(), k.lots);
+    EXPECT_EQ(a.header.has_value(), k.header);
+  }
+  const SaleStore::Arrival a = store.arrival(504);
+  ASSERT_TRUE(a.header);
+  EXPECT_EQ(a.header->truck_no, "HR2");
+  EXPECT_EQ(a.header->transport, "ROADWAYS");
+  EXPECT_EQ(a.header->gross_sale, 300);
+  EXPECT_EQ(a.header->pur_flag, 1);
+  ASSERT_EQ(a.lots.size(), 1u);
+  EXPECT_EQ(a.lots[0].lot_no, "G1");
+  EXPECT_EQ(a.lots[0].code, "504-L1");
+  EXPECT_EQ(a.lots[0].bal_qty, 3);
+  EXPECT_EQ(a.lots[0].pur_rate, 11);
+  EXPECT_FALSE(a.lots[0].item_known);
+  // the lots' item types come through the join: 'potato ' is POTATO's rate type 2
+  const SaleStore::Arrival b = store.arrival(501);
+  ASSERT_EQ(b.lots.size(), 2u);
+  EXPECT_EQ(b.lots[1].rate_type, 2);
+  EXPECT_TRUE(b.lots[1].item_known);
+}
+
 TEST_F(SaleActionsTest, TextsLongerThanTheirColumnsAreCut) {
   LineDraft d = Draft(l1_, 1);
   d.name = QString(60, 'N');
@@ -593,11 +635,11 @@ TEST_F(SaleActionsTest, OpeningAndWritingTakeAsManyStatementsWhateverTheSize) {
   // open + load: header, farmer, other book, lines, agents, lots, packings
   EXPECT_LE(big[0], 7);
   // a save: header and lot locked, the insert and its id, lot and header recounted, lots and
-  // header read back, and the three of the transaction (autocommit off, commit, autocommit on);
-  // a change locks the line in place of reading the new id; a delete locks no lot
-  EXPECT_LE(big[1], 11);
-  EXPECT_LE(big[2], 11);
-  EXPECT_LE(big[3], 10);
+  // header read back in one, and the three of the transaction (autocommit off, commit,
+  // autocommit on); a change locks the line in place of reading the new id; a delete locks no lot
+  EXPECT_LE(big[1], 10);
+  EXPECT_LE(big[2], 10);
+  EXPECT_LE(big[3], 9);
   EXPECT_EQ(value("SELECT ROUND(bag_sold) FROM stock11 WHERE stk_no = 602"), "200");
 }
 
