@@ -257,9 +257,9 @@ void SaleEntryForm::DeclareFlow() {
   for (QLineEdit* b : {txt_gwt, txt_dwt, LBR_CHG, txt_lbr, txt_mtax, txt_comm, txt_dal, txt_tulai, txt_bardana,
                        txt_other, txt_user_charge})
     flow().on(b).kind(FieldKind::Amount).onLeave([this] { CalcLineCharges(); });
-  // the rates take up to five decimals, the scale of their columns
+  // the rates take up to five decimals and fifteen whole digits, as their columns do
   for (QLineEdit* b : {txt_rate, txt_Rate2}) {
-    b->setValidator(new QRegularExpressionValidator(QRegularExpression(R"(\d*(\.\d{0,5})?)"), b));
+    b->setValidator(new QRegularExpressionValidator(QRegularExpression(R"(\d{0,15}(\.\d{0,5})?)"), b));
     flow().on(b).onLeave([this] { CalcLineCharges(); });
   }
   flow().on(txt_disc).kind(FieldKind::SignedAmount);

@@ -442,6 +442,22 @@ TEST_F(FrmDailyKeysTest, ARateOf0IsWorkedOutFromABulkAmount) {
   }
 }
 
+TEST_F(FrmDailyKeysTest, TheRateBoxesTakeFiveDecimalsAndNoLetters) {
+  frm_daily* w = OpenArrival();
+  ASSERT_NE(w, nullptr);
+  w->check_rate2->setChecked(true);
+  const struct {
+    QString typed, kept;
+  } cases[] = {{"12.3456789", "12.34567"}, {"1a2.5", "12.5"}, {"-7", "7"}, {"1234567890123456", "123456789012345"}};
+  for (QLineEdit* box : {w->txt_rate, w->txt_Rate2}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE((box->objectName() + " " + c.typed).toStdString());
+      test::Retype(box, c.typed);
+      EXPECT_EQ(box->text(), c.kept);
+    }
+  }
+}
+
 TEST_F(FrmDailyKeysTest, AnImportedRateIsRevisedOnANewLineAndOnlyWhenAskedOnAChangedOne) {
   frm_daily* w = OpenArrival();
   ASSERT_NE(w, nullptr);
