@@ -238,11 +238,16 @@ SaveResult SaleEntryActions::refreshLots(long long stk_no) {
   return result;
 }
 
-SaveResult SaleEntryActions::moveDates(long long stk_no, const QString& date) {
+std::optional<Refusal> SaleEntryActions::moveDatesRefusal(const QString& date) const {
   // the sale and bikri books only; other modes do nothing
-  if (mode_.mode != EntryMode::Sale && mode_.mode != EntryMode::Bikri) return Refused({}, {}, Icon::None);
-  if (!dateAcceptable(date)) return DateRefused();
-  if (!allowed()) return NotAuthorised();
+  if (mode_.mode != EntryMode::Sale && mode_.mode != EntryMode::Bikri) return Refused({}, {}, Icon::None).refused;
+  if (!dateAcceptable(date)) return DateRefused().refused;
+  if (!allowed()) return NotAuthorised().refused;
+  return std::nullopt;
+}
+
+SaveResult SaleEntryActions::moveDates(long long stk_no, const QString& date) {
+  if (auto r = moveDatesRefusal(date)) return SaveResult{r, {}, {}, {}};
   platform::Connection& db = s_.db();
   SaleStore store(db, s_.firm.firm_no, mode_);
   platform::Transaction t(db);

@@ -65,6 +65,9 @@ class SaleEntryActions {
   SaveResult refreshLots(long long stk_no);
   // Moves the date of every line of the arrival in the sale or bikri book (the screen asked).
   SaveResult moveDates(long long stk_no, const QString& date);
+  // What moveDates would refuse before anything is read (another mode: silently; a date outside
+  // the financial year; the entry right), so the screen tells it before its question.
+  std::optional<Refusal> moveDatesRefusal(const QString& date) const;
   // The sale and bikri screens' "autobikri": the arrival's sale lines copied into the bikri copy
   // when it has none of the arrival yet; once only, however often it is asked. Done also when
   // there was nothing to copy; other modes do nothing.

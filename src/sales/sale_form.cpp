@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpressionValidator>
 
 #include "core/edit_lock.h"
 #include "core/session.h"
@@ -100,11 +101,11 @@ void SaleEntryForm::BuildControls() {
   dtransport = MakeAt<QLabel>(this, "dtransport", 2920, 420, 3000, 300);
   mbl_text = MakeAt<QLineEdit>(this, "mbl_text", 6000, 360, 1500, 375);
   Label5 = MakeAt<QLabel>(this, "Label5", 7600, 60, 2600, 375, "Sale Entry ");
-  stklabel = MakeAt<QLabel>(this, "stklabel", 7600, 480, 2600, 300);
+  stklabel = MakeAt<QLabel>(this, "stklabel", 7600, 480, 1500, 300);
   mtax_check = MakeAt<QCheckBox>(this, "mtax_check", 10300, 60, 900, 300, "Tax");
   comm_check = MakeAt<QCheckBox>(this, "comm_check", 11250, 60, 1100, 300, "Comm");
-  donotrefresh = MakeAt<QCheckBox>(this, "donotrefresh", 10300, 420, 1900, 300, "Dont Refresh");
-  showlast5 = MakeAt<QCheckBox>(this, "showlast5", 12250, 420, 1700, 300, "show last 5");
+  donotrefresh = MakeAt<QCheckBox>(this, "donotrefresh", 9150, 480, 1900, 300, "Dont Refresh");
+  showlast5 = MakeAt<QCheckBox>(this, "showlast5", 11100, 480, 1700, 300, "show last 5");
   autobikri = MakeAt<QCheckBox>(this, "autobikri", 12400, 60, 1550, 300, "autobikri");
   Command13 = MakeAt<QPushButton>(this, "Command13", 14100, 60, 1300, 375, "Re&fresh");
   Command12 = MakeAt<QPushButton>(this, "Command12", 15500, 60, 1300, 375, "&refresh");
@@ -228,18 +229,26 @@ void SaleEntryForm::BuildControls() {
 
 void SaleEntryForm::DeclareFlow() {
   setEscCloses(false);
-  // Enter order of a line; hidden or disabled boxes are passed over
-  flow().chain({txt_date, cmb_client_name, cmb_stock, cmb_agent, txt_qty, cmb_pkg, txt_gwt, txt_dwt, txt_rate, LBR_CHG,
-                txt_lbr, txt_bardana, txt_other, Cash_name, txt_marka, txt_crt_reason, cmd_submit, cmd_update});
+  // Enter order of a line; hidden, disabled or skipped boxes are passed over (their own Enter
+  // step is the next one's)
+  flow().chain({txt_date,  cmb_client_name, cmb_stock, cmb_agent,      txt_qty,    cmb_pkg,   txt_gwt,
+                txt_dwt,   txt_rate,        LBR_CHG,   txt_lbr,        txt_mtax,   txt_comm,  txt_bardana,
+                txt_other, Cash_name,       txt_marka, txt_crt_reason, cmd_submit, cmd_update});
   flow().on(cmb_stock).skipIf([this] { return !STK_ASK->isChecked(); });
   flow().on(cmb_pkg).skipIf([this] { return !check_pkg->isChecked(); });
   flow().on(txt_dwt).skipIf([this] { return !txt_dwt->isEnabled(); });
   flow().on(LBR_CHG).skipIf([this] { return !LBR_CHG->isVisible(); });
+  // the loading mode's received bags and net weight follow the labour
+  flow().on(txt_mtax).skipIf([this] { return !mode_.loadUpper(); });
+  flow().on(txt_comm).skipIf([this] { return !mode_.loadUpper(); });
   flow().on(txt_marka).skipIf([this] { return !mode_.text.upper("SALE") || !txt_marka->isVisible(); });
   flow().on(txt_crt_reason).skipIf([this] { return !mode_.crateMode(); });
 
   flow().on(txt_set_no).kind(FieldKind::Whole).onEnter([this] {
-    txt_set_no_Enter();
+    if (lot_search_mode_)
+      FindLotByNumber();
+    else
+      txt_set_no_Enter();
     return true;
   });
   flow().on(txt_set_no).onKey(Qt::Key_Escape, [this] {
@@ -247,10 +256,15 @@ void SaleEntryForm::DeclareFlow() {
   });
   flow().on(txt_date).kind(FieldKind::Date);
   flow().on(dt_Edit).kind(FieldKind::Date);
-  flow().on(txt_qty).kind(FieldKind::Quantity).onLeave([this] { CalcLineCharges(); });
-  for (QLineEdit* b : {txt_gwt, txt_dwt, txt_rate, txt_Rate2, LBR_CHG, txt_lbr, txt_mtax, txt_comm, txt_dal, txt_tulai,
-                       txt_bardana, txt_other, txt_user_charge})
+  flow().on(txt_qty).kind(FieldKind::Quantity);
+  for (QLineEdit* b : {txt_gwt, txt_dwt, LBR_CHG, txt_lbr, txt_mtax, txt_comm, txt_dal, txt_tulai, txt_bardana,
+                       txt_other, txt_user_charge})
     flow().on(b).kind(FieldKind::Amount).onLeave([this] { CalcLineCharges(); });
+  // the rates take up to five decimals and fifteen whole digits, as their columns do
+  for (QLineEdit* b : {txt_rate, txt_Rate2}) {
+    b->setValidator(new QRegularExpressionValidator(QRegularExpression(R"(\d{0,15}(\.\d{0,5})?)"), b));
+    flow().on(b).onLeave([this] { CalcLineCharges(); });
+  }
   flow().on(txt_disc).kind(FieldKind::SignedAmount);
   flow().on(grid_show).onEnter([this] {
     grid_show_DblClick();
@@ -259,6 +273,7 @@ void SaleEntryForm::DeclareFlow() {
 
   onKey(Qt::Key_F5, [this] { cmb_pkg->setFocus(Qt::OtherFocusReason); });
   onKey(Qt::Key_F6, [this] { cmb_stock->setFocus(Qt::OtherFocusReason); });
+  DeclareKeys();
   DeclarePartyFlow();
 }
 
@@ -291,7 +306,8 @@ void SaleEntryForm::Form_Load() {
   LBR_CHG->setVisible(s_.settings.flag("tulai"));
   cmb_agent->setVisible(s_.settings.agent());
   lbl_agent->setVisible(s_.settings.agent());
-  trd_frame->hide();
+  // the trade type of the firm's own accounts: not in the bikri copy and the crate books
+  trd_frame->setVisible(!mode_.bikriExact() && !mode_.crateMode());
   SetEntryGridHeadings();
   HideArrival();
 }
@@ -431,6 +447,7 @@ bool SaleEntryForm::txt_set_no_Enter() {
   mtax_warning_off_ = false;
   mtax_asked_ = false;
   imported_amount_ = 0;
+  stock_warning_off_ = false;
   edit_id_.reset();
   return LoadArrival(opening.stk_no);
 }
@@ -632,6 +649,7 @@ LineDraft SaleEntryForm::Draft() const {
   d.figures.net = platform::VbVal(lbl_net_amt->text());
   d.rate2 = Num(txt_Rate2);
   d.disc = Num(txt_disc);
+  TradeInto(d);
   return d;
 }
 

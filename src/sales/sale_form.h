@@ -207,6 +207,30 @@ class SaleEntryForm : public core::Screen,
   void Command1_Click();                 // "E&xit"
   void Command11_Click();                // "Cold"
   void BuildPanels();
+  // the panels of the profile (rebuilt when an opener hands another mode with other panels)
+  void BuildProfilePanels();
+  void RebuildPanels();
+
+  // ---- keys and figure-field questions
+  // The arrival box in lot-number mode (key L: blue box, red text, "Lot No") or back to arrival
+  // numbers (key S, or an arrival chosen from the lot picker: "Arrival No"); the box's text stays.
+  void ShowLotSearch(bool on);
+  bool lotSearchMode() const { return lot_search_mode_; }
+  // Enter in the arrival box in lot-number mode: the arrivals holding the typed lot number offered
+  // in the lot picker beside the date box, newest first; the one chosen is written into the box
+  void FindLotByNumber();
+  // leaving the bags box: the gross weight from the lot (one edition), the bags required when
+  // "Qty Check" is ticked, and the stock warning (Cancel silences it until another arrival opens)
+  void txt_qty_Leave();
+  void txt_qty_AfterLeave();
+  // leaving the rate box: the imported rate revised, or the rate from a bulk amount when it is 0
+  void txt_rate_AfterLeave();
+  // Ctrl+D in the date box: the open arrival's lines of the sale or bikri book moved to its date
+  void dt_Edit_CtrlD();
+  // Ctrl+N / Ctrl+W: Enter in the bags box goes straight to the rate box (red caption) or not (teal)
+  void SetRateAfterQty(bool on);
+  bool rateAfterQty() const { return rate_after_qty_; }
+  bool stockWarningOff() const { return stock_warning_off_; }
 
  private:
   void BuildPartyControls();
@@ -226,6 +250,23 @@ class SaleEntryForm : public core::Screen,
   GridOrder grid_order_ = GridOrder::Entry;
   bool opener_mode_taken_ = false;  // this open's hand-over already took the opener's mode
   bool grid_read_again_ = false;    // the next fill reads the lines again whatever the options
+
+  void DeclareKeys();
+  // the buyer chosen is the firm's own trading or loading account: its line names a trade type
+  bool TradeBuyer() const;
+  // Enter in the buyer list: the trade type asked for the firm's own accounts
+  bool BuyerEnter();
+  // where Enter goes from the cash party's step (also when the cash party list is hidden)
+  QWidget* CashNext();
+  QWidget* LineButton() const;
+  void MarkMarkaRed();
+  // the trade type and loading customer of a SPECIAL or LOAD buyer's line put into the draft
+  void TradeInto(LineDraft& d) const;
+
+  bool lot_search_mode_ = false;
+  bool rate_after_qty_ = false;
+  bool stock_warning_off_ = false;
+  bool marka_red_ = false;
 
  private:
   void BuildControls();

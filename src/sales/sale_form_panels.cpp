@@ -24,6 +24,32 @@ std::optional<long long> ArrivalIn(const QLineEdit* box) {
 }  // namespace
 
 void SaleEntryForm::BuildPanels() {
+  BuildProfilePanels();
+  Command11 = MakeAt<QPushButton>(this, "Command11", 16900, 60, 1300, 375, "Cold");
+  connect(Command11, &QPushButton::clicked, this, &SaleEntryForm::Command11_Click);
+  Command1->setFocusPolicy(Qt::TabFocus);
+  connect(Command1, &QPushButton::clicked, this, &SaleEntryForm::Command1_Click);
+}
+
+void SaleEntryForm::RebuildPanels() {
+  if (rate_frame) {
+    delete rate_frame->bik_btn;
+    delete rate_frame->bikri_check;
+  }
+  delete rate_frame;
+  delete crate_Frame;
+  delete exp_frame;
+  rate_frame = nullptr;
+  crate_Frame = nullptr;
+  exp_frame = nullptr;
+  BuildProfilePanels();
+  // built on a window already shown: shown as they would be on a new window
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
+  }
+}
+
+void SaleEntryForm::BuildProfilePanels() {
   if (profile_.panels.rate == PanelState::Live) {
     rate_frame = new RateFrame(s_, this, mbl_text);
     connect(rate_frame->bik_btn, &QPushButton::clicked, this, &SaleEntryForm::bik_btn_Click);
@@ -34,10 +60,6 @@ void SaleEntryForm::BuildPanels() {
     exp_frame->declareFlow(flow());
     connect(exp_frame->Check2, &QCheckBox::clicked, this, &SaleEntryForm::Check2_Click);
   }
-  Command11 = MakeAt<QPushButton>(this, "Command11", 15500, 480, 1300, 375, "Cold");
-  connect(Command11, &QPushButton::clicked, this, &SaleEntryForm::Command11_Click);
-  Command1->setFocusPolicy(Qt::TabFocus);
-  connect(Command1, &QPushButton::clicked, this, &SaleEntryForm::Command1_Click);
 }
 
 void SaleEntryForm::bik_btn_Click() {

@@ -64,12 +64,12 @@ class OtherBookGuard : public QObject {
 // ------------------------------------------------------------------ controls
 
 void SaleEntryForm::BuildPartyControls() {
-  cmb_search = MakeAt<QComboBox>(this, "cmb_search", 14100, 480, 1500, 375);
+  cmb_search = MakeAt<QComboBox>(this, "cmb_search", 13850, 480, 1500, 375);
   cmb_search->addItems({"", "Lot No", "Marka", "Party", "Item"});
   cmb_search->setCurrentIndex(-1);
-  Option4 = MakeAt<QRadioButton>(this, "Option4", 15650, 480, 1000, 375, "Look1");
-  Option5 = MakeAt<QRadioButton>(this, "Option5", 16700, 480, 1000, 375, "Look2");
-  actype = MakeAt<QFrame>(this, "actype", 17750, 480, 1990, 375);
+  Option4 = MakeAt<QRadioButton>(this, "Option4", 15400, 480, 1000, 375, "Look1");
+  Option5 = MakeAt<QRadioButton>(this, "Option5", 16450, 480, 1000, 375, "Look2");
+  actype = MakeAt<QFrame>(this, "actype", 13575, 2760, 1990, 375);
   Option2 = MakeAt<QRadioButton>(actype, "Option2", 0, 0, 1000, 375, "Farmer");
   Option3 = MakeAt<QRadioButton>(actype, "Option3", 1000, 0, 990, 375, "All");
 }
@@ -326,7 +326,9 @@ bool SaleEntryForm::TakeOpenersMode() {
     return false;
   }
   mode_ = wanted;
+  const SaleEntryProfile::Panels panels = profile_.panels;
   profile_ = profile_of_(mode_);
+  if (profile_.panels != panels) RebuildPanels();
   actions_ = std::make_unique<SaleEntryActions>(s_, profile_, mode_);
   s_.handover.last_sale_entry_mode = mode_.text.raw;
   stk_no_.reset();

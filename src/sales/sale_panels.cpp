@@ -24,8 +24,8 @@ RateFrame::RateFrame(core::Session& s, QWidget* host, const QLineEdit* mobile)
     : QGroupBox("Avg Rates Detail", host), s_(s), mobile_(mobile) {
   setObjectName("rate_frame");
   platform::SetGeometryTwips(this, 13575, 960, 6165, 4000);
-  bik_btn = MakeAt<QPushButton>(host, "bik_btn", 14100, 480, 600, 375, "<");
-  bikri_check = MakeAt<QCheckBox>(host, "bikri_check", 14760, 480, 300, 375);
+  bik_btn = MakeAt<QPushButton>(host, "bik_btn", 12850, 480, 600, 375, "<");
+  bikri_check = MakeAt<QCheckBox>(host, "bikri_check", 13500, 480, 300, 375);
   avg_grid = MakeAt<platform::FlexGrid>(this, "avg_grid", 60, 240, 6045, 2300);
   Check1 = MakeAt<QCheckBox>(this, "Check1", 60, 2640, 1400, 300, "Show Text");
   Command6 = MakeAt<QPushButton>(this, "Command6", 1560, 2600, 1400, 375, "Send Sms");

@@ -230,4 +230,22 @@ std::vector<OpeningStep> OpeningChecks(const std::optional<ArrivalHeader>& heade
   return steps;
 }
 
+bool TradeAccount(const QString& client_code) {
+  const QString code = client_code.trimmed().toUpper();
+  return code == QLatin1String("SPECIAL") || code == QLatin1String("LOAD");
+}
+
+QString TradeKindText(int trade_type) {
+  switch (trade_type) {
+    case 0:
+      return QStringLiteral("PURSALE");
+    case 1:
+      return QStringLiteral("COLD");
+    case 2:
+      return QStringLiteral("LOAD");
+    default:
+      return {};
+  }
+}
+
 }  // namespace kv::sales

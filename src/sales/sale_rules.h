@@ -134,4 +134,13 @@ struct OpeningStep {
 std::vector<OpeningStep> OpeningChecks(const std::optional<ArrivalHeader>& header, const CapturedMode& mode,
                                        const core::Edition& edition, bool farmer_known);
 
+// --- the trade type of the firm's own accounts
+
+// The buyer code of the firm's own trading or loading account ("SPECIAL", "LOAD", in any letter
+// case and with blanks around it): its lines name a trade type.
+bool TradeAccount(const QString& client_code);
+// The trade kind a line stores for an entry of the trade-type list: 0 "PURSALE", 1 "COLD",
+// 2 "LOAD"; empty for any other entry.
+QString TradeKindText(int trade_type);
+
 }  // namespace kv::sales

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "platform/db.h"
+#include "sales/sale_rules.h"
 #include "stock/stock_rows.h"
 
 namespace kv::sales {
@@ -199,7 +200,7 @@ LineRow DraftRow(const LineDraft& d, long long stk_no, long long stk_id, int sal
   l.fcode = kNoSubPartyName;
   l.date_r = kNoSubPartyCode;
   // a SPECIAL or LOAD buyer's line carries its trade type and loading customer
-  if (d.trade_type) l.pursale_type = QString::number(*d.trade_type).left(10);
+  if (d.trade_type) l.pursale_type = TradeKindText(*d.trade_type);
   if (d.load_cust) {
     l.load_cust = d.load_cust->code.left(20);
     l.unique_code = d.load_cust->text.left(50);

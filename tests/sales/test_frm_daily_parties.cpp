@@ -423,6 +423,29 @@ TEST_F(FrmDailyPartiesTest, AnOpenScreenHandedAnotherModeIsSetUpAfresh) {
   EXPECT_EQ(Count("load1"), 0);
 }
 
+TEST_F(FrmDailyPartiesTest, AnOpenScreenHandedACrateBookTakesTheCrateBooksPanels) {
+  frm_daily* w = OpenArrival();
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(w->rate_frame, nullptr);
+  ASSERT_NE(w->exp_frame, nullptr);
+  EXPECT_EQ(w->crate_Frame, nullptr);
+  app->session->handover.entry_table = "careti";
+  ASSERT_EQ(app->screens.open("frm_daily"), w);
+  EXPECT_EQ(w->rate_frame, nullptr);
+  EXPECT_EQ(w->exp_frame, nullptr);
+  EXPECT_EQ(w->findChild<QWidget*>("bik_btn"), nullptr);
+  ASSERT_NE(w->crate_Frame, nullptr);
+  EXPECT_TRUE(test::IsShown(w->crate_Frame));
+  // and back: the sale panels again, the gate pass gone
+  app->session->handover.entry_table = "sale";
+  ASSERT_EQ(app->screens.open("frm_daily"), w);
+  EXPECT_EQ(w->crate_Frame, nullptr);
+  ASSERT_NE(w->rate_frame, nullptr);
+  EXPECT_TRUE(test::IsShown(w->rate_frame->bik_btn));
+  EXPECT_FALSE(test::IsShown(w->rate_frame));
+  ASSERT_NE(w->exp_frame, nullptr);
+}
+
 TEST_F(FrmDailyPartiesTest, AnotherModeIsRefusedWhileALineIsUnderChange) {
   SaleLines(1);
   frm_daily* w = OpenArrival();

@@ -191,7 +191,7 @@ TEST_F(SaleActionsTest, TheSavedLineIsStoredAsReturnedAndTheArrivalComesBackWith
                        QString::number(l2_) +
                        ", sale_type, ROUND(bag), ROUND(dwt), ROUND(amt), ROUND(gross_amt), ROUND(net_amt), "
                        "ROUND(net_amt_r), ROUND(tulai), ROUND(loading), ROUND(rate2), ROUND(disc))"),
-            "B001,GUPTA TRADERS,C9,CASH PARTY,MOHAN AGENT,A001,POTATO,GT,BAG,BAG,2,L7,LOADING CO,NO SUB PARTY,NO-SUB,"
+            "B001,GUPTA TRADERS,C9,CASH PARTY,MOHAN AGENT,A001,POTATO,GT,BAG,BAG,LOAD,L7,LOADING CO,NO SUB PARTY,NO-SUB,"
             "501,1,1,12,1,1000,1000,1010,1010,4,6,21,3");
   ASSERT_EQ(r.lots.size(), 2u);
   EXPECT_EQ(r.lots[1].id, l2_);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "sales/sale_profile.h"
+#include "sales/sale_store.h"
 #include "support/ui.h"  // readable texts in failures
 
 using namespace kv::sales;
@@ -389,3 +390,34 @@ TEST(EntryTotalsTest, LoadingLayout) {
 }
 
 }  // namespace
+
+// The firm's own accounts name a trade type, stored as its kind; the entries grid shows a
+// loading line's customer only for the kind "LOAD", so the kind is checked through the cell too.
+TEST(TradeType, AccountsAndStoredKinds) {
+  const struct {
+    const char* code;
+    bool trade;
+  } accounts[] = {{"SPECIAL", true},   {" special ", true}, {"Load", true}, {"LOADING", false},
+                  {"CASHSALE", false}, {"B001", false},     {"", false}};
+  for (const auto& a : accounts) EXPECT_EQ(TradeAccount(a.code), a.trade) << a.code;
+
+  const struct {
+    int index;
+    QString kind;
+  } kinds[] = {{0, "PURSALE"}, {1, "COLD"}, {2, "LOAD"}, {-1, ""}, {3, ""}};
+  for (const auto& k : kinds) EXPECT_EQ(TradeKindText(k.index), k.kind) << k.index;
+
+  LineDraft d;
+  d.client_code = "SPECIAL";
+  d.name = "OWN TRADING";
+  d.trade_type = 2;
+  d.load_cust = Coded{"L7", "LOADING CO"};
+  LineRow row = DraftRow(d, 501, 1, 0);
+  EXPECT_EQ(row.pursale_type, "LOAD");
+  EXPECT_EQ(GridCells(row, 1).cells[4], "OWN TRADING -> LOADING CO");
+  d.trade_type = 1;
+  d.load_cust.reset();
+  row = DraftRow(d, 501, 1, 0);
+  EXPECT_EQ(row.pursale_type, "COLD");
+  EXPECT_EQ(GridCells(row, 1).cells[4], "OWN TRADING");
+}

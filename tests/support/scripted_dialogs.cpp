@@ -23,8 +23,9 @@ platform::Answer ScriptedDialogs::message(const QString& text, const QString& ti
   return a;
 }
 
-QString ScriptedDialogs::input(const QString& prompt, const QString&, bool) {
+QString ScriptedDialogs::input(const QString& prompt, const QString& title, bool) {
   prompts << prompt;
+  inputTitles << title;
   if (windows) showWindow(prompt);
   if (inputs.empty()) {
     ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();

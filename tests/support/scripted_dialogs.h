@@ -32,6 +32,7 @@ class ScriptedDialogs : public platform::Dialogs {
 
   std::vector<Shown> shown;
   QStringList prompts;
+  QStringList inputTitles;  // the title of each input box, beside its prompt
   // Each message and input box also shows as a window of its own, as a real one does: a modal
   // dialog over the active window is activated and shut, and that window is active again.
   bool windows = false;
