@@ -176,6 +176,15 @@ void GridModel::insertRow(int r, const QStringList& cells) {
   endInsertRows();
 }
 
+void GridModel::replaceRow(int r, const QStringList& cells) {
+  if (r < fixedRows_ || r >= rows() || cols_ == 0) return;
+  Row& row = rows_[static_cast<size_t>(r)];
+  row.formats.clear();
+  const int n = std::min(static_cast<int>(cells.size()), cols_);
+  for (int c = 0; c < cols_; ++c) row.cells[static_cast<size_t>(c)] = c < n ? cells[c] : QString();
+  emit dataChanged(index(r - fixedRows_, 0), index(r - fixedRows_, cols_ - 1));
+}
+
 void GridModel::removeRow(int r) {
   if (r < fixedRows_ || r >= rows()) return;
   beginRemoveRows({}, r - fixedRows_, r - fixedRows_);
@@ -536,6 +545,13 @@ void FlexGrid::refillRows(const std::vector<QStringList>& rows, int minRows, int
       }
   }
   setTopRow(top);
+}
+
+void FlexGrid::setRowCells(int r, const QStringList& cells) {
+  if (r == rows())
+    model_->insertRow(r, cells);
+  else
+    model_->replaceRow(r, cells);
 }
 
 void FlexGrid::clear() { model_->clearAll(); }

@@ -50,6 +50,8 @@ class GridModel final : public QAbstractTableModel {
   void setPointSize(int r, int c, qreal size);
 
   void insertRow(int r, const QStringList& cells);
+  // One data row's cells at once, its formats cleared: the view is told once.
+  void replaceRow(int r, const QStringList& cells);
   void removeRow(int r);
   void clearAll();  // every cell's text and format, counts kept
   // Every data row at once, formats cleared (fixed rows kept): the view is told once. A row
@@ -176,6 +178,8 @@ class FlexGrid : public QTableView {
   // in keyCol holds what it held (where that row is still there), and the view stays scrolled
   // as it was.
   void refillRows(const std::vector<QStringList>& rows, int minRows, int keyCol);
+  // One data row written (its formats cleared); r one past the last row adds it.
+  void setRowCells(int r, const QStringList& cells);
 
  signals:
   void dblClick();

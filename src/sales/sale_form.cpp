@@ -499,18 +499,35 @@ void SaleEntryForm::FillEntriesGrid() {
     if (!showlast5->isChecked()) return;
   }
   if (auto shown = GridLines()) lines_ = std::move(*shown);
-  double lot_bags = 0;
-  for (const LotRow& l : lots_) lot_bags += l.bag;
-  stklabel->setText(lot_bags == 0 ? QString() : platform::DecimalText(lot_bags, 0, platform::Rounding::HalfAwayFromZero));
+  ShowLotBags();
   std::vector<QStringList> rows;
+  std::vector<int> marked;
+  rows.reserve(lines_.size());
   for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
     const GridRow cells = GridCells(lines_[i], i + 1);
     rows.push_back(QStringList(cells.cells.begin(), cells.cells.end()));
+    if (cells.rate2_marked) marked.push_back(i + 1);
   }
   grid_show->fillRows(rows, grid_min_rows_);
-  for (int i = 0; i < static_cast<int>(lines_.size()); ++i)
-    if (GridCells(lines_[i], i + 1).rate2_marked) grid_show->setCellBackColor(i + 1, 12, Qt::red);
+  for (int r : marked) grid_show->setCellBackColor(r, 12, Qt::red);
   CalcEntryTotals();
+}
+
+void SaleEntryForm::ShowLotBags() {
+  double lot_bags = 0;
+  for (const LotRow& l : lots_) lot_bags += l.bag;
+  stklabel->setText(lot_bags == 0 ? QString() : platform::DecimalText(lot_bags, 0, platform::Rounding::HalfAwayFromZero));
+}
+
+bool SaleEntryForm::GridShowsLinesInHand() const {
+  return !grid_other_book_ && !grid_read_again_ && grid_order_ == GridOrder::Entry && !showlast5->isChecked() &&
+         !donotrefresh->isChecked() && !autobikri->isChecked();
+}
+
+void SaleEntryForm::ShowGridRow(int i) {
+  const GridRow cells = GridCells(lines_[i], i + 1);
+  grid_show->setRowCells(i + 1, QStringList(cells.cells.begin(), cells.cells.end()));
+  if (cells.rate2_marked) grid_show->setCellBackColor(i + 1, 12, Qt::red);
 }
 
 void SaleEntryForm::CalcEntryTotals() {
@@ -687,12 +704,14 @@ void SaleEntryForm::SaveEntry() {
 }
 
 void SaleEntryForm::TakeSaved(const SaveResult& result) {
+  std::optional<int> saved;  // the index of the line written
   if (result.line) {
     auto it = std::find_if(lines_.begin(), lines_.end(), [&](const LineRow& l) { return l.id == result.line->id; });
     if (it != lines_.end())
       *it = *result.line;
     else
-      lines_.push_back(*result.line);
+      it = lines_.insert(lines_.end(), *result.line);
+    saved = static_cast<int>(it - lines_.begin());
   }
   if (!result.lots.empty()) {
     const QString chosen = platform::CurrentCode(cmb_stock);
@@ -704,7 +723,14 @@ void SaleEntryForm::TakeSaved(const SaveResult& result) {
     FillLotStockGrid();
   }
   if (result.header) header_ = result.header;
-  FillEntriesGrid();
+  // the grid shows every line in hand: only the line written is shown again
+  if (saved && GridShowsLinesInHand()) {
+    ShowGridRow(*saved);
+    ShowLotBags();
+    CalcEntryTotals();
+  } else {
+    FillEntriesGrid();
+  }
   ClearEntryFields();
   ShowEditing(false);
   txt_date->setFocus(Qt::OtherFocusReason);

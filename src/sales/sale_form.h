@@ -282,6 +282,11 @@ class SaleEntryForm : public core::Screen,
   QWidget* FocusFor(Refusal::Focus focus) const;
   void SaveEntry();
   void TakeSaved(const SaveResult& result);
+  // the entries grid shows the lines in hand, all of them, in entry order
+  bool GridShowsLinesInHand() const;
+  // row i + 1 of the entries grid shown again from line i in hand (added when it is one past the last)
+  void ShowGridRow(int i);
+  void ShowLotBags();
   const LotRow* ChosenLot() const;
   ChargeContext Context() const;
   LineFigures Figures() const;

@@ -337,3 +337,22 @@ TEST(FlexGrid, ARefillKeepsTheViewWhereItWasScrolled) {
   EXPECT_EQ(grid.row(), 126);
   EXPECT_EQ(grid.text(), "125");
 }
+
+TEST(FlexGrid, OneRowWrittenClearsItsFormatsAndOnePastTheLastAddsIt) {
+  FlexGrid grid;
+  grid.setCols(3);
+  grid.setRows(1);
+  grid.fillRows({{"1", "a", "x"}, {"2", "b", "y"}});
+  grid.setCellBackColor(1, 1, Qt::yellow);
+  grid.setCellBackColor(2, 1, Qt::red);
+  grid.setRowCells(1, {"1", "A"});
+  EXPECT_EQ(grid.textMatrix(1, 1), "A");
+  EXPECT_EQ(grid.textMatrix(1, 2), "");  // cells not given are emptied
+  EXPECT_FALSE(grid.cellBackColor(1, 1) == QColor(Qt::yellow));
+  EXPECT_EQ(grid.cellBackColor(2, 1), QColor(Qt::red));  // the other rows keep theirs
+  grid.setRowCells(3, {"3", "c", "z"});
+  ASSERT_EQ(grid.rows(), 4);
+  EXPECT_EQ(grid.textMatrix(3, 2), "z");
+  grid.setRowCells(9, {"9"});  // beyond: nothing
+  EXPECT_EQ(grid.rows(), 4);
+}

@@ -193,6 +193,42 @@ TEST_F(FrmDailyTest, AddEntrySavesTheLineAndAppendsItToTheGrid) {
   EXPECT_TRUE(test::IsShown(w->cmd_submit));
 }
 
+TEST_F(FrmDailyTest, TheGridShownRowByRowAfterSavesIsTheGridOfAFreshFill) {
+  frm_daily* w = OpenArrival();
+  ASSERT_NE(w, nullptr);
+  TypeLine(w, "B001", 0, "10", "500", "20");
+  w->cmd_submit_Click();
+  TypeLine(w, "B002", 1, "5", "250", "30");
+  w->cmd_submit_Click();
+  TypeLine(w, "B001", 1, "2", "100", "25");
+  w->cmd_submit_Click();
+  // the second line changed with a second rate, which marks its rate cell
+  w->grid_show->setRow(2);
+  w->grid_show_DblClick();
+  ASSERT_EQ(w->editingLine(), w->shownLines()[1].id);
+  w->txt_qty->setText("6");
+  w->check_rate2->setChecked(true);
+  w->txt_Rate2->setText("35");
+  w->cmd_update_Click();
+  ASSERT_FALSE(w->editingLine().has_value()) << app->dialogs.texts().join(" | ");
+  EXPECT_EQ(Value("SELECT ROUND(bag) FROM sale1 ORDER BY id LIMIT 1 OFFSET 1"), "6");
+  const auto snapshot = [&] {
+    QStringList cells;
+    for (int r = 0; r < w->grid_show->rows(); ++r)
+      for (int c = 0; c < w->grid_show->cols(); ++c)
+        cells << w->grid_show->textMatrix(r, c) + "@" + w->grid_show->cellBackColor(r, c).name();
+    return cells << w->gqty->text() << w->gnetamt->text();
+  };
+  const QStringList row_by_row = snapshot();
+  EXPECT_EQ(w->grid_show->rows(), 4);
+  EXPECT_EQ(w->grid_show->textMatrix(2, 8), "6");
+  EXPECT_EQ(w->grid_show->cellBackColor(2, 12), QColor(Qt::red));
+  EXPECT_NE(w->grid_show->cellBackColor(2, 10), QColor(Qt::yellow));  // the loaded line's mark is gone
+  EXPECT_EQ(w->gqty->text(), "18");
+  w->FillEntriesGrid();
+  EXPECT_EQ(row_by_row, snapshot());
+}
+
 TEST_F(FrmDailyTest, AddEntryRefusalsWriteNothing) {
   struct Case {
     const char* name;
