@@ -798,6 +798,7 @@ void SaleEntryForm::LoadEntryForEdit(int row) {
   txt_other->setText(text(l.other_chg));
   txt_marka->setText(l.marka);
   txt_disc->setText(text(l.disc));
+  ShowStoredTrade(l);
   ShowEditing(true);
   CalcLineCharges();
   for (int c = 10; c <= 13; ++c) grid_show->setCellBackColor(row, c, Qt::yellow);

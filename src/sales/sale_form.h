@@ -262,6 +262,9 @@ class SaleEntryForm : public core::Screen,
   void MarkMarkaRed();
   // the trade type and loading customer of a SPECIAL or LOAD buyer's line put into the draft
   void TradeInto(LineDraft& d) const;
+  // a stored line of the firm's own accounts opened for change: its trade type and loading
+  // customer shown as stored (a loading customer no longer listed is kept)
+  void ShowStoredTrade(const LineRow& l);
 
   bool lot_search_mode_ = false;
   bool rate_after_qty_ = false;

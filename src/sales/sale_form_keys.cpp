@@ -178,6 +178,23 @@ void SaleEntryForm::TradeInto(LineDraft& d) const {
     d.load_cust = Coded{platform::CurrentCode(cmb_load_cust), cmb_load_cust->currentText()};
 }
 
+void SaleEntryForm::ShowStoredTrade(const LineRow& l) {
+  trad_type->hide();
+  cmb_load_cust->hide();
+  // SPECIAL and LOAD lines alike: an Update writes the trade type shown, so it must be the stored one
+  if (!TradeAccount(l.client_code) || trd_frame->isHidden()) return;
+  const QString kind = l.pursale_type.trimmed().toUpper();
+  int trade = -1;
+  for (int i = 0; i < trad_type->count(); ++i)
+    if (TradeKindText(i) == kind) trade = i;
+  trad_type->setCurrentIndex(trade);
+  trad_type->show();
+  if (trade != 2) return;
+  if (platform::IndexOfCode(cmb_load_cust, l.load_cust) < 0) cmb_load_cust->addItem(l.unique_code, l.load_cust);
+  platform::SelectCode(cmb_load_cust, l.load_cust);
+  cmb_load_cust->show();
+}
+
 // ------------------------------------------------------------------ the end of the line
 
 QWidget* SaleEntryForm::LineButton() const {

@@ -258,6 +258,44 @@ TEST_F(FrmDailyKeysTest, TheTradeTypeAndLoadingCustomerAreSavedWithTheLine) {
   }
 }
 
+TEST_F(FrmDailyKeysTest, ALineOfTheFirmsOwnAccountsOpensForChangeWithItsStoredTradeType) {
+  app->session->settings.setLiveFlag("load_cust", true);
+  db().exec("INSERT INTO tbl_client (code, name, client_group, catg, short_code) VALUES "
+            "('LOAD', 'LOADING', 'J61', '', '')");
+  struct Case {
+    QString buyer;
+    int trade;
+    QString stored;  // pursale_type | load_cust | unique_code, after the change too
+  } const cases[] = {
+      {"SPECIAL", 2, "LOAD|L001|LOADING CO"}, {"LOAD", 2, "LOAD|L001|LOADING CO"}, {"SPECIAL", 1, "COLD||"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.buyer + " " + QString::number(c.trade));
+    frm_daily* w = OpenArrival();
+    ASSERT_NE(w, nullptr);
+    TypeLine(w, c.buyer, 0, "3", "150", "20");
+    w->trad_type->setCurrentIndex(c.trade);
+    platform::SelectCode(w->cmb_load_cust, "L001");
+    w->cmd_submit_Click();
+    ASSERT_EQ(Value("SELECT CONCAT_WS('|', pursale_type, load_cust, unique_code) FROM sale1"), c.stored);
+    // the list shows the first entry again before the line is opened
+    w->trad_type->setCurrentIndex(0);
+    w->grid_show->setRow(1);
+    w->grid_show_DblClick();
+    ASSERT_TRUE(w->editingLine().has_value());
+    EXPECT_EQ(w->trad_type->currentIndex(), c.trade);
+    EXPECT_TRUE(test::IsShown(w->trad_type));
+    EXPECT_EQ(test::IsShown(w->cmb_load_cust), c.trade == 2);
+    if (c.trade == 2) EXPECT_EQ(platform::CurrentCode(w->cmb_load_cust), "L001");
+    w->txt_qty->setText("4");
+    w->cmd_update_Click();
+    ASSERT_FALSE(w->editingLine().has_value()) << app->dialogs.texts().join(" | ");
+    EXPECT_EQ(Value("SELECT CONCAT_WS('|', ROUND(bag), pursale_type, load_cust, unique_code) FROM sale1"),
+              "4|" + c.stored);
+    db().exec("DELETE FROM sale1");
+    ASSERT_TRUE(CloseScreen(w));
+  }
+}
+
 TEST_F(FrmDailyKeysTest, UpAndLeftStepBackAndSomeBoxesHoldTheFocus) {
   struct Case {
     const char* name;
