@@ -287,7 +287,11 @@ void SaleEntryForm::ConnectHandlers() {
           [this](int key, Qt::KeyboardModifiers) { grid_show_KeyDown(key); });
   connect(mtax_check, &QCheckBox::clicked, this, [this](bool on) { mtax_on_ = on; });
   connect(comm_check, &QCheckBox::clicked, this, [this](bool on) { comm_on_ = on; });
-  connect(check_dwt, &QCheckBox::toggled, txt_dwt, &QWidget::setEnabled);
+  // "Katt" ticked: the katt box out of use (it keeps its text), so Enter in the gross weight goes to the rate
+  connect(check_dwt, &QCheckBox::toggled, txt_dwt, [this](bool ticked) {
+    txt_dwt->setEnabled(!ticked);
+    if (!ticked) txt_dwt->show();
+  });
   connect(check_rate2, &QCheckBox::toggled, txt_Rate2, &QWidget::setVisible);
   ConnectPartyHandlers();
 }

@@ -275,6 +275,14 @@ TEST_F(FrmDailyTest, FieldExitsWorkOutTheFiguresWithoutTheDatabase) {
   frm_daily* w = OpenArrival();
   ASSERT_NE(w, nullptr);
   platform::SelectCode(w->cmb_client_name, "B001");
+  // "Katt" ticked (as the screen opens): the katt box is out of use and Enter goes on to the rate
+  EXPECT_TRUE(w->check_dwt->isChecked());
+  EXPECT_FALSE(w->txt_dwt->isEnabled());
+  Focus(w->txt_gwt);
+  test::Enter();
+  test::WaitFocus(w->txt_rate);
+  w->check_dwt->click();
+  EXPECT_TRUE(w->txt_dwt->isEnabled());
   Focus(w->txt_qty);
   test::Type(w->txt_qty, "10");
   test::Enter();
