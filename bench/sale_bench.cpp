@@ -108,10 +108,10 @@ struct DayWrites {
 
 // The day's arrival: the number after the year's highest, four lots of `lines` bags each (the
 // day takes at most a tenth of that from a lot), and the masters its lists need where the year
-// has none (an item, a packing, an agent), each marked so that it is taken out again.
+// has none (an item, a packing, an agent, a petty customer), each marked so that it is taken out again.
 struct DayArrival {
   long long stk_no = 0;
-  bool item = false, packing = false, agent = false;  // added for the day
+  bool item = false, packing = false, agent = false, petty = false;  // added for the day
 };
 
 DayArrival MakeDayArrival(platform::Connection& c, long long lines) {
@@ -134,6 +134,8 @@ DayArrival MakeDayArrival(platform::Connection& c, long long lines) {
     c.exec("INSERT INTO packing (name, brd_per_bag) VALUES ('BAG', 2)");
   if ((a.agent = missing("SELECT 1 FROM tbl_client WHERE client_group = 'C55'")))
     c.exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('AG001', 'BENCH AGENT', 'C55')");
+  if ((a.petty = missing("SELECT 1 FROM tbl_client WHERE client_group = 'J611'")))
+    c.exec("INSERT INTO tbl_client (code, name, client_group) VALUES ('PT001', 'BENCH PETTY', 'J611')");
   t.commit();
   return a;
 }
@@ -146,6 +148,7 @@ void RemoveDayArrival(platform::Connection& c, const DayArrival& a) {
   if (a.item) c.exec("DELETE FROM item WHERE name = 'POTATO'");
   if (a.packing) c.exec("DELETE FROM packing WHERE name = 'BAG'");
   if (a.agent) c.exec("DELETE FROM tbl_client WHERE code = 'AG001' AND client_group = 'C55'");
+  if (a.petty) c.exec("DELETE FROM tbl_client WHERE code = 'PT001' AND client_group = 'J611'");
   t.commit();
 }
 
