@@ -73,8 +73,11 @@ void SaleEntryForm::Check2_Click() {
 void SaleEntryForm::Command1_Click() {
   if (rate_frame) rate_frame->hide();
   if (exp_frame && s_.login.edition.miscExpenseIsCommission()) exp_frame->lbl_exp6->setText("Commission");
-  // the crate books have no settlement: they close, unless the user stays
-  if (mode_.crateMode() && close()) return;
+  // the crate books have no settlement: they close, unless the user stays (asked once)
+  if (mode_.crateMode()) {
+    close();
+    return;
+  }
   if (const auto n = ArrivalIn(txt_set_no))
     settle_arrival_no = *n;
   else if (close())

@@ -330,8 +330,8 @@ TEST_F(SalePanelsTest, ExitAsksToQuitInTheCrateBooksAndWithoutAnArrival) {
     bool closed;
     long long settled;
   } const cases[] = {
-      {"CARETI", "5", {Answer::No}, false, 5},  // No: goes on as with an arrival
-      {"CARETR", "", {Answer::No, Answer::No}, false, 0},
+      {"CARETI", "5", {Answer::No}, false, 0},  // No: the screen stays, nothing to settle
+      {"CARETR", "", {Answer::No}, false, 0},   // asked once
       {"careto", "", {Answer::Yes}, true, 0},
       {"sale", "", {Answer::No}, false, 0},
       {"sale", "", {Answer::Yes}, true, 0},
