@@ -364,8 +364,7 @@ std::vector<LineRow> SaleStore::linesInOrder(long long stk_no, GridOrder order, 
   const QString select = "SELECT " + LineColumns() + " FROM " + from + " WHERE `stk_no` = ?";
   QString sql;
   if (!first)
-    sql = last5 ? "SELECT * FROM (" + select + " ORDER BY `id` DESC LIMIT 5) l ORDER BY `id`"
-                : select + " ORDER BY `id`";
+    sql = select + (last5 ? " ORDER BY `id` DESC LIMIT 5" : " ORDER BY `id`");  // the newest five, newest first
   else
     sql = select + " ORDER BY " + first + ", STR_TO_DATE(`date`, '%d/%m/%Y'), `id`" + (last5 ? " DESC LIMIT 5" : "");
   const auto rs = db_.query(sql, {P(stk_no)});

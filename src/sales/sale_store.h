@@ -75,7 +75,7 @@ class SaleStore {
   std::optional<LotRow> lockLot(long long stk_no, long long lot_id);
 
   // The arrival's lines of the mode's book in entry order (id); last5: the five newest only,
-  // still in entry order.
+  // newest first.
   std::vector<LineRow> lines(long long stk_no, bool last5 = false);
   // one line of the mode's book by id, and the same locked for the action
   std::optional<LineRow> line(long long id);

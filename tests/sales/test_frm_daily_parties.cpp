@@ -272,8 +272,8 @@ TEST_F(FrmDailyPartiesTest, ShowLastFiveShowsTheFiveNewestLines) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(GridBags(w), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
   test::Click(w->showlast5);
-  EXPECT_EQ(GridBags(w), (QStringList{"3", "4", "5", "6", "7"}));
-  EXPECT_EQ(w->grid_show->textMatrix(5, 8), "7");
+  EXPECT_EQ(GridBags(w), (QStringList{"7", "6", "5", "4", "3"}));  // newest first
+  EXPECT_EQ(w->grid_show->textMatrix(1, 8), "7");
   EXPECT_EQ(w->gqty->text(), "25");  // the totals are the shown lines'
   test::Click(w->showlast5);
   EXPECT_EQ(GridBags(w).size(), 7);
@@ -285,7 +285,7 @@ TEST_F(FrmDailyPartiesTest, ShowLastFiveShowsTheFiveNewestLines) {
   EXPECT_FALSE(test::IsShown(w->Frame3));
   w->Label3_Click();
   EXPECT_TRUE(test::IsShown(w->grid_show));
-  EXPECT_EQ(GridBags(w), (QStringList{"3", "4", "5", "6", "7"}));
+  EXPECT_EQ(GridBags(w), (QStringList{"7", "6", "5", "4", "3"}));
   // unticked: everything shown again, "show last 5" hidden and cleared
   test::Click(w->donotrefresh);
   EXPECT_FALSE(w->showlast5->isChecked());

@@ -482,9 +482,9 @@ TEST_F(SaleActionsTest, TheGridReadsTheArrivalsLinesOfTheOpenBookInEntryOrder) {
     return b;
   };
   EXPECT_EQ(bags(actions().lines(501)), (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
-  EXPECT_EQ(bags(actions().lines(501, true)), (std::vector<double>{3, 4, 5, 6, 7}));
+  EXPECT_EQ(bags(actions().lines(501, true)), (std::vector<double>{7, 6, 5, 4, 3}));
   EXPECT_EQ(bags(actions("trans").lines(501)), (std::vector<double>{20}));
-  EXPECT_EQ(bags(actions().load(501, true).lines), (std::vector<double>{3, 4, 5, 6, 7}));
+  EXPECT_EQ(bags(actions().load(501, true).lines), (std::vector<double>{7, 6, 5, 4, 3}));
 }
 
 TEST_F(SaleActionsTest, TheBikriCopyIsMadeOnceFromTheSaleLines) {
