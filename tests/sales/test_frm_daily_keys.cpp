@@ -285,7 +285,9 @@ TEST_F(FrmDailyKeysTest, ALineOfTheFirmsOwnAccountsOpensForChangeWithItsStoredTr
     EXPECT_EQ(w->trad_type->currentIndex(), c.trade);
     EXPECT_TRUE(test::IsShown(w->trad_type));
     EXPECT_EQ(test::IsShown(w->cmb_load_cust), c.trade == 2);
-    if (c.trade == 2) EXPECT_EQ(platform::CurrentCode(w->cmb_load_cust), "L001");
+    if (c.trade == 2) {
+      EXPECT_EQ(platform::CurrentCode(w->cmb_load_cust), "L001");
+    }
     w->txt_qty->setText("4");
     w->cmd_update_Click();
     ASSERT_FALSE(w->editingLine().has_value()) << app->dialogs.texts().join(" | ");
