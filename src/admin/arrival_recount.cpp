@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "stock/expense_summary.h"
 #include "stock/stock_posting.h"
 
 namespace kv::admin {
@@ -17,39 +18,6 @@ using platform::P;
 namespace {
 
 std::string T(const char* base, int n) { return FirmTable(base, n); }
-
-// the lots' expense heads as the summaries name them: summary column, lot column
-struct Head {
-  const char* summary;
-  const char* lot;
-};
-const Head kHeads[] = {
-    {"majuri", "majuri"},
-    {"post", "post"},
-    {"sutli", "sutli"},
-    {"bank_exp", "bank_exp"},
-    {"transport", "transport"},
-    {"misc", "misc"},
-    {"advance", "advance"},
-    {"cold_bhada", "cold_bhada"},
-    {"cold_majuri", "cold_majuri"},
-    {"cold_truck_load", "cold_truck_load"},
-    {"cold_truck_unload", "cold_truck_unload"},
-    {"interest", "interst"},
-    {"bardana", "bardana"},
-    {"truck_rokra", "truck_rokra"},
-    {"agent_charge", "agent_charge"},
-};
-
-// the heads an arrival's total expenses add up: all but the agent charge
-std::string ExpenseTotalSql(const char* prefix) {
-  std::string sum;
-  for (const Head& h : kHeads) {
-    if (std::string(h.summary) == "agent_charge") continue;
-    sum += (sum.empty() ? "" : " + ") + std::string(prefix) + "`" + h.summary + "`";
-  }
-  return sum;
-}
 
 // per arrival number of a sale-line book: the sum of amt as a plain number, as the
 // text columns of the arrival header keep it
@@ -84,22 +52,6 @@ Outcome RecreateArrivalExpenseTables(core::Session& s) {
   return Outcome::Done;
 }
 
-namespace {
-
-// one firm's summaries from its lots: heads summed per arrival, lot rows counted
-void FillFromLots(Connection& c, int n) {
-  std::string columns = "stk_no, no_sub_party, manual_sno", sums = "s_no, COUNT(*), s_no";
-  for (const Head& h : kHeads) {
-    columns += std::string(", `") + h.summary + "`";
-    sums += std::string(", SUM(`") + h.lot + "`)";
-  }
-  c.exec("DELETE FROM `" + T("stk_exp", n) + "`");
-  c.exec("INSERT INTO `" + T("stk_exp", n) + "` (" + columns + ") SELECT " + sums + " FROM `" + T("stock2", n) +
-         "` GROUP BY s_no");
-}
-
-}  // namespace
-
 Outcome RefillArrivalExpenses(core::Session& s, const std::function<void(const QString&)>& progress) {
   if (!Admin(s)) return Outcome::Refused;
   const int firms = std::min(s.settings.totalFirms(), kLastFirm);
@@ -132,15 +84,7 @@ Outcome RefillArrivalExpenses(core::Session& s, const std::function<void(const Q
         ended = true;
         return;
       }
-      FillFromLots(c, n);
-      const std::string e = "`" + T("stk_exp", n) + "`";
-      c.exec("UPDATE " + e + " e JOIN `" + T("stock1", n) +
-             "` h ON h.stk_no = e.stk_no SET e.`date` = h.`date`, e.party = h.f_name, e.truck_no = h.truck_no, "
-             "e.item = h.item, e.stk_comp = h.stk_comp, e.pur_flag = h.pur_flag");
-      c.exec("UPDATE " + e + " e JOIN (" + stock::LinesPerArrivalSql(T(stock::kSaleBook, n)) +
-             ") x ON x.stk_no = e.stk_no SET e.gross_sale = x.amount");
-      c.exec("UPDATE " + e + " SET tot_Exp = " + ExpenseTotalSql(""));
-      c.exec("UPDATE " + e + " SET net_sale = gross_sale - tot_Exp");
+      stock::ExpenseSummary(c, n).rebuild(std::nullopt);
       if (stampBikriTotal)
         c.exec("UPDATE `" + T("stock1", n) + "` h JOIN (" + AmountPerArrivalSql(T("bikri", n)) +
                ") x ON x.stk_no = h.stk_no SET h.f_date_stamp = x.total");
@@ -244,7 +188,7 @@ Outcome RepairArrivalsWithoutLots(core::Session& s, QStringList& found) {
       return;
     }
     std::string heads;
-    for (const Head& hd : kHeads) {
+    for (const stock::SummaryHead& hd : stock::SummaryHeads()) {
       if (std::string(hd.summary) == "agent_charge") continue;
       heads += std::string(", l.`") + hd.lot + "` = e.`" + hd.summary + "`";
     }
@@ -281,12 +225,12 @@ Outcome FillBikriLotExpenses(core::Session& s) {
   const int f = LoginFirm(s);
   // the thirteen heads of a lot's total: all but truck_rokra and agent_charge
   std::string total, sums, sets;
-  for (const Head& h : kHeads) {
+  for (const stock::SummaryHead& h : stock::SummaryHeads()) {
     const std::string lot = h.lot;
     if (lot == "truck_rokra" || lot == "agent_charge") continue;
     total += (total.empty() ? "`" : " + `") + lot + "`";
   }
-  for (const Head& h : kHeads) {
+  for (const stock::SummaryHead& h : stock::SummaryHeads()) {
     const std::string lot = h.lot;
     sums += ", " + std::string(lot == "truck_rokra" ? "MAX" : "SUM") + "(`" + lot + "`) AS `" + lot + "`";
     sets += std::string(sets.empty() ? "" : ", ") + "l.`" + lot + "` = b.`" + lot + "`";

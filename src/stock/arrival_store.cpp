@@ -4,6 +4,7 @@
 
 #include "platform/db.h"
 #include "platform/text.h"
+#include "stock/stock_posting.h"
 #include "stock/stock_rows.h"
 
 namespace kv::stock {
@@ -93,7 +94,7 @@ LotRow ReadLot(const platform::Row& r) {
   l.tot_exp = r.decimal("tot_exp");
   l.net_sale = r.decimal("net_sale");
   l.pur_amt = r.decimal("pur_amt");
-  for (const auto& h : kHeads) l.heads.*h.field = r.decimal(h.column);
+  l.heads = HeadsOfRow(r);
   l.heads.truck_rokra = r.decimal("truck_rokra");
   return l;
 }
@@ -128,6 +129,18 @@ std::vector<std::string> LineBooks(const StockBook& book) {
 }
 
 }  // namespace
+
+QString HeadColumnsSql(const QString& alias) {
+  QStringList columns;
+  for (const auto& h : kHeads) columns << alias + "." + QuotedName(h.column);
+  return columns.join(", ");
+}
+
+ExpenseHeads HeadsOfRow(const platform::Row& r) {
+  ExpenseHeads heads;
+  for (const auto& h : kHeads) heads.*h.field = r.decimal(h.column);
+  return heads;
+}
 
 // ---------------------------------------------------------------- lists
 
@@ -406,19 +419,47 @@ long long ArrivalStore::writeHeads(long long n, const ExpenseHeads& heads) {
                               {P(n)});
 }
 
-bool ArrivalStore::lotHasLines(long long n, long long id, const QString& code) {
+void ArrivalStore::zeroOtherHeads(long long n) {
+  ColumnValues v;
+  for (const auto& h : kHeads) v.push_back({h.column, P(0.0)});
+  v.push_back({"truck_rokra", P(0.0)});
+  platform::UpdateRows(db_, profile_.book.table(profile_.book.lots, firm_), v, "`s_no` = ? AND `comm_ret` <> 1",
+                       {P(n)});
+}
+
+QString ArrivalStore::linesOfLotSql(const std::vector<std::string>& books, const QString& number, const QString& id,
+                                    const QString& code) const {
   QStringList parts;
-  std::vector<Param> params;
-  for (const auto& book : LineBooks(profile_.book)) {
+  for (const auto& book : books) {
     // a line names its lot by the lot's id, or (stk_id 0) by the lot's code
-    parts << "SELECT 1 FROM " + Table(profile_, book, firm_) +
-                 " WHERE `stk_no` = ? AND (`stk_id` = ? OR (`stk_id` = 0 AND `unique_code` = ?))";
+    parts << "SELECT 1 FROM " + Table(profile_, book, firm_) + " x WHERE x.`stk_no` = " + number +
+                 " AND (x.`stk_id` = " + id + " OR (x.`stk_id` = 0 AND x.`unique_code` = " + code + "))";
+  }
+  return parts.join(" UNION ALL ");
+}
+
+bool ArrivalStore::lotHasLines(long long n, long long id, const QString& code) {
+  const QString lines = linesOfLotSql(LineBooks(profile_.book), "?", "?", "?");
+  if (lines.isEmpty()) return false;
+  std::vector<Param> params;
+  for (size_t i = 0; i < LineBooks(profile_.book).size(); ++i) {
     params.push_back(P(n));
     params.push_back(P(id));
     params.push_back(P(code));
   }
-  if (parts.isEmpty()) return false;
-  return db_.scalar("SELECT EXISTS(" + parts.join(" UNION ALL ") + ")", params).value_or("0") == "1";
+  return db_.scalar("SELECT EXISTS(" + lines + ")", params).value_or("0") == "1";
+}
+
+void ArrivalStore::deleteEmptyLots(long long n) {
+  // every book whose lines carry a lot: the screen's and the transfers and loadings
+  std::vector<std::string> books = LineBooks(profile_.book);
+  for (const char* b : {kTransferBook, kLoadBook})
+    if (std::find(books.begin(), books.end(), b) == books.end()) books.push_back(b);
+  const QString lines = linesOfLotSql(books, "l.`s_no`", "l.`id`", "l.`unique_code`");
+  db_.exec("DELETE l FROM " + Table(profile_, profile_.book.lots, firm_) +
+               " l WHERE l.`s_no` = ? AND l.`bag` = 0 AND l.`gross_sale` = 0 AND l.`comm_ret` <> 1" +
+               (lines.isEmpty() ? QString() : " AND NOT EXISTS(" + lines + ")"),
+           {P(n)});
 }
 
 bool ArrivalStore::lotNumberTaken(long long n, const QString& lot_no, long long except_id) {

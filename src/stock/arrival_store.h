@@ -15,7 +15,10 @@
 #include "stock/arrival_rules.h"
 #include "stock/arrival_types.h"
 
-namespace kv::platform { class Connection; }
+namespace kv::platform {
+class Connection;
+class Row;
+}  // namespace kv::platform
 namespace kv::core { class Session; }
 
 namespace kv::stock {
@@ -96,6 +99,11 @@ struct LotSums {
   bool lot_no_taken = false;  // a stored lot already carries the lot number asked about
 };
 
+// The fourteen expense heads of a lot (truck_rokra apart) as a select list of the lot book's
+// columns under alias ("x.`majuri`, x.`post`, ..."), and the heads of a row that carries them.
+QString HeadColumnsSql(const QString& alias);
+ExpenseHeads HeadsOfRow(const platform::Row& r);
+
 // The header and lot rows of the profile's book for one firm. Each method is one or a few
 // statements; the caller holds the transaction and the header lock where a method writes.
 class ArrivalStore {
@@ -140,6 +148,13 @@ class ArrivalStore {
   void keepSerialOne(long long n);
   // Writes the heads onto the arrival's serial-1 lot; the rows matched (0 is an error to the caller).
   long long writeHeads(long long n, const ExpenseHeads& heads);
+  // Sets every head (truck_rokra included) to 0 on the arrival's lots other than the serial-1
+  // lot, so the arrival's expenses are counted once.
+  void zeroOtherHeads(long long n);
+  // Deletes the arrival's empty lots (no bags, no gross sale) that are not the serial-1 lot
+  // and that no line carries, in lotHasLines' books or the transfer and loading books; one
+  // statement.
+  void deleteEmptyLots(long long n);
   // the lot has lines in the line book or a relink book: lines of the arrival that carry the
   // lot's id (stk_id), or no id and the lot's code
   bool lotHasLines(long long n, long long id, const QString& code);
@@ -159,6 +174,11 @@ class ArrivalStore {
   std::optional<std::pair<double, double>> lineBagsAndWeight(long long n);
 
  private:
+  // the lines of the books (base names) that carry a lot, as a UNION of SELECT 1 over our own
+  // expressions for the arrival number, the lot's id and its code (bound marks or columns)
+  QString linesOfLotSql(const std::vector<std::string>& books, const QString& number, const QString& id,
+                        const QString& code) const;
+
   platform::Connection& db_;
   const ArrivalProfile& profile_;
   int firm_;

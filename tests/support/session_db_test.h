@@ -23,6 +23,16 @@ class SessionDbTest : public SharedDbTest<Suite> {
     session->firm.firm_no = 1;
   }
   platform::Connection& c() { return session->db(); }
+  // another user's session on the same database, at the session's firm and year (its own
+  // connection, the same dialogs and clock)
+  std::unique_ptr<core::Session> anotherSession() {
+    auto s = std::make_unique<core::Session>(dialogs, clock, screens, TestConfig(dir.path()));
+    s->db().open(ServerParams(this->db_->name()));
+    s->settings.load(s->db());
+    s->firm.firm_no = session->firm.firm_no;
+    s->login.fin_year = session->login.fin_year;
+    return s;
+  }
 
   ScriptedDialogs dialogs;
   platform::FixedClock clock{QDateTime(QDate(2018, 10, 15), QTime(10, 30))};
