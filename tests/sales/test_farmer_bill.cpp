@@ -434,11 +434,23 @@ class FarmerBillPrint : public test::SessionDbTest<FarmerBillPrint> {
 };
 
 TEST_F(FarmerBillPrint, BillsTheLinesOfTheBookTheScreenAndTheBikriCopyChoose) {
+  session->firm.firm_intr_name1[1] = "PH 0184-222";
+  session->firm.firm_intr_name2[1] = "MOB 98120";
+  session->firm.firm_intr_name3[1] = "GST 06AB";
+  session->firm.branch_codes[1] = "KNL";
   // no bikri copy yet: the sale lines, the words of 43000 less 12390
   ASSERT_TRUE(print("sale", BillVariant::DailySale, 601).printed) << dialogs.texts().join("|").toStdString();
   EXPECT_EQ(stagedBuyers(), QStringList({"GUPTA", "AGGARWAL", "GUPTA"}));
-  EXPECT_EQ(staged()[0].value("city").toString().trimmed(), platform::AmountInWords(30610));
-  EXPECT_EQ(staged()[0].value("comp_name").toString().trimmed(), "SHARMA & SONS");
+  for (const auto& r : staged()) {
+    EXPECT_EQ(r.value("city").toString().trimmed(), platform::AmountInWords(30610));
+    EXPECT_EQ(r.value("comp_name").toString().trimmed(), "SHARMA & SONS");
+    EXPECT_EQ(r.value("cont_r").toString().trimmed(), "PH 0184-222");
+    EXPECT_EQ(r.value("cont_m").toString().trimmed(), "MOB 98120");
+    EXPECT_EQ(r.value("cont_e").toString().trimmed(), "GST 06AB");
+    EXPECT_EQ(r.value("trademark").toString().trimmed(), "KNL");
+    EXPECT_EQ(r.value("lot_no").toString().trimmed(), r.value("mit_name").toString().trimmed() == "ONION" ? "L2" : "L1");
+    EXPECT_DOUBLE_EQ(r.value("majuri").toDouble(), 400);
+  }
   EXPECT_EQ(printCount(601), 1);
 
   // the bikri copy (its third line at 9.5) is billed in its place; a transfer line is not
