@@ -206,7 +206,13 @@ struct ReportRenderer::Impl {
       else if (key == "today") v = QDate::currentDate().toString("dd/MM/yyyy");
       else if (key == "count") v = static_cast<qlonglong>(scope.second - scope.first);
       else if (key.startsWith("sum:")) v = sum(key.mid(4));
-      else v = value(key);
+      else if (key.startsWith("ratio:")) {
+        // Σa ÷ Σb over the same rows as {sum:..}; nothing at all when Σb is 0
+        const QStringList parts = key.mid(6).split(':');
+        const double below = parts.size() == 2 ? sum(parts[1]) : 0;
+        if (below == 0) continue;
+        v = sum(parts[0]) / below;
+      } else v = value(key);
       out += format(v, filter);
     }
     out += text.mid(last);

@@ -28,7 +28,9 @@
 // In texts, {name} is a formula of the print (name = 'value') or, failing that, the
 // field of the current row (the first row in report and page bands, the group's first
 // row in group bands); {sum:field} sums the rows of the report or of the group, {count}
-// counts them; {page}, {pages}, {today}. A value may pass through filters:
+// counts them; {ratio:a:b} is the sum of a over the sum of b over the same rows (an average
+// rate: {ratio:amt:nwt|amount}), and nothing at all when the sum of b is 0; {page}, {pages},
+// {today}. A value may pass through filters:
 // {net_amt|amount} (the amount format ###########.#0), {qty|number:0}, {sum:amt|words}
 // (rupees in words), {name|upper}.
 

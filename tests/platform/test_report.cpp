@@ -247,8 +247,9 @@ TEST(Report, ZeroAmountsCanStayBlank) {
 }
 
 TEST(BuiltInTemplates, ReadOnlyWhatTheirStagingTableHolds) {
-  static const QRegularExpression placeholder("\\{(?:sum:)?([a-z_0-9]+)");
+  static const QRegularExpression placeholder("\\{(?:sum:|ratio:)?([a-z_0-9]+)");
   static const QRegularExpression field("\"(?:field|if)\": *\"(?:sum:)?([a-z_0-9]+)\"");
+  static const QRegularExpression below("\\{ratio:[a-z_0-9]+:([a-z_0-9]+)");
   for (const QString& file : QDir(":/reports").entryList({"*.json"})) {
     QFile f(":/reports/" + file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -261,12 +262,37 @@ TEST(BuiltInTemplates, ReadOnlyWhatTheirStagingTableHolds) {
     for (const auto& v : t.value("formulas").toArray()) known << v.toString();
     QString body = text;
     body.remove(QRegularExpression("\"description\": *\"[^\"]*\""));
-    for (const auto* re : {&placeholder, &field})
+    for (const auto* re : {&placeholder, &field, &below})
       for (auto it = re->globalMatch(body); it.hasNext();) {
         const QString name = it.next().captured(1);
         EXPECT_TRUE(known.contains(name)) << file.toStdString() << " reads " << name.toStdString();
       }
   }
+}
+
+TEST(Report, RatioOfTwoSumsPerGroupAndReportEmptyWhenNothingBelow) {
+  const char* tmpl = R"({
+    "columns": [{"field": "mit_name", "caption": "Item", "width": 20},
+                {"field": "nwt", "caption": "Wt", "width": 10, "format": "number:0"},
+                {"field": "amt", "caption": "Amount", "width": 10, "format": "amount"}],
+    "group": {"field": "mit_name", "footer": [{"text": "Avg {mit_name} [{ratio:amt:nwt|amount}]"}]},
+    "report_footer": [{"text": "Overall [{ratio:amt:nwt|amount}] per bag [{ratio:amt:qty}]"}]
+  })";
+  platform::ReportData d;
+  // POTATO: 18000 + 11500 over 1500 + 1000 kg = 11.80; ONION 13500 over 1500 = 9.00; LOOSE has no weight
+  d.rows = {{{"mit_name", "POTATO"}, {"nwt", 1500.0}, {"amt", 18000.0}, {"qty", 0.0}},
+            {{"mit_name", "POTATO"}, {"nwt", 1000.0}, {"amt", 11500.0}, {"qty", 0.0}},
+            {{"mit_name", "ONION"}, {"nwt", 1500.0}, {"amt", 13500.0}, {"qty", 0.0}},
+            {{"mit_name", "LOOSE"}, {"nwt", 0.0}, {"amt", 500.0}, {"qty", 0.0}}};
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter device(&buffer);
+  const QString text = ReportRenderer(Template(tmpl), d).pageTexts(device).join("\n");
+  EXPECT_TRUE(text.contains("Avg POTATO [11.80]")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Avg ONION [9.00]")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Avg LOOSE []")) << text.toStdString();
+  // 43500 over 4000 kg; no bags at all: nothing, not 0 and not infinity
+  EXPECT_TRUE(text.contains("Overall [10.88] per bag []")) << text.toStdString();
 }
 
 TEST(ReportPreview, OpensWithItsPagesOffscreen) {
