@@ -148,6 +148,8 @@ std::optional<Refusal> SaleEntryActions::lockArrival(SaleStore& store, long long
 void SaleEntryActions::post(SaleStore& store, long long stk_no, const std::vector<long long>& lot_ids,
                             SaveResult& result) {
   if (mode_.crateMode()) return;  // no arrival behind the crate books
+  // the bikri copy's amount is the header's bikri amount
+  if (mode_.book == stock::kBikriBook) stock::StockPosting(s_.db(), s_.firm.firm_no).recountBikriAmount(stk_no);
   if (posts()) {
     stock::StockPosting posting(s_.db(), s_.firm.firm_no);
     // a line that named its lot by code: which lot that was is the recount's to find
@@ -272,6 +274,7 @@ SaveResult SaleEntryActions::autobikri(long long stk_no) {
   std::optional<ArrivalHeader> header;
   if (auto r = lockArrival(store, stk_no, header)) return SaveResult{r, {}, {}, {}};
   store.copySaleToBikriOnce(stk_no);
+  stock::StockPosting(db, s_.firm.firm_no).recountBikriAmount(stk_no);
   t.commit();
   SaveResult result;
   result.header = header;

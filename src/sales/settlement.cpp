@@ -164,7 +164,9 @@ SettlementResult SettlementService::save(const SettlementInput& in) {
   store.zeroOtherHeads(n);
   const bool summary = s_.settings.separateStockExpenses();
   if (summary) store.deleteEmptyLots(n);
-  stock::StockPosting(db, f).recountHeader(n, stock::kSaleBook);
+  stock::StockPosting posting(db, f);
+  posting.recountHeader(n, stock::kSaleBook);
+  posting.recountBikriAmount(n);
   store.deriveHeader(n);
 
   // the completion date: the latest line date of the mode's book, else the arrival's own

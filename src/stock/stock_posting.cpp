@@ -66,6 +66,14 @@ void StockPosting::recount(long long stk_no, const std::vector<long long>* lot_i
            params);
 }
 
+void StockPosting::recountBikriAmount(long long stk_no) {
+  db_.exec("UPDATE " + table("stock1") +
+               " h JOIN (SELECT `stk_no`, CAST(ROUND(SUM(`amt`), 2) AS CHAR) AS amount FROM " + table(kBikriBook) +
+               " WHERE `stk_no` = ? GROUP BY `stk_no`) b ON b.`stk_no` = h.`stk_no` "
+               "SET h.`f_date_stamp` = b.amount WHERE h.`stk_no` = ? AND h.`f_date_stamp` <> b.amount",
+           {P(stk_no), P(stk_no)});
+}
+
 void StockPosting::recountHeader(long long stk_no, const std::string& date_book) {
   const std::string one = "`stk_no` = ?";
   const bool dates_of_sales = date_book == kSaleBook;

@@ -24,6 +24,7 @@ namespace kv::stock {
 
 // The books whose lines move an arrival's bags, by base name.
 inline constexpr const char* kSaleBook = "sale";       // sales: bags sold, gross sale, the lots' sold
+inline constexpr const char* kBikriBook = "bikri";     // the farmer's copy: the bikri amount of the header
 inline constexpr const char* kTransferBook = "trans";  // returned or khot (reason 0), sent to the cold store
 inline constexpr const char* kLoadBook = "load";       // loaded
 
@@ -57,6 +58,10 @@ class StockPosting {
   // cold store and loaded together equal the bags of the arrival's lots, else 0; net_sale =
   // gross_sale - tot_exp. Nothing else of the header changes.
   void recountHeader(long long stk_no, const std::string& date_book);
+  // The bikri amount of the header of arrival stk_no (f_date_stamp): the amount of its bikri
+  // lines as text with two decimals ("10000.00"); kept when the arrival has no bikri line.
+  // Written only when it differs.
+  void recountBikriAmount(long long stk_no);
 
  private:
   std::string table(const char* base) const;

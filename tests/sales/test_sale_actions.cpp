@@ -301,6 +301,10 @@ TEST_F(SaleActionsTest, BikriAndCrateLinesPostNothing) {
   EXPECT_EQ(header(), header_before);
   EXPECT_EQ(column("bikri1", "CONCAT_WS(',', stk_no, ROUND(bag))"), "501,20");
   EXPECT_EQ(column("careti1", "CONCAT_WS(',', stk_no, stk_id, ROUND(bag))"), "77,99,4");
+  // only the header's bikri amount follows the bikri book
+  const QString bikri_amount = "SELECT f_date_stamp FROM stock11 WHERE stk_no = 501";
+  EXPECT_EQ(value(bikri_amount), value("SELECT CAST(ROUND(amt, 2) AS CHAR) FROM bikri1"));
+  EXPECT_NE(value(bikri_amount), "0.00");
   ASSERT_TRUE(actions("bikri").deleteLine(501, bikri.line->id).done());
   EXPECT_EQ(lots(), lots_before);
   EXPECT_EQ(header(), header_before);
@@ -499,6 +503,10 @@ TEST_F(SaleActionsTest, TheBikriCopyIsMadeOnceFromTheSaleLines) {
   ASSERT_TRUE(first.done());
   EXPECT_EQ(column("bikri1", row), column("sale1", row));
   EXPECT_EQ(value("SELECT COUNT(*) FROM bikri1"), "2");
+  // the header's bikri amount is the copy's
+  EXPECT_EQ(value("SELECT f_date_stamp = (SELECT CAST(ROUND(SUM(amt), 2) AS CHAR) FROM bikri1 WHERE stk_no = 501) "
+                  "AND f_date_stamp <> '' FROM stock11 WHERE stk_no = 501"),
+            "1");
 
   // asked again, from either screen, after a change of the sale lines: no second copy
   save(Draft(l1_, 1));

@@ -226,6 +226,8 @@ TEST_F(SettlementServiceTest, SaveWritesTheHeaderAndTheExpenseLot) {
     ASSERT_TRUE(done.header);
     EXPECT_EQ(done.header->stk_comp, r.complete ? 1 : 0);
   }
+  // the header's bikri amount is the bikri lines'
+  EXPECT_EQ(value("SELECT f_date_stamp FROM stock11 WHERE stk_no = 501"), "43750.00");
   // the expenses on the first lot by id, which became the expense lot; zeros on the other
   save("sale", true);
   EXPECT_EQ(lots(), "1/400.00/6000.00/5000.00/500.00|2/0.00/0.00/0.00/0.00");

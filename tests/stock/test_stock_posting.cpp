@@ -303,3 +303,23 @@ TEST_F(StockPostingTest, ThePostingAndTheMaintenanceRecountAgree) {
 }
 
 }  // namespace
+
+TEST_F(StockPostingTest, TheBikriAmountIsTheSumOfTheBikriLinesKeptWhenThereIsNone) {
+  c().exec("UPDATE stock11 SET f_date_stamp = '0'");
+  StockPosting posting(c(), 1);
+  // no bikri line: the stored text stays
+  line("sale", l1, 10, 1000, "02/10/2018");
+  posting.recountBikriAmount(501);
+  EXPECT_EQ(value("SELECT f_date_stamp FROM stock11 WHERE stk_no = 501"), "0");
+  // two decimals, half away from zero; the other arrival untouched
+  line("bikri", l1, 10, 1000.125, "02/10/2018");
+  line("bikri", l2, 5, 500, "03/10/2018");
+  line("bikri", other, 1, 7, "03/10/2018", TransferReason::ReturnOrKhot, 502);
+  posting.recountBikriAmount(501);
+  EXPECT_EQ(value("SELECT f_date_stamp FROM stock11 WHERE stk_no = 501"), "1500.13");
+  EXPECT_EQ(value("SELECT f_date_stamp FROM stock11 WHERE stk_no = 502"), "0");
+  // a line removed: the amount follows
+  c().exec("DELETE FROM bikri1 WHERE amt = 500");
+  posting.recountBikriAmount(501);
+  EXPECT_EQ(value("SELECT f_date_stamp FROM stock11 WHERE stk_no = 501"), "1000.13");
+}
