@@ -139,10 +139,7 @@ std::optional<Refusal> SaleEntryActions::lockArrival(SaleStore& store, long long
   header = store.lockHeader(stk_no);
   if (!header) return ArrivalGone().refused;
   // the farmer's ledger may have been credited since the arrival was opened
-  if (s_.login.edition.creditedArrivalClosedToSale() && platform::VbVal(header->date_stamp.trimmed()) == 1)
-    return Refusal{"You Cant Change This Entry as Party ledger already credited", "Entry Access Denied",
-                   Icon::Information, Focus::Number};
-  return std::nullopt;
+  return CreditedArrivalRefusal(s_.login.edition, *header);
 }
 
 void SaleEntryActions::post(SaleStore& store, long long stk_no, const std::vector<long long>& lot_ids,

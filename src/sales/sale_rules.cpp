@@ -198,6 +198,12 @@ EntryTotals Totals(const std::vector<LineRow>& lines, double lot_bags, double ar
 
 QString SaleLimitText() { return QStringLiteral("Sale figure is Crossing Limit"); }
 
+std::optional<Refusal> CreditedArrivalRefusal(const core::Edition& edition, const ArrivalHeader& header) {
+  if (!edition.creditedArrivalClosedToSale() || VbVal(header.date_stamp.trimmed()) != 1) return std::nullopt;
+  return Refusal{"You Cant Change This Entry as Party ledger already credited", "Entry Access Denied",
+                 platform::Icon::Information, Refusal::Focus::Number};
+}
+
 std::vector<OpeningStep> OpeningChecks(const std::optional<ArrivalHeader>& header, const CapturedMode& mode,
                                        const core::Edition& edition, bool farmer_known) {
   using Kind = OpeningStep::Kind;
@@ -208,11 +214,8 @@ std::vector<OpeningStep> OpeningChecks(const std::optional<ArrivalHeader>& heade
     return {OpeningStep::tell("No Arrival entry found", "No Arrival Defined", Icon::Information),
             OpeningStep::end(Kind::Stop)};
   }
-  if (edition.creditedArrivalClosedToSale() && VbVal(header->date_stamp.trimmed()) == 1) {
-    return {OpeningStep::tell("You Cant Change This Entry as Party ledger already credited", "Entry Access Denied",
-                              Icon::Information),
-            OpeningStep::end(Kind::Close)};
-  }
+  if (const auto credited = CreditedArrivalRefusal(edition, *header))
+    return {OpeningStep::tell(credited->text, credited->title, credited->icon), OpeningStep::end(Kind::Close)};
   std::vector<OpeningStep> steps;
   if (header->multi_f == 1 && !mode.crateMode()) {
     steps.push_back(

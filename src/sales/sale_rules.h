@@ -131,6 +131,10 @@ struct OpeningStep {
 // (nothing: no such arrival); farmer_known: its ledger party is in the account master. The
 // steps end with Stop, Close or EmptyCrateEntry when the arrival is not to be loaded; else
 // the screen loads it after the last step.
+// The arrival's farmer ledger has been credited and the edition then closes the arrival to
+// every change: the refusal to tell (at the opening, and again under the lock of each write).
+std::optional<Refusal> CreditedArrivalRefusal(const core::Edition& edition, const ArrivalHeader& header);
+
 std::vector<OpeningStep> OpeningChecks(const std::optional<ArrivalHeader>& header, const CapturedMode& mode,
                                        const core::Edition& edition, bool farmer_known);
 

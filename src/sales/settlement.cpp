@@ -4,6 +4,7 @@
 #include "core/rights.h"
 #include "core/session.h"
 #include "platform/db.h"
+#include "sales/sale_rules.h"
 #include "sales/sale_store.h"
 #include "stock/arrival_store.h"
 #include "stock/expense_summary.h"
@@ -142,8 +143,9 @@ SettlementResult SettlementService::save(const SettlementInput& in) {
     return result;
   }
   // the farmer's ledger may have been credited since the frame was opened
-  if (s_.login.edition.creditedArrivalClosedToSale() && platform::VbVal(header->date_stamp.trimmed()) == 1) {
-    result.refused = Refused("You Cant Change This Entry as Party ledger already credited", "Entry Access Denied");
+  if (auto credited = CreditedArrivalRefusal(s_.login.edition, *header)) {
+    credited->focus = Refusal::Focus::None;  // the settlement's refusals name no box
+    result.refused = std::move(credited);
     return result;
   }
   const QString lotTable = FirmTableSql("stock2", f);
