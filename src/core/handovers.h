@@ -27,6 +27,15 @@ struct ArrivalSale {
   QString packing;       // the lot's packing as shown on the arrival screen
 };
 
+// The bikri screen (frm_bikri) opened from the daily screen on an arrival: its number written
+// into the arrival box, and the opener's entry mode. from_multi: opened for a multi-party arrival
+// (the sub-party list shown).
+struct BikriOpening {
+  QString arrival;
+  QString mode;
+  bool from_multi = false;
+};
+
 // The small name lists the list master keeps.
 enum class ListKind { Item, Packing, Quality, Region, Crate };
 

@@ -22,10 +22,6 @@ class PrintJob;
 
 namespace kv::sales {
 
-// Which screen bills: the daily sale screen (its sale lines, or the bikri copy when there is
-// one) or the bikri screen (the bikri copy always).
-enum class BillVariant { DailySale, BikriCopy };
-
 // The "Bill Format" options: "Detailed", "Rate wise", "Avg", "Lot and Rate Wise".
 enum class BillFormat { Detailed, RateWise, Avg, LotAndRate };
 

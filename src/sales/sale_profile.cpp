@@ -20,7 +20,7 @@ std::optional<CapturedMode> CaptureMode(const QString& text) {
   };
   const ModeText mode{text};
   for (const Book& b : kBooks) {
-    if (mode.upper(b.upper)) return CapturedMode{mode, b.mode, b.crate, b.base};
+    if (mode.upper(b.upper)) return CapturedMode{mode, b.mode, b.crate, b.base, std::nullopt};
   }
   return std::nullopt;
 }
@@ -35,10 +35,48 @@ SaleEntryProfile DailyProfile(const CapturedMode& mode) {
     // farmers by default; the "All" option offers every account
     p.buyers = {"C54", false, "3"};
     p.panels.lot_strip = PanelState::Absent;
+    p.panels.lot_grid = PanelState::Absent;
+    p.panels.balance = PanelState::Absent;
+    p.panels.ratios = PanelState::Absent;
+    p.panels.bikri_button = PanelState::Absent;
+    p.panels.bill = PanelState::Absent;
     p.panels.expense = PanelState::Absent;
     p.panels.rate = PanelState::Absent;
     p.panels.gate_pass = PanelState::Live;
   }
+  return p;
+}
+
+CapturedMode BikriModeOf(const QString& text) {
+  return CapturedMode{ModeText{text}, EntryMode::Bikri, CrateKind::None, "bikri", ModeText{"bikri"}};
+}
+
+SaleEntryProfile BikriProfile(const CapturedMode&) {
+  SaleEntryProfile p;
+  p.screen = "frm_bikri";
+  p.posting = StockPosting::None;
+  p.buyers = {"J61", false, "3"};
+  p.lines = LineRules::BikriCopy;
+  p.grid = GridRules::BikriCopy;
+  p.caption = CaptionRule::FixedBikri;
+  p.hot_keys = HotKeys::EntryOnly;
+  p.bill = BillVariant::BikriCopy;
+  p.quit_question = false;
+  p.multi_party_check = false;
+  p.no_sale_stops_opening = false;
+  p.no_sale_title = "No Sale Found";
+  p.avg_rate_rule = AvgRateRule::EmptyWhenNoWeight;
+  p.blank_buyer_message = true;
+  p.sub_parties = PartyList{"C541", false, ""};
+  p.panels.lot_grid = PanelState::Absent;
+  p.panels.grid_options = PanelState::Absent;
+  p.panels.expense = PanelState::Absent;
+  p.panels.rate = PanelState::Absent;
+  p.panels.gate_pass = PanelState::Absent;
+  p.panels.balance = PanelState::Absent;
+  p.panels.ratios = PanelState::Absent;
+  p.panels.bikri_button = PanelState::Absent;
+  p.panels.stock_refresh = PanelState::Absent;
   return p;
 }
 

@@ -31,22 +31,32 @@ struct ModeText {
 };
 
 // The mode as read when the screen opens; the screen never reads the opener's text again.
+// text is the opener's entry mode as written; table the line book's text the exact-layout rows
+// read: on the daily screen the mode itself, on the bikri screen always "bikri" (its lines are
+// the bikri copy whatever mode its opener was in).
 struct CapturedMode {
   ModeText text;
   EntryMode mode = EntryMode::Sale;
   CrateKind crate = CrateKind::None;
   std::string book = "sale";  // the line book's base name (sale, bikri, trans, load, careti, caretr, careto)
+  std::optional<ModeText> table;  // nothing: the same as text
 
   bool bikri() const { return mode == EntryMode::Bikri; }
   bool crateMode() const { return mode == EntryMode::Crate; }
-  // the loading mode, however it was written ("LOAD", "load", " load ")
-  bool loadUpper() const { return mode == EntryMode::Load; }
-  // the layout rows that need the mode exactly as written
-  bool bikriExact() const { return text.exact("bikri"); }
-  bool transExact() const { return text.exact("trans"); }
-  bool loadExact() const { return text.exact("load"); }
+  // the opener's mode, however it was written ("LOAD", "load", " load ")
+  bool loadUpper() const { return text.upper("LOAD"); }
+  bool bikriUpper() const { return text.upper("BIKRI"); }
+  // the layout rows that need the line book's text exactly as written
+  const ModeText& tableText() const { return table ? *table : text; }
+  bool bikriExact() const { return tableText().exact("bikri"); }
+  bool transExact() const { return tableText().exact("trans"); }
+  bool loadExact() const { return tableText().exact("load"); }
   bool operator==(const CapturedMode&) const = default;
 };
+
+// Which screen bills the farmer: the daily sale screen (its sale lines, or the bikri copy when
+// there is one) or the bikri screen (the bikri copy always).
+enum class BillVariant { DailySale, BikriCopy };
 
 // Why a transfer line moved its bags (stored with the line, trn_reason).
 enum class TransReason { ReturnKhot = 0, SendToCold = 1, Sale = 2 };

@@ -348,8 +348,8 @@ TEST_F(SettlementServiceTest, StatementsDoNotGrowWithLotsAndLines) {
   for (int lot = 0; lot < 20; ++lot)
     other().exec("INSERT INTO stock21 (s_no, bag, comm_ret) VALUES (501, 10, ?)", {P(lot + 4)});
   other().exec(
-      "INSERT INTO sale1 (stk_no, stk_id, bag, amt, `date`) SELECT 501, ?, 1, 10, '15/10/2018' FROM "
-      "information_schema.columns LIMIT 200",
+      "INSERT INTO sale1 (stk_no, stk_id, bag, amt, `date`) WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL "
+      "SELECT i + 1 FROM n WHERE i < 200) SELECT 501, ?, 1, 10, '15/10/2018' FROM n",
       {P(l1)});
   ASSERT_EQ(value("SELECT COUNT(*) FROM sale1"), "203");
   const long long large = test::StatementsOf(c(), [&] { save("sale", true); });

@@ -102,8 +102,8 @@ TEST_F(ExpenseSummaryTest, StatementsDoNotGrowWithTheArrival) {
   const long long small = test::StatementsOf(c(), [&] { stock::ExpenseSummary(c(), 1).rebuild(11); });
   for (int lot = 0; lot < 20; ++lot) c().exec("INSERT INTO stock21 (s_no, majuri) VALUES (11, 1)");
   c().exec(
-      "INSERT INTO sale1 (stk_no, amt, bag, `date`) SELECT 11, 1, 1, '05/04/2019' FROM "
-      "information_schema.columns LIMIT 200");
+      "INSERT INTO sale1 (stk_no, amt, bag, `date`) WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+      "FROM n WHERE i < 200) SELECT 11, 1, 1, '05/04/2019' FROM n");
   const long long large = test::StatementsOf(c(), [&] { stock::ExpenseSummary(c(), 1).rebuild(11); });
   EXPECT_EQ(large, small);
   EXPECT_EQ(value("SELECT CONCAT_WS('|', no_sub_party, majuri, gross_sale) FROM stk_exp1 WHERE stk_no = 11"),
