@@ -147,6 +147,16 @@ class SaleEntryForm : public core::Screen,
   QLabel *gqty = nullptr, *ggwt = nullptr, *gnetwt = nullptr, *ggamt = nullptr, *Ggross = nullptr, *gcomm = nullptr,
          *gmtax = nullptr, *gbrd = nullptr, *gnetamt = nullptr, *GLBR = nullptr, *bal_label = nullptr;
 
+  // ---- the closing side: the check of the sale against the bikri copy (top strip), the bill
+  QLabel *Gbag = nullptr, *gnwt = nullptr, *gamt = nullptr, *gavg_rate = nullptr;  // the other book's totals
+  QLabel* GBIKRI = nullptr;          // "Bikri = " the bikri copy's amount
+  QLabel* bikri_wt = nullptr;        // the bikri copy's weight
+  QPushButton* Command2 = nullptr;   // "&Print ": the farmer's bill (in Frame3)
+  QPushButton* Command4 = nullptr;   // "&Bikri" / "&Modify Bikri": the bikri screen on this arrival
+  QPushButton* Command3 = nullptr;   // "Ba&lance": the pending arrivals
+  QPushButton* expset = nullptr;     // "Set Bardana Exp"
+  QCheckBox* exp_refresh = nullptr;  // the bardana rates read again from the packings
+
   // ---- handlers (the names of the controls they serve)
   void Form_Load();
   // Enter in the arrival box: the typed arrival opened (its questions asked), its lists and
