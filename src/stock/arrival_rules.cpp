@@ -140,6 +140,12 @@ RatioFill ApplyRatio(const std::vector<RatioRow>& rows, const QString& packing, 
   return fill;
 }
 
+void SortByPacking(std::vector<RatioRow>& rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const RatioRow& a, const RatioRow& b) {
+    return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+  });
+}
+
 std::optional<double> PurchaseAmount(bool rate_box_shown, int rate_type, double rate, double bags, double weight) {
   if (!rate_box_shown) return std::nullopt;
   if (rate_type == 2) return rate * weight / 40;

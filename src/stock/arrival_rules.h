@@ -77,6 +77,9 @@ struct RatioFill {
   std::optional<double> majuri, transport;
 };
 RatioFill ApplyRatio(const std::vector<RatioRow>& rows, const QString& packing, double bags, double weight);
+// The rows in packing order (letter case not counted; equal names keep their stored order), as
+// the ratio editors list them.
+void SortByPacking(std::vector<RatioRow>& rows);
 
 // A lot's purchase amount: by the 40 kg for items of rate type 2, else by the kg, or by the bag
 // when there is no weight. Nothing when the rate box is not shown.

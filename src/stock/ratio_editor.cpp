@@ -8,6 +8,7 @@
 
 #include "core/guarded.h"
 #include "core/session.h"
+#include "platform/cell_editor.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/keyflow.h"
@@ -42,7 +43,7 @@ void RatioEditor::BuildControls(platform::Screen& host) {
   platform::SetGeometryTwips(this, 9240, 0, 5535, 4215);
   grid_chg = MakeAt<platform::FlexGrid>(this, "grid_chg", 120, 240, 5295, 2700);
   txt_entry = platform::Make<QLineEdit>(this, "txt_entry");
-  txt_entry->hide();
+  cell_ = new platform::CellEditor(grid_chg, txt_entry);
   lbl_post = MakeAt<QLabel>(this, "lbl_post", 120, 3060, 900, 255, "Postage");
   post_fix = MakeAt<QLineEdit>(this, "post_fix", 1020, 3020, 1000, 315);
   lbl_sutli = MakeAt<QLabel>(this, "lbl_sutli", 2160, 3060, 1000, 255, "Maziri Fix");
@@ -51,7 +52,6 @@ void RatioEditor::BuildControls(platform::Screen& host) {
   Command3 = MakeAt<QPushButton>(this, "Command3", 4200, 3720, 1215, 375, "Okay");
 
   connect(grid_chg, &platform::FlexGrid::cellClicked, this, &RatioEditor::grid_chg_Click);
-  connect(txt_entry, &QLineEdit::textChanged, this, &RatioEditor::txt_entry_Change);
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
   platform::EntryFlow& flow = host.flow();
@@ -93,9 +93,7 @@ bool RatioEditor::open(long long stk_no, bool discard_first) {
 void RatioEditor::EditBardanaRatios(const std::vector<RatioRow>& stored) {
   from_saved_ = true;
   std::vector<RatioRow> rows = stored;
-  std::stable_sort(rows.begin(), rows.end(), [](const RatioRow& a, const RatioRow& b) {
-    return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
-  });
+  SortByPacking(rows);
   grid_chg->setColumns(
       {{"Sno", 500}, {"Packing", 1200}, {"Majuri", 800}, {"Trk/bag", 800}, {"Trk/Wt", 800}, {"Bardana", 800}, {""}});
   std::vector<QStringList> cells;
@@ -130,33 +128,17 @@ void RatioEditor::FillPackingRatioGrid(const std::vector<RatioRow>& packings) {
 void RatioEditor::grid_chg_Click() {
   const int r = grid_chg->mouseRow(), c = grid_chg->mouseCol();
   // the serial and the packing are not edited
-  if (r < 1 || c < kFirstRate || r >= grid_chg->rows() || c >= grid_chg->cols()) return;
-  EditCell(r, c);
-}
-
-void RatioEditor::EditCell(int row, int col) {
-  grid_chg->setCurrentCell(row, col);
-  edit_row_ = -1;  // no copy back while the box takes the cell's text
-  txt_entry->setText(grid_chg->textMatrix(row, col));
-  edit_row_ = row;
-  edit_col_ = col;
-  grid_chg->placeEditor(txt_entry, row, col);
-  txt_entry->show();
-  txt_entry->setFocus();
-  txt_entry->selectAll();
-}
-
-void RatioEditor::txt_entry_Change() {
-  if (edit_row_ < 1) return;
-  grid_chg->setTextMatrix(edit_row_, edit_col_, txt_entry->text());
+  if (r < 1 || c < kFirstRate) return;
+  cell_->edit(r, c);
 }
 
 void RatioEditor::NextRateCell() {
-  if (edit_row_ < 1) return;
-  if (edit_col_ < kLastRate) {
-    EditCell(edit_row_, edit_col_ + 1);
-  } else if (edit_row_ + 1 < grid_chg->rows()) {
-    EditCell(edit_row_ + 1, kFirstRate);
+  const auto at = cell_->current();
+  if (!at) return;
+  if (at->col < kLastRate) {
+    cell_->edit(at->row, at->col + 1);
+  } else if (at->row + 1 < grid_chg->rows()) {
+    cell_->edit(at->row + 1, kFirstRate);
   } else {
     post_fix->setFocus();
   }
@@ -169,9 +151,7 @@ void RatioEditor::cancel() {
 
 void RatioEditor::clearEntry() {
   // the cell keeps what was typed into it
-  edit_row_ = edit_col_ = -1;
-  txt_entry->hide();
-  txt_entry->clear();
+  cell_->stop();
 }
 
 std::vector<RatioRow> RatioEditor::rows() const {

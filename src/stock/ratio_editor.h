@@ -30,6 +30,7 @@ namespace kv::core {
 class Session;
 }
 namespace kv::platform {
+class CellEditor;
 class FlexGrid;
 class Screen;
 }  // namespace kv::platform
@@ -82,8 +83,6 @@ class RatioEditor : public QGroupBox {
   void EditBardanaRatios(const std::vector<RatioRow>& rows);
   void FillPackingRatioGrid(const std::vector<RatioRow>& rows);
   void grid_chg_Click();
-  void EditCell(int row, int col);
-  void txt_entry_Change();
   void NextRateCell();
 
   core::Session& s_;
@@ -91,8 +90,8 @@ class RatioEditor : public QGroupBox {
   ArrivalActions& actions_;
   long long stk_no_ = 0;
   bool from_saved_ = false;
-  int edit_row_ = -1, edit_col_ = -1;  // the cell txt_entry is typed over
-  std::vector<double> cold_rent_;      // a saved row's cold rent (not edited here), by grid row
+  platform::CellEditor* cell_ = nullptr;  // txt_entry over a rate cell (the box owns it)
+  std::vector<double> cold_rent_;         // a saved row's cold rent (not edited here), by grid row
 };
 
 }  // namespace kv::stock
