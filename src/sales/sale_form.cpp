@@ -372,6 +372,7 @@ void SaleEntryForm::ApplyModeCaptions() {
   actype->setVisible(crate);
   if (crate) Option2->setChecked(true);
   if (crate) LoadArrivalNumbers();
+  ApplyRatioPanelMode();
 }
 
 void SaleEntryForm::SetEntryGridHeadings() {
@@ -464,6 +465,7 @@ bool SaleEntryForm::LoadArrival(long long stk_no) {
   lots_ = std::move(c.lots);
   lines_ = std::move(c.lines);
   packings_ = std::move(c.packings);
+  RatioPanelArrivalOpened();
   std::vector<platform::CodedItem> lot_items;
   for (const LotRow& l : lots_)
     lot_items.push_back({LotListText(l, s_.settings.lotNumbers(), 6, mode_), QString::number(l.id)});

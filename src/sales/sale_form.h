@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -29,11 +30,14 @@
 #include "sales/sale_types.h"
 
 namespace kv::platform {
+class CellEditor;
 class DateBox;
 class FlexGrid;
 }  // namespace kv::platform
 
 namespace kv::sales {
+
+struct BardanaEdit;
 
 class SaleEntryForm : public core::Screen,
                       public platform::Accepts<core::DailyEntryOpening>,
@@ -221,6 +225,32 @@ class SaleEntryForm : public core::Screen,
   void BuildProfilePanels();
   void RebuildPanels();
 
+  // ---- the bardana per bag of the open arrival's packings (sale_form_ratios.cpp): "Set Bardana
+  // Exp" opens chg_frame with the arrival's rates (or the packing master's names), "Okay" stores
+  // them and reads the packing list again. The form's brd_chk sits in the frame: the one tick the
+  // line's bardana follows. Not in mode BIKRI; not built where the profile has no such panel.
+  QGroupBox* chg_frame = nullptr;          // "Expense "
+  platform::FlexGrid* grid_chg = nullptr;  // "Sno", "Packing", "Bardana"
+  QLineEdit* txt_entry = nullptr;          // typed over a rate cell
+  QPushButton* Command14 = nullptr;        // "Okay"
+  QLabel* lbl_bardana = nullptr;           // the bardana box's caption while brd_chk is in the frame
+  void expset_Click();                     // "Set Bardana Exp"
+  void Command14_Click();                  // "Okay"
+  // the frame shows the arrival's stored rates (false: the packing master's names)
+  bool ratiosFromStored() const { return ratios_from_stored_; }
+
+ private:
+  void BuildRatioPanel();
+  // the panel's captions and buttons for the mode (run with the mode's captions)
+  void ApplyRatioPanelMode();
+  // an arrival opened: the button usable, the tick as the arrival's stored rates say
+  void RatioPanelArrivalOpened();
+  void FillRatioGrid(const BardanaEdit& edit);
+  void grid_chg_Click();
+  platform::CellEditor* ratio_cell_ = nullptr;  // txt_entry over a rate cell (the box owns it)
+  bool ratios_from_stored_ = false;
+
+ public:
   // ---- keys and figure-field questions
   // The arrival box in lot-number mode (key L: blue box, red text, "Lot No") or back to arrival
   // numbers (key S, or an arrival chosen from the lot picker: "Arrival No"); the box's text stays.

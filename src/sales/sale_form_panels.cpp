@@ -60,6 +60,7 @@ void SaleEntryForm::BuildProfilePanels() {
     exp_frame->declareFlow(flow());
     connect(exp_frame->Check2, &QCheckBox::clicked, this, &SaleEntryForm::Check2_Click);
   }
+  BuildRatioPanel();  // sale_form_ratios.cpp
 }
 
 void SaleEntryForm::bik_btn_Click() {

@@ -245,6 +245,29 @@ void ExpenseRatioStore::discard(long long sno) {
   t.commit();
 }
 
+void ExpenseRatioStore::storeBardana(long long sno, const std::vector<RatioRow>& rows, bool this_truck) {
+  if (!profile_.book.ratios) return;
+  const std::string table = profile_.book.table(*profile_.book.ratios, firm_);
+  const QString quoted = QuotedName(table);
+  const int tick = this_truck ? 1 : 0;
+  std::vector<RatioRow> named;
+  for (const RatioRow& r : rows)
+    if (!r.name.trimmed().isEmpty()) named.push_back(r);
+  if (named.empty()) return;
+  if (!db_.scalar("SELECT 1 FROM " + quoted + " WHERE `sno` = ? LIMIT 1", {P(sno)})) {
+    std::vector<std::vector<Param>> values;
+    for (const RatioRow& r : named)
+      values.push_back({P(sno), Cut(r.name.trimmed().toUpper(), 100), P(r.bardana), P(tick)});
+    platform::InsertRows(db_, table, {"sno", "name", "bardana", "bardana_this_truck"}, values);
+    return;
+  }
+  for (const RatioRow& r : named)
+    db_.exec(
+        "UPDATE " + quoted +
+            " SET `bardana` = ?, `bardana_this_truck` = ? WHERE `sno` = ? AND UPPER(TRIM(`name`)) = UPPER(TRIM(?))",
+        {P(r.bardana), P(tick), P(sno), P(r.name)});
+}
+
 // ---------------------------------------------------------------- stations
 
 StationList::StationList(platform::Connection& db) : db_(db) {}

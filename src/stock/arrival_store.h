@@ -67,6 +67,13 @@ class ExpenseRatioStore {
   void replace(long long sno, const std::vector<RatioRow>& rows, double post, double sutli, bool this_truck);
   // Deletes the arrival's rows.
   void discard(long long sno);
+  // The bardana per bag of the arrival's packings and whether the arrival's own rates apply
+  // (this_truck, on every row). With no row stored yet one row is added for each row given
+  // (the packing trimmed and upper-cased, its bardana; the other ratios 0); otherwise each row
+  // given sets bardana and this_truck on the stored rows of its packing (trimmed, any letter
+  // case) and adds none: the other ratios stay. Rows without a packing are not written. Runs in
+  // the caller's transaction, which holds the arrival's header lock.
+  void storeBardana(long long sno, const std::vector<RatioRow>& rows, bool this_truck);
 
  private:
   platform::Connection& db_;
