@@ -42,8 +42,8 @@ void SaleEntryForm::BuildRatioPanel() {
     exp_refresh = nullptr;
     return;
   }
-  expset = MakeAt<QPushButton>(this, "expset", 12900, 480, 1700, 375, "Set Bardana Exp");
-  exp_refresh = MakeAt<QCheckBox>(this, "exp_refresh", 14700, 480, 1000, 300, "Check4");
+  expset = MakeAt<QPushButton>(this, "expset", 17500, 480, 2200, 375, "Set Bardana Exp");
+  exp_refresh = MakeAt<QCheckBox>(this, "exp_refresh", 6000, 60, 1300, 300, "Check4");
 
   chg_frame = MakeAt<QGroupBox>(this, "chg_frame", 9240, 0, 5535, 4215, "Expense ");
   grid_chg = MakeAt<platform::FlexGrid>(chg_frame, "grid_chg", 120, 240, 5295, 2940);
