@@ -2,6 +2,8 @@
 // "Expense " with the arrival's packings and their bardana per bag, the box typed over a rate
 // cell, the "Bardana " tick and "Okay".
 
+#include <QApplication>
+
 #include "core/session.h"
 #include "platform/cell_editor.h"
 #include "platform/controls.h"
@@ -133,6 +135,8 @@ void SaleEntryForm::grid_chg_Click() {
 
 void SaleEntryForm::Command14_Click() {
   if (!chg_frame || !stk_no_) return;
+  // back to the button that opened the frame, not to whatever follows "Okay"
+  if (chg_frame->isAncestorOf(QApplication::focusWidget())) expset->setFocus(Qt::OtherFocusReason);
   chg_frame->hide();
   std::vector<stock::RatioRow> rows;
   for (int r = 1; r < grid_chg->rows(); ++r) {

@@ -221,8 +221,10 @@ TEST_F(BardanaFrameTest, FirstOpenListsThePackingsAndOkayStoresWhatWasTyped) {
   // the cell takes every change at once
   EXPECT_EQ(w->grid_chg->textMatrix(1, 2), "3");
   EXPECT_EQ(w->txt_entry->geometry(), w->grid_chg->cellRect(1, 2).translated(w->grid_chg->pos()));
-  test::Click(w->Command14);
+  test::Focus(w->Command14);
+  test::Enter(w->Command14);
   EXPECT_FALSE(w->chg_frame->isVisible());
+  test::WaitFocus(w->expset);  // back where the frame was opened from
   // one row per packing, 0 where nothing was typed, the tick on every row
   EXPECT_EQ(Stored(), (QStringList{"BAG|3|1", "CRATE BIG|0|1"}));
   // the packing list read again with the arrival's rates
