@@ -252,6 +252,9 @@ class SaleEntryForm : public core::Screen,
   void BuildClosingControls();
   void DeleteClosingControls();
   BillOutcome PrintBill(long long stk_no);
+  // "&Print " red when every bag of the arrival is sold, returned, loaded or sent to the cold
+  // store, else white
+  void ShowBillDisposed(bool disposed);
 
   // ---- keys and figure-field questions
   // The arrival box in lot-number mode (key L: blue box, red text, "Lot No") or back to arrival

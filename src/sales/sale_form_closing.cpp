@@ -2,6 +2,8 @@
 // "&Cancel", "Issue Bikri", F7), the farmer's bill ("&Print "), the pending arrivals
 // ("Ba&lance", Ctrl+H) and the bikri screen opened on the open arrival ("&Bikri").
 
+#include <QPalette>
+
 #include "core/edit_lock.h"
 #include "core/handovers.h"
 #include "core/rights.h"
@@ -174,6 +176,14 @@ void SaleEntryForm::Command8_Click() {
   grid_show->hide();
   party_frame->hide();
   Frame3->hide();
+}
+
+void SaleEntryForm::ShowBillDisposed(bool disposed) {
+  if (!Command2) return;
+  QPalette p = Command2->palette();
+  p.setColor(QPalette::Button, disposed ? QColor(255, 0, 0) : QColor(255, 255, 255));
+  Command2->setPalette(p);
+  Command2->setAutoFillBackground(true);
 }
 
 BillOutcome SaleEntryForm::Command2_Click() { return PrintBill(openArrival().value_or(0)); }

@@ -68,6 +68,12 @@ class SettlementScreenTest : public test::SaleScreenSuite<SettlementScreenTest> 
   QString Header(const char* column) {
     return Value(QString("SELECT `%1` FROM stock11 WHERE stk_no = 501").arg(column));
   }
+  // the screen closed (Yes to the quit question)
+  bool Close(frm_daily* w) {
+    app->dialogs.answer(Answer::Yes);
+    w->close();
+    return QTest::qWaitFor([&] { return app->screens.find("frm_daily") == nullptr; });
+  }
 };
 
 // ------------------------------------------------------------------ opening the frame
@@ -119,9 +125,7 @@ TEST_F(SettlementScreenTest, TheFrameProposesTheStatusFromTheBooks) {
     EXPECT_EQ(f->Command8->text(), "Pri&nt");
     EXPECT_TRUE(test::IsShown(f->Frame4));
     EXPECT_FALSE(test::IsShown(f->Bikri_frame));
-    app->dialogs.answer(Answer::Yes);
-    w->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_daily") == nullptr; }));
+    ASSERT_TRUE(Close(w));
   }
 }
 
@@ -207,9 +211,7 @@ TEST_F(SettlementScreenTest, ACompleteSaleThatDiffersFromItsBikriCopyNeedsTheCod
     if (!c.saved) {
       EXPECT_EQ(w->exp_frame->mjr_Exp->text(), "12390");
     }
-    app->dialogs.answer(Answer::Yes);
-    w->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_daily") == nullptr; }));
+    ASSERT_TRUE(Close(w));
   }
 }
 
@@ -261,9 +263,7 @@ TEST_F(SettlementScreenTest, ARefusedSaveKeepsTheFrameOpenWithWhatWasTyped) {
     EXPECT_EQ(w->exp_frame->mjr_Exp->text(), "400");
     EXPECT_EQ(w->txt_set_no->text(), "501");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM stock21 WHERE advance = 5000"), "0");
-    app->dialogs.answer(Answer::Yes);
-    w->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_daily") == nullptr; }));
+    ASSERT_TRUE(Close(w));
     db().exec("UPDATE stock11 SET date_Stamp = '0' WHERE stk_no = 501");
   }
 }
@@ -305,9 +305,7 @@ TEST_F(SettlementScreenTest, IssueBikriStaysTickedOnlyForACompleteArrivalWhoseCo
       EXPECT_TRUE(w->Command7_Click()) << app->dialogs.texts().join(" | ");
       EXPECT_EQ(Header("date_Stamp"), "1");
     }
-    app->dialogs.answer(Answer::Yes);
-    w->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_daily") == nullptr; }));
+    ASSERT_TRUE(Close(w));
   }
 }
 
@@ -395,9 +393,7 @@ TEST_F(SettlementScreenTest, APendingBillAsksAndNeedsTheCodeEachTime) {
       EXPECT_TRUE(w->exp_frame->Check2->isChecked());
       EXPECT_TRUE(test::IsShown(w->grid_show));
     }
-    app->dialogs.answer(Answer::Yes);
-    w->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_daily") == nullptr; }));
+    ASSERT_TRUE(Close(w));
   }
 }
 
@@ -422,6 +418,23 @@ TEST_F(SettlementScreenTest, TheBillButtonPrintsTheOpenArrivalInTheFormatChosen)
   // nothing else of the arrival is written by the bill
   EXPECT_EQ(Header("stk_comp"), "0");
   EXPECT_EQ(Header("date_r"), "");
+}
+
+TEST_F(SettlementScreenTest, TheBillButtonTurnsRedOnceEveryBagIsAccountedFor) {
+  struct Case {
+    double sold, returned;
+    bool red;
+  } const cases[] = {{100, 0, true}, {90, 10, true}, {90, 0, false}, {0, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sold << " sold, " << c.returned << " returned");
+    db().exec("DELETE FROM sale1");
+    db().exec("UPDATE stock11 SET lot_ret = ? WHERE stk_no = 501", {platform::P(c.returned)});
+    if (c.sold > 0) Sold(c.sold, 0);
+    frm_daily* w = OpenArrival();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Command2->palette().color(QPalette::Button), c.red ? QColor(255, 0, 0) : QColor(255, 255, 255));
+    ASSERT_TRUE(Close(w));
+  }
 }
 
 // ------------------------------------------------------------------ the bikri screen
@@ -465,9 +478,7 @@ TEST_F(SettlementScreenTest, TheBikriButtonOpensTheBikriScreenOnTheArrival) {
     } else {
       EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ");
     }
-    app->dialogs.answer(Answer::Yes);
-    w->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_daily") == nullptr; }));
+    ASSERT_TRUE(Close(w));
   }
 }
 
@@ -477,9 +488,7 @@ TEST_F(SettlementScreenTest, TheBikriButtonIsHiddenWithTheAgentSettingAndAbsentI
   ASSERT_NE(w, nullptr);
   ASSERT_NE(w->Command4, nullptr);
   EXPECT_FALSE(test::IsShown(w->Command4));
-  app->dialogs.answer(Answer::Yes);
-  w->close();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_daily") == nullptr; }));
+  ASSERT_TRUE(Close(w));
   app->session->settings.setLiveFlag("agent", false);
   w = Open("CARETI");
   ASSERT_NE(w, nullptr);
