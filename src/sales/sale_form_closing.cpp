@@ -39,13 +39,13 @@ void SaleEntryForm::BuildClosingControls() {
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   }
   if (profile_.panels.bikri_button == PanelState::Live) {
-    Command4 = MakeAt<QPushButton>(this, "Command4", 14100, 480, 1300, 375, "&Bikri");
+    Command4 = MakeAt<QPushButton>(this, "Command4", 17500, 480, 1250, 375, "&Bikri");
     // the setting "Agent" keeps no bikri copy
     Command4->setVisible(!s_.settings.agent());
     connect(Command4, &QPushButton::clicked, this, &SaleEntryForm::Command4_Click);
   }
   if (profile_.panels.balance == PanelState::Live) {
-    Command3 = MakeAt<QPushButton>(this, "Command3", 15500, 480, 1300, 375, "Ba&lance");
+    Command3 = MakeAt<QPushButton>(this, "Command3", 18800, 480, 940, 375, "Ba&lance");
     Bal_frame = new BalanceFrame(s_, this);
     Bal_frame->declareFlow(flow());
     // the bikri mode has no pending list
@@ -146,7 +146,9 @@ void SaleEntryForm::sale_goes_to_acc_Click() {
 
 void SaleEntryForm::F7_Key() {
   Command1->click();
-  if (exp_frame && stk_no_ && exp_frame->Check2->isChecked() && exp_frame->isVisible()) Command7_Click();
+  // only the open arrival's own frame: "E&xit" without an arrival in the box closes or hides it
+  const bool on_arrival = stk_no_ && platform::VbVal(txt_set_no->text()) == static_cast<double>(*stk_no_);
+  if (exp_frame && on_arrival && exp_frame->Check2->isChecked() && exp_frame->isVisible()) Command7_Click();
 }
 
 // ------------------------------------------------------------------ the farmer's bill

@@ -336,6 +336,23 @@ TEST_F(SettlementScreenTest, F7OpensTheExpensesAndSavesThem) {
   EXPECT_FALSE(w->exp_frame->Check2->isChecked());
 }
 
+TEST_F(SettlementScreenTest, F7WithTheArrivalBoxEmptiedSavesNothing) {
+  frm_daily* w = Settling();
+  ASSERT_NE(w, nullptr);
+  TypeExpenses(w, "400", "");
+  w->txt_set_no->clear();
+  // asked to quit: No keeps the screen, Yes closes it; neither saves the frame left open
+  for (Answer a : {Answer::No, Answer::Yes}) {
+    app->dialogs.clear();
+    app->dialogs.answer(a);
+    test::KeyClick(Qt::Key_F7);
+    EXPECT_EQ(app->dialogs.texts(), QStringList{"Are you sure you want to quit?"});
+    EXPECT_EQ(Header("tot_exp").toDouble(), 500);
+    EXPECT_EQ(Value("SELECT majuri FROM stock21 WHERE s_no = 501 AND comm_ret = 1").toDouble(), 0);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_daily") == nullptr; }));
+}
+
 // ------------------------------------------------------------------ Print and the bill
 
 TEST_F(SettlementScreenTest, PrintWithoutExpensesIsRefused) {
@@ -490,6 +507,13 @@ TEST_F(SettlementScreenTest, TheBikriButtonIsHiddenWithTheAgentSettingAndAbsentI
   EXPECT_FALSE(test::IsShown(w->Command4));
   ASSERT_TRUE(Close(w));
   app->session->settings.setLiveFlag("agent", false);
+  // the bikri mode keeps the bikri button and has no pending list
+  w = Open("BIKRI");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(test::IsShown(w->Command4));
+  ASSERT_NE(w->Command3, nullptr);
+  EXPECT_FALSE(test::IsShown(w->Command3));
+  ASSERT_TRUE(Close(w));
   w = Open("CARETI");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Command4, nullptr);
