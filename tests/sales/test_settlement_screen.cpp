@@ -68,6 +68,11 @@ class SettlementScreenTest : public test::SaleScreenSuite<SettlementScreenTest> 
   QString Header(const char* column) {
     return Value(QString("SELECT `%1` FROM stock11 WHERE stk_no = 501").arg(column));
   }
+  // the answers to the questions and the texts of the input boxes, in order
+  void Script(const std::vector<Answer>& answers, const std::vector<QString>& typed) {
+    for (Answer a : answers) app->dialogs.answer(a);
+    for (const QString& t : typed) app->dialogs.type(t);
+  }
   // the screen closed (Yes to the quit question)
   bool Close(frm_daily* w) {
     app->dialogs.answer(Answer::Yes);
@@ -390,8 +395,7 @@ TEST_F(SettlementScreenTest, APendingBillAsksAndNeedsTheCodeEachTime) {
     w->crep().setDestination(platform::PrintJob::Printer);
     ASSERT_EQ(w->exp_frame->stk_comp->currentText(), "Pending");
     TypeExpenses(w, "400", "");
-    for (Answer a : c.answers) app->dialogs.answer(a);
-    for (const QString& t : c.typed) app->dialogs.type(t);
+    Script(c.answers, c.typed);
     test::Click(w->exp_frame->Command8);
     ASSERT_GE(app->dialogs.shown.size(), 1u);
     EXPECT_EQ(app->dialogs.shown[0].text, "Sure Want to Print Pending Bill");
@@ -478,8 +482,7 @@ TEST_F(SettlementScreenTest, TheBikriButtonOpensTheBikriScreenOnTheArrival) {
     ASSERT_NE(w->Command4, nullptr);
     EXPECT_TRUE(test::IsShown(w->Command4));
     w->Command4->setText(c.caption);
-    for (Answer a : c.answers) app->dialogs.answer(a);
-    for (const QString& t : c.typed) app->dialogs.type(t);
+    Script(c.answers, c.typed);
     test::Click(w->Command4);
     ASSERT_EQ(bikri != nullptr, c.opened);
     if (c.opened) {
