@@ -418,6 +418,31 @@ TEST_F(SettlementScreenTest, APendingBillAsksAndNeedsTheCodeEachTime) {
   }
 }
 
+TEST_F(SettlementScreenTest, EachPrintClearsThePendingBillsPermissionFirst) {
+  frm_daily* w = SettlingAfter([&] { Sold(60, 30000); });
+  ASSERT_NE(w, nullptr);
+  w->crep().setDestination(platform::PrintJob::Printer);
+  TypeExpenses(w, "400", "");
+  Script({Answer::Yes}, {kCode});
+  test::Click(w->exp_frame->Command8);
+  ASSERT_TRUE(w->pending_bill_ok) << app->dialogs.texts().join(" | ");
+  ASSERT_EQ(Header("no_print"), "1");
+  // the same arrival again, still pending: the question comes back and No prints nothing
+  test::Focus(w->txt_set_no);
+  test::Type(w->txt_set_no, "501");
+  Script({Answer::Yes}, {});  // the printed bill's opening question
+  test::Enter();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return test::IsShown(w->grid_show); })) << app->dialogs.texts().join(" | ");
+  test::Click(w->Command1);
+  TypeExpenses(w, "400", "");
+  app->dialogs.clear();
+  Script({Answer::No}, {});
+  test::Click(w->exp_frame->Command8);
+  EXPECT_EQ(app->dialogs.texts(), QStringList{"Sure Want to Print Pending Bill"});
+  EXPECT_FALSE(w->pending_bill_ok);
+  EXPECT_EQ(Header("no_print"), "1");
+}
+
 TEST_F(SettlementScreenTest, TheBillButtonPrintsTheOpenArrivalInTheFormatChosen) {
   frm_daily* w = SettlingAfter([&] {
     Sold(40, 20000);
