@@ -558,6 +558,7 @@ void SaleEntryForm::CalcEntryTotals() {
   gbrd->setText(t.bardana);
   gbrd->setVisible(!t.transfer_layout);
   bal_label->setText(t.balance);
+  ShowBillDisposed(t.disposed);
 }
 
 // ------------------------------------------------------------------ the line

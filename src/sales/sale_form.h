@@ -33,6 +33,7 @@ namespace kv::platform {
 class CellEditor;
 class DateBox;
 class FlexGrid;
+class PrintJob;
 }  // namespace kv::platform
 
 namespace kv::sales {
@@ -251,6 +252,40 @@ class SaleEntryForm : public core::Screen,
   bool ratios_from_stored_ = false;
 
  public:
+  // ---- the closing side (sale_form_closing.cpp): the arrival settled with its expenses, the
+  // farmer's bill, the pending arrivals and the bikri screen on the open arrival
+  BalanceFrame* Bal_frame = nullptr;  // "ctrl + H (To Hide)": the pending arrivals
+  bool pending_bill_ok = false;       // the code allowed the bill of a pending arrival (Print)
+  // the print job of the farmer's bill (a test points it at a PDF)
+  platform::PrintJob& crep();
+  // "Save": the open arrival's expenses, status and "Issue Bikri" stored after the checks (the
+  // mismatch of the bikri copy asks the edit-lock code); done, the frame folds and the arrival
+  // box is emptied with the expense boxes. False when nothing was written (a refusal is told
+  // and the frame stays open with what was typed).
+  bool Command7_Click();
+  // "Print" in the frame: the expenses required; a pending arrival's bill asks and needs the
+  // code; then Save, and only when it was done the bill of the arrival printed and the
+  // arrival's panels hidden
+  void Command8_Click();
+  void Command9_Click();  // "&Cancel": the frame folded
+  // "&Print ": the farmer's bill of the open arrival in the bill format the expense frame shows
+  BillOutcome Command2_Click();
+  void Command3_Click();  // "Ba&lance"
+  // "&Bikri" / "&Modify Bikri": the bikri screen on the arrival in the box (a copy made
+  // before is changed only after the question and the edit-lock code)
+  void Command4_Click();
+  void sale_goes_to_acc_Click();  // "Issue Bikri" ticked: refused unless the arrival may go
+  // F7: "E&xit", then Save when that left the expense frame open on an arrival
+  void F7_Key();
+  // the gross label and the fourteen expense boxes emptied
+  void ClearExpenseFields();
+  void BuildClosingControls();
+  void DeleteClosingControls();
+  BillOutcome PrintBill(long long stk_no);
+  // "&Print " red when every bag of the arrival is sold, returned, loaded or sent to the cold
+  // store, else white
+  void ShowBillDisposed(bool disposed);
+
   // ---- keys and figure-field questions
   // The arrival box in lot-number mode (key L: blue box, red text, "Lot No") or back to arrival
   // numbers (key S, or an arrival chosen from the lot picker: "Arrival No"); the box's text stays.
@@ -336,6 +371,7 @@ class SaleEntryForm : public core::Screen,
   void LoadEntryForEdit(int row);
   void ShowEditing(bool editing);
 
+  std::unique_ptr<platform::PrintJob> bill_job_;  // the farmer's bill (closing side)
   CapturedMode mode_;
   SaleEntryProfile profile_;
   std::unique_ptr<SaleEntryActions> actions_;

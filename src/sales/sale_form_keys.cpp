@@ -118,7 +118,10 @@ void SaleEntryForm::DeclareKeys() {
   flow().on(dt_Edit).onKey(QKeyCombination(Qt::ControlModifier, Qt::Key_D), [this] { dt_Edit_CtrlD(); });
 
   // window keys
-  onKey(Qt::Key_F7, [this] { Command1->click(); });
+  onKey(Qt::Key_F7, [this] { F7_Key(); });
+  onKey(QKeyCombination(Qt::ControlModifier, Qt::Key_H), [this] {
+    if (Bal_frame) Bal_frame->hide();
+  });
   onKey(QKeyCombination(Qt::ControlModifier, Qt::Key_N), [this] { SetRateAfterQty(true); });
   onKey(QKeyCombination(Qt::ControlModifier, Qt::Key_W), [this] { SetRateAfterQty(false); });
   lbl_rate->setAutoFillBackground(true);

@@ -42,6 +42,7 @@ void SaleEntryForm::RebuildPanels() {
   rate_frame = nullptr;
   crate_Frame = nullptr;
   exp_frame = nullptr;
+  DeleteClosingControls();
   BuildProfilePanels();
   // built on a window already shown: shown as they would be on a new window
   for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -56,11 +57,13 @@ void SaleEntryForm::BuildProfilePanels() {
   }
   if (profile_.panels.gate_pass == PanelState::Live) crate_Frame = new GatePassFrame(s_, this);
   if (profile_.panels.expense == PanelState::Live) {
-    exp_frame = new ExpenseFrame(s_, this, {Ggross, Command1, txt_set_no, stk_grid});
+    exp_frame = new ExpenseFrame(s_, this, {Ggross, Command1, txt_set_no, stk_grid}, mode_);
     exp_frame->declareFlow(flow());
     connect(exp_frame->Check2, &QCheckBox::clicked, this, &SaleEntryForm::Check2_Click);
   }
   BuildRatioPanel();  // sale_form_ratios.cpp
+  // "&Print ", "Ba&lance", "&Bikri" and the frames they lead to (sale_form_closing.cpp)
+  BuildClosingControls();
 }
 
 void SaleEntryForm::bik_btn_Click() {

@@ -11,7 +11,7 @@
 #include "platform/report.h"
 #include "platform/text.h"
 #include "sms/sms_panel.h"
-#include "stock/arrival_store.h"
+#include "sales/pending_arrivals.h"
 
 namespace kv::sales {
 
@@ -172,7 +172,7 @@ const HeadBox kHeadBoxes[] = {
 };
 
 constexpr int kBoxHeight = 375, kOpenWidth = 5895, kOpenTop = 3480, kOpenHeight = 6496, kStripWidth = 1695,
-              kStripHeight = 255;
+              kStripHeight = 255, kClosingTop = 4620;
 
 void PlaceRow(QLineEdit* box, QLabel* label, int top) {
   box->move(box->x(), Twips(top));
@@ -181,8 +181,9 @@ void PlaceRow(QLineEdit* box, QLabel* label, int top) {
 
 }  // namespace
 
-ExpenseFrame::ExpenseFrame(core::Session& s, QWidget* host, const ExpenseFrameAnchors& anchors)
-    : QFrame(host), s_(s), anchors_(anchors) {
+ExpenseFrame::ExpenseFrame(core::Session& s, QWidget* host, const ExpenseFrameAnchors& anchors,
+                           const CapturedMode& mode)
+    : QFrame(host), s_(s), anchors_(anchors), mode_(mode) {
   setObjectName("exp_frame");
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
@@ -196,9 +197,62 @@ ExpenseFrame::ExpenseFrame(core::Session& s, QWidget* host, const ExpenseFrameAn
   txt_exp1_tot = MakeAt<QLineEdit>(this, "txt_exp1_tot", kLeftBox, 4200, 2000, kBoxHeight);
   txt_exp1_tot->setReadOnly(true);
   nsale = MakeAt<QLabel>(this, "nsale", kRightBox - 500, 4200, 1800, kBoxHeight);
+
+  // the closing part under the totals
+  closing_part = MakeAt<QWidget>(this, "closing_part", 0, kClosingTop, kOpenWidth, kOpenHeight - kClosingTop);
+  QWidget* c = closing_part;
+  stk_comp = MakeAt<QComboBox>(c, "stk_comp", 120, 60, 1500, kBoxHeight);
+  stk_comp->addItems({"Pending", "Complete"});
+  stk_comp->setCurrentIndex(0);
+  khot = MakeAt<QLabel>(c, "khot", 1700, 60, 2200, kBoxHeight);
+  khot->hide();
+  sale_goes_to_acc = MakeAt<QCheckBox>(c, "sale_goes_to_acc", 4000, 60, 1700, kBoxHeight, "Issue Bikri");
+  Frame4 = MakeAt<QGroupBox>(c, "Frame4", 120, 480, 3000, 900, "Bill Format");
+  bill1 = MakeAt<QRadioButton>(Frame4, "bill1", 120, 240, 1300, 255, "Detailed");
+  bill2 = MakeAt<QRadioButton>(Frame4, "bill2", 1450, 240, 1450, 255, "Rate wise");
+  bill3 = MakeAt<QRadioButton>(Frame4, "bill3", 120, 560, 1300, 255, "Avg");
+  bill4 = MakeAt<QRadioButton>(Frame4, "bill4", 1450, 560, 1500, 255, "Lot and Rate Wise");
+  bill1->setChecked(true);
+  label_bkiri = MakeAt<QLabel>(c, "label_bkiri", 120, 480, 3000, 300, "Bikri Will Print ");
+  Bikri_frame = MakeAt<QFrame>(c, "Bikri_frame", 3200, 480, 2600, 900);
+  QLabel** values[] = {&bikri_gross, &bikri_exp, &bikri_net};
+  const char* names[] = {"bikri_gross", "bikri_exp", "bikri_net"};
+  const char* captions[] = {"Gross", "Total Expense", "Net Sale"};
+  for (int i = 0; i < 3; ++i) {
+    MakeAt<QLabel>(Bikri_frame, (QByteArray(names[i]) + "_caption").constData(), 0, i * 300, 1300, 285, captions[i]);
+    *values[i] = MakeAt<QLabel>(Bikri_frame, names[i], 1300, i * 300, 1300, 285);
+    (*values[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  ShowBikriCopy(false);
+  Command7 = MakeAt<QPushButton>(c, "Command7", 120, 1440, 1200, kBoxHeight, "Save");
+  Command8 = MakeAt<QPushButton>(c, "Command8", 1400, 1440, 1200, kBoxHeight, "Print");
+  Command9 = MakeAt<QPushButton>(c, "Command9", 2680, 1440, 1200, kBoxHeight, "&Cancel");
   // hidden where it opens, so that the captions are fitted there
   PlaceOpen();
   hide();
+}
+
+BillOptions ExpenseFrame::billOptions() const {
+  BillOptions o;
+  if (bill2->isChecked()) o.format = BillFormat::RateWise;
+  if (bill3->isChecked()) o.format = BillFormat::Avg;
+  if (bill4->isChecked()) o.format = BillFormat::LotAndRate;
+  return o;
+}
+
+double ExpenseFrame::grossSale() const {
+  if (gross_) return *gross_;
+  return anchors_.gross ? platform::VbVal(anchors_.gross->text()) : 0;
+}
+
+void ExpenseFrame::ShowBikriCopy(bool shown) {
+  Frame4->setVisible(!shown);
+  label_bkiri->setVisible(shown);
+  Bikri_frame->setVisible(shown);
+}
+
+void ExpenseFrame::ClearBoxes() {
+  for (const HeadBox& b : kHeadBoxes) (this->*b.box)->clear();
 }
 
 void ExpenseFrame::PlaceOpen() {
@@ -220,9 +274,13 @@ void ExpenseFrame::setHeads(const stock::ExpenseHeads& heads) {
 }
 
 stock::ExpenseFigures ExpenseFrame::CalcExpenseTotals() {
-  const double gross = anchors_.gross ? platform::VbVal(anchors_.gross->text()) : 0;
-  figures_ = stock::ExpenseTotals(gross, heads());
+  figures_ = stock::ExpenseTotals(grossSale(), heads());
   txt_exp1_tot->setText("Exp-> " + platform::FormatAmount(figures_.total));
+  if (bikri_gross_total_ != 0) {
+    bikri_exp->setText(platform::PlainNumber(figures_.total));
+    bikri_gross->setText(platform::PlainNumber(bikri_gross_total_));
+    bikri_net->setText(platform::FormatAmount(bikri_gross_total_ - figures_.total));
+  }
   nsale->setText("Net-> " + platform::FormatAmount(figures_.net));
   return figures_;
 }
@@ -235,10 +293,12 @@ void ExpenseFrame::Check2_Click(double arrival) {
     return;
   }
   CalcExpenseTotals();
+  closing_part->setVisible(Check2->isChecked());
   if (Check2->isChecked()) {
     PlaceOpen();
     show();
     raise();
+    Command8->setText("Pri&nt");
     LoadArrivalExpenses(static_cast<long long>(arrival));
   } else {
     // under "E&xit", kept inside the window
@@ -259,21 +319,34 @@ void ExpenseFrame::LoadArrivalExpenses(long long stk_no) {
     PlaceRow(mjr_Exp, lbl_exp1, 1200);
     lbl_exp6->setText("Union");
   }
-  std::optional<stock::ExpenseHeads> stored;
-  if (!core::Guarded(s_.dialogs, "frm_daily expenses", [&] {
-        const stock::ArrivalProfile profile = stock::StkArrivalProfile();
-        for (const stock::LotRow& lot : stock::ArrivalStore(s_.db(), profile, s_.firm.firm_no).lots(stk_no))
-          if (lot.serial == 1) stored = lot.heads;
-      }))
+  std::optional<SettlementPreparation> prep;
+  if (!core::Guarded(s_.dialogs, "frm_daily expenses", [&] { prep = SettlementService(s_, mode_).prepare(stk_no); }))
     return;
-  setHeads(stored.value_or(stock::ExpenseHeads{}));
+  gross_ = prep ? prep->figures.sale_amount : 0;
+  bikri_gross_total_ = prep && mode_.text.upper("SALE") && prep->figures.bikri_lines ? prep->figures.bikri_amount : 0;
+  ShowBikriCopy(bikri_gross_total_ != 0);
+  setHeads(prep ? prep->heads.value_or(stock::ExpenseHeads{}) : stock::ExpenseHeads{});
+  khot->clear();
+  khot->hide();
+  stk_comp->setCurrentIndex(0);
+  if (prep) {
+    const StatusProposal& p = prep->proposal;
+    if (p.khot) {
+      khot->setText(*p.khot);
+      khot->show();
+    }
+    if (p.complete) stk_comp->setCurrentIndex(1);
+    if (p.ask_status_error && s_.dialogs.message(StatusErrorText(), kStatusErrorTitle, platform::Icon::Critical,
+                                                 platform::Buttons::YesNo) == platform::Answer::Yes)
+      stk_comp->setCurrentIndex(1);
+  }
+  CalcExpenseTotals();
   (transport_first ? tran_exp : mjr_Exp)->setFocus(Qt::OtherFocusReason);
 }
 
 void ExpenseFrame::misc_exp_Percentage() {
   const QString answer = s_.dialogs.input("Enter Percentage", "Percentage");
-  const double gross = anchors_.gross ? platform::VbVal(anchors_.gross->text()) : 0;
-  misc_exp->setText(platform::PlainNumber(gross * platform::VbVal(answer) / 100));
+  misc_exp->setText(platform::PlainNumber(grossSale() * platform::VbVal(answer) / 100));
 }
 
 void ExpenseFrame::declareFlow(platform::EntryFlow& flow) {
@@ -288,11 +361,47 @@ void ExpenseFrame::declareFlow(platform::EntryFlow& flow) {
   flow.on(sutli_exp).next(bank_Exp);
   flow.on(bank_Exp).next(misc_exp);
   flow.on(misc_exp).next(adv_Exp);
-  // the settlement's Save takes Enter from here once it is on the form
-  flow.on(adv_Exp).onEnter([] { return true; });
+  flow.on(adv_Exp).next(Command7);
   for (const HeadBox& b : kHeadBoxes) flow.on(this->*b.box).kind(platform::FieldKind::Amount);
   for (QKeyCombination p : {QKeyCombination(Qt::Key_P), QKeyCombination(Qt::ShiftModifier, Qt::Key_P)})
     flow.on(misc_exp).onKey(p, [this] { misc_exp_Percentage(); });
+}
+
+}  // namespace kv::sales
+
+namespace kv::sales {
+
+// ------------------------------------------------------------------ pending arrivals
+
+BalanceFrame::BalanceFrame(core::Session& s, QWidget* host) : QGroupBox("ctrl + H (To Hide)", host), s_(s) {
+  setObjectName("Bal_frame");
+  platform::SetGeometryTwips(this, 13575, 960, 6165, 3990);
+  bal_grid = MakeAt<platform::FlexGrid>(this, "bal_grid", 60, 240, 6045, 3690);
+  std::vector<platform::FlexGrid::Column> cols;
+  const QStringList headings = PendingGridHeadings();
+  for (int c = 0; c < headings.size(); ++c) cols.push_back({headings[c], c == 0 ? 700 : c == 2 ? 2500 : -1});
+  bal_grid->setColumns(cols);
+  hide();
+}
+
+std::optional<size_t> BalanceFrame::Command3_Click() {
+  show();
+  raise();
+  std::vector<PendingArrival> rows;
+  if (!core::Guarded(s_.dialogs, "frm_daily pending arrivals",
+                     [&] { rows = PendingArrivals(s_.db(), s_.firm.firm_no).list(); }))
+    return std::nullopt;
+  bal_grid->fillRows(PendingGridRows(rows));
+  if (rows.empty()) s_.dialogs.message("Nothing is pending");
+  bal_grid->setFocus(Qt::OtherFocusReason);
+  return rows.size();
+}
+
+void BalanceFrame::declareFlow(platform::EntryFlow& flow) {
+  flow.on(bal_grid).onEnter([this] {
+    hide();
+    return true;
+  });
 }
 
 }  // namespace kv::sales

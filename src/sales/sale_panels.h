@@ -26,7 +26,9 @@
 #include <memory>
 
 #include "sales/crate_gate_pass.h"
+#include "sales/farmer_bill.h"
 #include "sales/sale_detail.h"
+#include "sales/settlement.h"
 #include "stock/arrival_rules.h"
 #include "stock/arrival_types.h"
 
@@ -117,13 +119,17 @@ struct ExpenseFrameAnchors {
   const QWidget* open_over = nullptr;    // the open frame's left edge is this control's
 };
 
-// The arrival's fourteen expense boxes, their total and the net sale. Three states: hidden (no
-// arrival open), the folded strip under "E&xit" showing only the "&E x p e n s e" tick, and
-// open with the boxes loaded from the arrival's expense line.
+// The arrival's fourteen expense boxes, their total and the net sale, with the closing part
+// under them: the status, "Issue Bikri", the bill format (or, for an arrival with a bikri copy,
+// the copy's figures), Save, Print and "&Cancel". Three states: hidden (no arrival open), the
+// folded strip under "E&xit" showing only the "&E x p e n s e" tick, and open with the boxes
+// loaded from the arrival's expense line and the status proposed. The closing part is hidden
+// while the frame is folded, so that none of its buttons takes a key then.
 class ExpenseFrame : public QFrame {
   Q_OBJECT
  public:
-  ExpenseFrame(core::Session& s, QWidget* host, const ExpenseFrameAnchors& anchors);
+  // mode: the screen's captured mode (the bikri copy's figures are shown in the sale mode only)
+  ExpenseFrame(core::Session& s, QWidget* host, const ExpenseFrameAnchors& anchors, const CapturedMode& mode);
 
   QCheckBox* Check2 = nullptr;  // "&E x p e n s e"
   QLineEdit *mjr_Exp = nullptr, *tran_exp = nullptr, *post_exp = nullptr, *sutli_exp = nullptr, *bank_Exp = nullptr,
@@ -139,6 +145,33 @@ class ExpenseFrame : public QFrame {
   QLineEdit* txt_exp1_tot = nullptr;  // "Exp-> " and the total
   QLabel* nsale = nullptr;            // "Net-> " and the net sale
 
+  // ---- the closing part (shown while the frame is open)
+  QWidget* closing_part = nullptr;
+  QComboBox* stk_comp = nullptr;          // "Pending", "Complete"
+  QLabel* khot = nullptr;                 // "Khot/Shot/Ret. = n"; hidden without transfer lines
+  QCheckBox* sale_goes_to_acc = nullptr;  // "Issue Bikri"
+  QGroupBox* Frame4 = nullptr;            // "Bill Format" (hidden for an arrival with a bikri copy)
+  QRadioButton *bill1 = nullptr, *bill2 = nullptr, *bill3 = nullptr, *bill4 = nullptr;
+  QLabel* label_bkiri = nullptr;  // "Bikri Will Print " (shown for an arrival with a bikri copy)
+  QFrame* Bikri_frame = nullptr;  // the bikri copy's gross, the expenses and its net
+  QLabel *bikri_gross = nullptr, *bikri_exp = nullptr, *bikri_net = nullptr;
+  QPushButton* Command7 = nullptr;  // "Save"
+  QPushButton* Command8 = nullptr;  // "Print" ("Pri&nt" while the frame is open)
+  QPushButton* Command9 = nullptr;  // "&Cancel"
+
+  // the status list shows "Complete"
+  bool complete() const { return stk_comp->currentIndex() == 1; }
+  // the bill format chosen
+  BillOptions billOptions() const;
+  // the bikri copy's gross amount: in the sale mode the arrival's bikri lines as read when the
+  // frame opened, else 0
+  double bikriGross() const { return bikri_gross_total_; }
+  // the gross sale the net is worked from: the arrival's sale lines as read when the frame
+  // opened (before that, the form's gross label)
+  double grossSale() const;
+  // the boxes emptied (after a save)
+  void ClearBoxes();
+
   // the boxes as heads (a text that is no number counts 0), and the boxes from heads
   stock::ExpenseHeads heads() const;
   void setHeads(const stock::ExpenseHeads& heads);
@@ -150,9 +183,13 @@ class ExpenseFrame : public QFrame {
   // The tick's click for the arrival in the arrival box (0 or below: none): hidden with the
   // focus in the arrival box; folded to the strip; or open and loaded from the arrival.
   void Check2_Click(double arrival);
-  // The arrival's expense line (its first lot) into the boxes, labour, transport, post and
-  // sutli left empty where they hold 0; the focus on the first box. In the XW edition the
-  // transport row comes first and "Misc Exp" reads "Union". A failing read is told.
+  // The arrival's settlement figures read (its expense line, the bags and the amounts of its
+  // books) and shown: the boxes from the expense line (all empty or 0 without one), labour,
+  // transport, post and sutli left empty where they hold 0; the status proposed, with the
+  // transferred bags in khot, and the "Status Error" question for an arrival stored complete
+  // that is now pending; the bikri copy's figures in place of the bill format when it has one;
+  // the focus on the first box. In the XW edition the transport row comes first and "Misc Exp"
+  // reads "Union". A failing read is told and the boxes stay as they were.
   void LoadArrivalExpenses(long long stk_no);
   // P in "Misc Exp": the percentage asked, the box set to that part of the gross sale
   void misc_exp_Percentage();
@@ -162,10 +199,33 @@ class ExpenseFrame : public QFrame {
 
  private:
   void PlaceOpen();
+  void ShowBikriCopy(bool shown);
 
   core::Session& s_;
   ExpenseFrameAnchors anchors_;
+  CapturedMode mode_;
   stock::ExpenseFigures figures_;
+  std::optional<double> gross_;  // the sale lines' amount read at the opening
+  double bikri_gross_total_ = 0;
+};
+
+// "ctrl + H (To Hide)": the firm's arrivals whose bags are not all accounted for, in bal_grid.
+// Enter in the grid (or Ctrl+H on the form) hides it.
+class BalanceFrame : public QGroupBox {
+  Q_OBJECT
+ public:
+  BalanceFrame(core::Session& s, QWidget* host);
+
+  platform::FlexGrid* bal_grid = nullptr;
+
+  // "Ba&lance": the frame shown with the pending arrivals, the focus in the grid; "Nothing is
+  // pending" told when there is none (the grid keeps its headings). The rows listed; nothing
+  // when the read failed (told).
+  std::optional<size_t> Command3_Click();
+  void declareFlow(platform::EntryFlow& flow);
+
+ private:
+  core::Session& s_;
 };
 
 }  // namespace kv::sales

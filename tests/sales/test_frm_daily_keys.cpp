@@ -724,11 +724,15 @@ TEST_F(FrmDailyKeysTest, F7IsTheExitButton) {
   ASSERT_NE(w, nullptr);
   Focus(w->txt_qty);
   app->dialogs.clear();
-  // an arrival open: E&xit takes it to its expenses
+  // an arrival open: E&xit takes it to its expenses, which are saved at once (the frame folds
+  // and the arrival box waits for the next arrival)
   test::KeyClick(Qt::Key_F7);
   EXPECT_EQ(w->settle_arrival_no, w->openArrival().value_or(-1));
   ASSERT_NE(w->exp_frame, nullptr);
-  EXPECT_TRUE(w->exp_frame->Check2->isChecked());
+  EXPECT_FALSE(w->exp_frame->Check2->isChecked());
+  EXPECT_TRUE(w->txt_set_no->text().isEmpty());
+  // the stored 500 of expenses replaced by the expense line's (none)
+  EXPECT_EQ(db().scalar("SELECT ROUND(tot_exp) FROM stock11 WHERE stk_no = 501").value_or(""), "0");
   EXPECT_TRUE(app->dialogs.texts().isEmpty());
   // none open: E&xit asks to quit
   w->txt_set_no->clear();

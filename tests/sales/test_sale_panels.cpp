@@ -46,11 +46,12 @@ class SalePanelsTest : public test::SaleScreenSuite<SalePanelsTest> {
         "advance = 1000, cold_bhada = 10, cold_majuri = 0, cold_truck_load = 0, cold_truck_unload = 0, "
         "interst = 7, bardana = 40, agent_charge = 99 WHERE s_no = 501 AND comm_ret = 1");
   }
-  // the screen with arrival 501 open, its gross sale shown as 10000, after "E&xit"
+  // the screen with arrival 501 open, its sale lines making a gross sale of 10000, after "E&xit"
+  // (the lines are added after the opening, which would check them against the bikri copy)
   frm_daily* Settling() {
     frm_daily* w = OpenArrival();
     if (!w) return nullptr;
-    w->Ggross->setText("10000");
+    db().exec("INSERT INTO sale1 (stk_no, lot_id, rate, bag, nwt, amt) VALUES (501, 'A1', 20, 10, 500, 10000)");
     test::Click(w->Command1);
     return w;
   }
@@ -247,8 +248,8 @@ TEST_F(SalePanelsTest, TheExpenseEnterOrderOfEachEdition) {
     std::vector<QString> order;  // the box of the focus, then after each Enter
     const char* misc_caption;
   } const cases[] = {
-      {"", {"mjr_Exp", "tran_exp", "post_exp", "sutli_exp", "bank_Exp", "misc_exp", "adv_Exp", "adv_Exp"}, "Misc Exp"},
-      {"XW", {"tran_exp", "mjr_Exp", "post_exp", "sutli_exp", "bank_Exp", "misc_exp", "adv_Exp", "adv_Exp"}, "Union"},
+      {"", {"mjr_Exp", "tran_exp", "post_exp", "sutli_exp", "bank_Exp", "misc_exp", "adv_Exp", "Command7"}, "Misc Exp"},
+      {"XW", {"tran_exp", "mjr_Exp", "post_exp", "sutli_exp", "bank_Exp", "misc_exp", "adv_Exp", "Command7"}, "Union"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edition);
