@@ -659,7 +659,7 @@ void SaleEntryForm::CalcEntryTotals() {
   if (profile_.grid == GridRules::BikriCopy) {
     // the bikri copy keeps the grid's last lines in view
     const int count = static_cast<int>(lines_.size());
-    if (count + 1 > 10) grid_show->setTopRow(count - 5);
+    if (count + 1 > 10) grid_show->setTopRow(count + 1 - 5);
     if (t.over_limit) s_.dialogs.message(SaleLimitText());
   }
 }

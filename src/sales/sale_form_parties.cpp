@@ -222,6 +222,9 @@ void SaleEntryForm::activated() {
     LoadSubParties();
   }
   LoadCustomerLists();
+  // the bikri copy's buyer list is out of sight: its code box shows the buyer chosen
+  if (profile_.layout == LayoutRules::BikriCopy && cmb_client_name->currentIndex() >= 0)
+    txt_clnt_code->setText(platform::CurrentCode(cmb_client_name));
   if (crate_Frame) crate_Frame->activated();
   // back with an arrival open: the other book's figures as they now are (the bikri screen may
   // have changed the copy meanwhile), without a message

@@ -370,6 +370,107 @@ TEST_F(FrmBikriTest, ACashSalesLineShowsItsCashPartyWhenOpenedForChange) {
   EXPECT_TRUE(w->Cash_name->isHidden());
 }
 
+// ------------------------------------------------------------------ keys
+
+TEST_F(FrmBikriTest, EnterWalksTheLineToItsButton) {
+  Sale("14/10/2018", 10, 500, 10000);
+  struct Step {
+    const char* typed;
+    QLineEdit* sales::SaleEntryForm::*box;  // where Enter goes; null: the line's button
+  };
+  struct Case {
+    const char* name;
+    std::function<void(frm_bikri*)> setup;
+    std::vector<Step> steps;
+    bool update = false;
+  } const cases[] = {
+      {"MarkaBagsWeightRate",
+       [](frm_bikri* w) { test::Focus(w->txt_marka); },
+       {{"RL", &frm_bikri::txt_qty}, {"10", &frm_bikri::txt_gwt}, {"500", &frm_bikri::txt_rate}, {"20", nullptr}}},
+      {"KattInUse",
+       [](frm_bikri* w) {
+         w->check_dwt->setChecked(false);
+         test::Focus(w->txt_qty);
+       },
+       {{"10", &frm_bikri::txt_gwt}, {"500", &frm_bikri::txt_dwt}, {"1", &frm_bikri::txt_rate}, {"20", nullptr}}},
+      {"LotListToBags",
+       [](frm_bikri* w) { test::Focus(w->cmb_stock); },
+       {{"", &frm_bikri::txt_qty}, {"10", &frm_bikri::txt_gwt}}},
+      {"ALineUnderChangeGoesToUpdate",
+       [](frm_bikri* w) {
+         w->grid_show->setRow(1);
+         w->grid_show_DblClick();
+         test::WaitFocus(w->txt_qty);
+       },
+       {{"", &frm_bikri::txt_gwt}, {"", &frm_bikri::txt_rate}, {"", nullptr}},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db().exec("DELETE FROM bikri1");
+    Sale("14/10/2018", 2, 100, 1000, "bikri1");
+    frm_bikri* w = OpenBikriArrival("BIKRI");
+    ASSERT_NE(w, nullptr);
+    c.setup(w);
+    for (const Step& s : c.steps) {
+      if (*s.typed) QTest::keyClicks(QApplication::focusWidget(), s.typed);
+      test::Enter();
+      if (s.box)
+        test::WaitFocus(w->*s.box);
+      else
+        test::WaitFocus(c.update ? w->cmd_update : w->cmd_submit);
+    }
+    EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ").toStdString();
+    w->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_bikri") == nullptr; }));
+  }
+}
+
+TEST_F(FrmBikriTest, EnterOnTheButtonSavesAndTheMarkaIsNext) {
+  Sale("14/10/2018", 10, 500, 10000);
+  frm_bikri* w = OpenBikriArrival("BIKRI");
+  ASSERT_NE(w, nullptr);
+  test::Focus(w->txt_marka);
+  for (const char* typed : {"RL", "10", "500", "20"}) {
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    test::Enter();
+  }
+  test::WaitFocus(w->cmd_submit);
+  test::Enter();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Count("bikri1") == 1; })) << app->dialogs.texts().join(" | ").toStdString();
+  EXPECT_EQ(Value("SELECT CONCAT_WS('|', marka, ROUND(bag), ROUND(nwt), ROUND(amt)) FROM bikri1"), "RL|10|500|10000");
+  test::WaitFocus(w->txt_marka);
+  EXPECT_EQ(w->txt_marka->text(), "");
+}
+
+TEST_F(FrmBikriTest, BagsRequiredKeepTheFocus) {
+  Sale("14/10/2018", 10, 500, 10000);
+  frm_bikri* w = OpenBikriArrival();
+  ASSERT_NE(w, nullptr);
+  w->qty_check->setChecked(true);
+  test::Focus(w->txt_qty);
+  test::Focus(w->txt_gwt);
+  test::WaitFocus(w->txt_qty);
+  // any text lets it go, and no stock warning on this screen
+  QTest::keyClicks(w->txt_qty, "999");
+  test::Focus(w->txt_gwt);
+  QApplication::processEvents();
+  EXPECT_TRUE(w->txt_gwt->hasFocus());
+  EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ").toStdString();
+}
+
+TEST_F(FrmBikriTest, ALongGridKeepsItsLastLinesInView) {
+  Sale("14/10/2018", 10, 500, 10000);
+  QStringList values;
+  for (int i = 0; i < 30; ++i) values << "(501, '14/10/2018', 'B001', 1, 50, 500)";
+  db().exec("INSERT INTO bikri1 (stk_no, `date`, client_code, bag, nwt, amt) VALUES " + values.join(", "));
+  frm_bikri* w = OpenBikriArrival();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->shownLines().size(), 30u);
+  EXPECT_GT(w->grid_show->topRow(), 1);
+  EXPECT_TRUE(w->grid_show->viewport()->rect().intersects(w->grid_show->cellRect(30, 0)));
+}
+
 TEST_F(FrmBikriTest, TheBikriModesOpenerShowsTheMarka) {
   Sale("14/10/2018", 10, 500, 10000);
   frm_bikri* w = OpenBikriArrival("BIKRI");
