@@ -266,6 +266,11 @@ void SaleEntryForm::DeclareFlow() {
       txt_set_no_Enter();
     return true;
   });
+  // one edition ticks the line's four options as the arrival box is left
+  flow().on(txt_set_no).onLeave([this] {
+    if (!s_.login.edition.arrivalBoxTicksEntryOptions()) return;
+    for (QCheckBox* option : {qty_check, chk_marka, STK_ASK, check_pkg}) option->setChecked(true);
+  });
   flow().on(txt_set_no).onKey(Qt::Key_Escape, [this] {
     if (platform::VbVal(txt_set_no->text()) == 0) close();
   });
@@ -853,8 +858,11 @@ void SaleEntryForm::TakeSaved(const SaveResult& result) {
   } else {
     FillEntriesGrid();
   }
+  const QString marka = txt_marka->text();
   ClearEntryFields();
   ShowEditing(false);
+  if (profile_.layout == LayoutRules::BikriCopy && s_.login.edition.bikriMarkaKeptAfterSave())
+    txt_marka->setText(marka);
   if (profile_.layout != LayoutRules::BikriCopy) {
     txt_date->setFocus(Qt::OtherFocusReason);
     return;

@@ -443,6 +443,49 @@ TEST_F(FrmBikriTest, EnterOnTheButtonSavesAndTheMarkaIsNext) {
   EXPECT_EQ(w->txt_marka->text(), "");
 }
 
+TEST_F(FrmBikriTest, EditionsTickTheOptionsOrKeepTheMarka) {
+  Sale("14/10/2018", 10, 500, 10000);
+  struct Case {
+    const char* edition;
+    bool ticked;
+    QString marka_after_save;
+  } const cases[] = {{"ZJQ", true, ""}, {"JX", false, "RL"}, {"", false, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition);
+    app->session->login.edition = core::Edition(c.edition);
+    for (bool bikri_screen : {true, false}) {
+      sales::SaleEntryForm* w = bikri_screen ? static_cast<sales::SaleEntryForm*>(OpenBikri()) : Open("BIKRI");
+      ASSERT_NE(w, nullptr);
+      // the opening takes the focus out of the arrival box
+      w->txt_set_no->setText("501");
+      test::Focus(w->txt_set_no);
+      ASSERT_TRUE(w->txt_set_no_Enter());
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !w->txt_set_no->hasFocus(); }));
+      QApplication::processEvents();
+      for (QCheckBox* option : {w->qty_check, w->chk_marka, w->STK_ASK, w->check_pkg}) {
+        EXPECT_TRUE(!c.ticked || option->isChecked()) << option->objectName().toStdString();
+      }
+      app->dialogs.answer(Answer::Yes);
+      w->close();
+      app->dialogs.clear();
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] { return app->screens.find("frm_bikri") == nullptr && app->screens.find("frm_daily") == nullptr; }));
+    }
+    // the bikri screen keeps the marka for the next line in one edition
+    frm_bikri* w = OpenBikriArrival("BIKRI");
+    ASSERT_NE(w, nullptr);
+    TypeLine(w, "B001", 0, "10", "500", "20");
+    w->txt_marka->setText("RL");
+    w->cmd_submit_Click();
+    EXPECT_EQ(w->txt_marka->text(), c.marka_after_save);
+    w->close();
+    db().exec("DELETE FROM bikri1");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return app->screens.find("frm_bikri") == nullptr && app->screens.find("frm_daily") == nullptr; }));
+  }
+  app->session->login.edition = core::Edition("");
+}
+
 TEST_F(FrmBikriTest, BagsRequiredKeepTheFocus) {
   Sale("14/10/2018", 10, 500, 10000);
   frm_bikri* w = OpenBikriArrival();
