@@ -39,6 +39,14 @@ TEST(BikriProfileTest, ModeOfTheOpener) {
     EXPECT_EQ(p.grid, GridRules::BikriCopy);
     EXPECT_EQ(p.posting, StockPosting::None);
     EXPECT_EQ(p.bill, BillVariant::BikriCopy);
+    EXPECT_EQ(p.caption, CaptionRule::FixedBikri);
+    EXPECT_EQ(p.layout, LayoutRules::BikriCopy);
+    EXPECT_EQ(p.hot_keys, HotKeys::EntryOnly);
+    EXPECT_EQ(p.avg_rate_rule, AvgRateRule::EmptyWhenNoWeight);
+    EXPECT_EQ(p.sub_parties, (PartyList{"C541", false, ""}));
+    EXPECT_EQ(p.panels.lot_grid, PanelState::Absent);
+    EXPECT_EQ(p.panels.grid_options, PanelState::Absent);
+    EXPECT_EQ(p.panels.stock_refresh, PanelState::Absent);
     EXPECT_FALSE(p.quit_question);
     EXPECT_FALSE(p.multi_party_check);
     EXPECT_FALSE(p.no_sale_stops_opening);
