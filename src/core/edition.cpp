@@ -31,11 +31,13 @@ bool Edition::dalaliOnEverySaleLine() const { return is("QW"); }
 bool Edition::saleGrossFromLotWeight() const { return is("XQ"); }
 bool Edition::crateGatePassWholePacking() const { return is("JX"); }
 bool Edition::crateGatePassFirmSheet() const { return is("JX"); }
+bool Edition::bikriMarkaKeptAfterSave() const { return is("JX"); }
 bool Edition::purchaseNetAddsExpenses() const { return is("ZWX"); }
 bool Edition::saleChargesOnBardanaBase() const { return is("ZWX"); }
 
 bool Edition::agentCashBook() const { return is("XVW"); }
 bool Edition::hindiMailCaption() const { return is("ZJQ"); }
+bool Edition::arrivalBoxTicksEntryOptions() const { return is("ZJQ"); }
 bool Edition::firmsBeyondSeven() const { return is("ZYX"); }
 bool Edition::miscExpenseIsCommission() const { return is("WZ"); }
 bool Edition::commissionAgencyForRun() const { return is("dddQJ"); }

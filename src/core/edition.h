@@ -93,6 +93,8 @@ class Edition {
   bool crateGatePassWholePacking() const;
   // The crate gate pass of every firm fills and prints the firm-by-column crate sheet (CRALL).
   bool crateGatePassFirmSheet() const;
+  // The bikri screen keeps the marka typed for the next line after a save.
+  bool bikriMarkaKeptAfterSave() const;
 
   // --- ZWX
   // The purchase net of an arrival adds the expense boxes majuri, transport, bardana, bank,
@@ -110,6 +112,9 @@ class Edition {
   // --- ZJQ
   // The account master's mail option pair is captioned "Hindi".
   bool hindiMailCaption() const;
+  // Leaving a sale-entry screen's arrival box ticks its four entry options (bags required, marka,
+  // ask the lot, ask the packing).
+  bool arrivalBoxTicksEntryOptions() const;
 
   // --- ZYX
   // Routines that go over the firms' tables take firms beyond the seventh (the

@@ -40,6 +40,7 @@ constexpr ScreenRight kScreenRights[] = {
     // bikri
     {"frm_daily", "bikri", Right::BikriEntry},
     {"multi_bikri_module", nullptr, Right::BikriEntry},
+    {"frm_bikri", nullptr, Right::BikriEntry},
     {"load_Rec", nullptr, Right::BikriEntry},
     // receipts
     {"receipt_voc", nullptr, Right::Receipts},

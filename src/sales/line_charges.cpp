@@ -144,16 +144,44 @@ ChargeResult Transfer(const LineFigures& in, const ChargeContext& cx) {
   return r;
 }
 
+ChargeResult BikriCopy(const LineFigures& in, const ChargeContext& cx) {
+  ChargeResult r = StartRun(in, cx.agent_setting, false);
+  LineFigures& f = r.f;
+  if (cx.mtax_on) {
+    double mtax = f.amt * cx.rates.mtax_rate / 100;
+    if (cx.tax_ticked && Before(cx.date, 2013, 8, 6)) {
+      mtax = f.amt * 1.6 / 100;
+      if (!cx.mtax_warning_off) r.warning = ChargeWarning::MtaxOldRate;
+    }
+    Put(r.text.mtax, f.mtax, FormatAmount(mtax));
+  } else {
+    Put(r.text.mtax, f.mtax, QStringLiteral("0"));
+  }
+  Put(r.text.comm, f.comm, cx.comm_on ? FormatAmount(f.amt * cx.rates.comm_rate / 100) : QStringLiteral("0"));
+  const bool dalali = cx.agent_setting && cx.agent_index > 0;
+  Put(r.text.dal, f.dal, dalali ? FormatAmount(f.amt * cx.rates.dal_rate / 100) : QStringLiteral("0"));
+  LabourAndTulai(r, cx);
+  NewLineBardana(r, cx, cx.packing_bardana);
+  if (r.bardana_mark == BardanaMark::Red) r.bardana_mark = BardanaMark::RedBack;
+
+  r.gross = f.amt;
+  Put(r.text.net, f.net, FormatAmount(f.amt + f.mtax + f.comm + f.lbr + f.tulai + f.bardana + f.dal + f.other));
+  return r;
+}
+
 }  // namespace
 
-ChargeRules ChargeRulesFor(const core::Edition& edition, const CapturedMode& mode) {
+ChargeRules ChargeRulesFor(const core::Edition& edition, const CapturedMode& mode, LineRules lines) {
   if (mode.loadUpper()) return ChargeRules::Transfer;
+  if (lines == LineRules::BikriCopy) return ChargeRules::BikriCopy;
   return edition.saleChargesOnBardanaBase() ? ChargeRules::Zwx : ChargeRules::Standard;
 }
 
-WarningText WarningFor(ChargeWarning /*the mandi-tax warning is the only one*/) {
-  return {QStringLiteral("Warning For this entry Mandi tax will be charged\r Mandi Tax = .01 %\r"
-                         "Show this Messege again"),
+WarningText WarningFor(ChargeWarning warning) {
+  const QString rate = warning == ChargeWarning::MtaxOldRate ? QStringLiteral(" Mandi Tax = 1.6 %")
+                                                             : QStringLiteral(" Mandi Tax = .01 %");
+  return {QStringLiteral("Warning For this entry Mandi tax will be charged\r") + rate +
+              QStringLiteral("\rShow this Messege again"),
           QStringLiteral("Mandi Tax Percentage")};
 }
 
@@ -163,6 +191,8 @@ ChargeResult CalcLineCharges(const LineFigures& in, const ChargeContext& cx) {
       return Zwx(in, cx);
     case ChargeRules::Transfer:
       return Transfer(in, cx);
+    case ChargeRules::BikriCopy:
+      return BikriCopy(in, cx);
     case ChargeRules::Standard:
       break;
   }

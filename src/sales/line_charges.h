@@ -13,19 +13,22 @@
 
 #include "core/edition.h"
 #include "core/session.h"
+#include "sales/sale_profile.h"
 #include "sales/sale_types.h"
 
 namespace kv::sales {
 
 // The three rule sets of a line's charges.
 enum class ChargeRules {
-  Standard,  // every mode but the loading one
-  Zwx,       // the edition whose percentages are taken of amount + bardana
-  Transfer,  // the loading mode: the amount issued, the amount received and the profit
+  Standard,   // every mode but the loading one
+  Zwx,        // the edition whose percentages are taken of amount + bardana
+  Transfer,   // the loading mode: the amount issued, the amount received and the profit
+  BikriCopy,  // the bikri copy: no rate type, user charge or imported amount; dalali by the agent's place
 };
 
-// The rule set of a screen: fixed when the screen opens.
-ChargeRules ChargeRulesFor(const core::Edition& edition, const CapturedMode& mode);
+// The rule set of a screen: fixed when the screen opens. lines: the screen's own rules (the
+// loading mode's transfer rules come first whatever they are).
+ChargeRules ChargeRulesFor(const core::Edition& edition, const CapturedMode& mode, LineRules lines = LineRules::Daily);
 
 // Everything the rules read besides the line's own boxes.
 struct ChargeContext {
@@ -52,6 +55,7 @@ struct ChargeContext {
 // A question the rules ask the screen to put.
 enum class ChargeWarning {
   MtaxLowRate,  // the line is dated before mandi tax took its rate: 0.01 % is charged
+  MtaxOldRate,  // the bikri copy's line is dated before 06/08/2013: 1.6 % is charged
 };
 struct WarningText {
   QString text, title;
@@ -61,9 +65,10 @@ WarningText WarningFor(ChargeWarning warning);
 
 // How the bardana box is to be coloured.
 enum class BardanaMark {
-  Keep,   // as it is (a saved line open for change)
-  Green,  // a new line's box
-  Red,    // a new line's bardana set from the packing (white text)
+  Keep,     // as it is (a saved line open for change)
+  Green,    // a new line's box
+  Red,      // a new line's bardana set from the packing (white text)
+  RedBack,  // the same on the bikri copy: the background only, the text colour kept
 };
 
 // The texts of the boxes a run writes; nothing: the box keeps its text.

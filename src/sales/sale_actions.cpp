@@ -85,8 +85,8 @@ ArrivalOpening SaleEntryActions::open(const QString& typed) {
   SaleStore store(s_.db(), s_.firm.firm_no, mode_);
   opening.header = store.header(opening.stk_no);
   if (opening.header) opening.farmer_short_code = store.farmerShortCode(opening.header->g_ldgr);
-  opening.steps =
-      OpeningChecks(opening.header, mode_, s_.login.edition, !opening.header || opening.farmer_short_code.has_value());
+  opening.steps = OpeningChecks(opening.header, mode_, s_.login.edition,
+                                !opening.header || opening.farmer_short_code.has_value(), profile_.multi_party_check);
   return opening;
 }
 
@@ -104,11 +104,14 @@ ArrivalContent SaleEntryActions::load(long long stk_no, bool last5) {
 
   // the sale and its bikri copy must agree
   if (mode_.bikri() && c.other.lines == 0) {
-    c.messages.push_back(OpeningStep::tell("No Sale entry Found for this Stock Code"));
-    c.messages.push_back(OpeningStep::end(OpeningStep::Kind::Stop));
-    return c;
+    c.messages.push_back(OpeningStep::tell("No Sale entry Found for this Stock Code", profile_.no_sale_title));
+    if (profile_.no_sale_stops_opening) {
+      c.messages.push_back(OpeningStep::end(OpeningStep::Kind::Stop));
+      return c;
+    }
   }
-  if (mode_.mode == EntryMode::Sale) {
+  // an arrival without a bikri copy has nothing to disagree with
+  if (mode_.mode == EntryMode::Sale && c.other.lines > 0) {
     double amount = 0;
     for (const LineRow& l : c.lines) amount += l.amt;
     if (amount > 0 && platform::DecimalText(amount, 2, platform::Rounding::HalfAwayFromZero) !=
@@ -276,6 +279,11 @@ SaveResult SaleEntryActions::autobikri(long long stk_no) {
   SaveResult result;
   result.header = header;
   return result;
+}
+
+void SaleEntryActions::storeBikriAmount(long long stk_no) {
+  if (mode_.book != stock::kBikriBook || !allowed()) return;
+  stock::StockPosting(s_.db(), s_.firm.firm_no).recountBikriAmount(stk_no);
 }
 
 }  // namespace kv::sales

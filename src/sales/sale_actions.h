@@ -72,6 +72,9 @@ class SaleEntryActions {
   // when it has none of the arrival yet; once only, however often it is asked. Done also when
   // there was nothing to copy; other modes do nothing.
   SaveResult autobikri(long long stk_no);
+  // The bikri copy's amount written on the header when it differs from the sum of the copy's
+  // lines (the bikri screen's opening); nothing without the entry right or without lines.
+  void storeBikriAmount(long long stk_no);
 
  private:
   // the mode's entry right

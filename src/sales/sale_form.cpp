@@ -21,12 +21,6 @@ using platform::MakeAt;
 
 namespace {
 
-// the mode a screen opened with: the hand-over's text, the sale book when it names none
-CapturedMode ModeOf(const QString& text) {
-  if (auto m = CaptureMode(text)) return *m;
-  return *CaptureMode("sale");
-}
-
 double Num(const QLineEdit* box) { return platform::VbVal(box->text()); }
 
 // the box holds a number (and nothing else)
@@ -42,10 +36,11 @@ void SetNum(QLineEdit* box, const std::optional<QString>& text) {
 
 }  // namespace
 
-SaleEntryForm::SaleEntryForm(core::Session& s, ProfileOf profileOf)
-    : core::Screen(s, QStringLiteral("Sale Entry")), mode_(ModeOf(s.handover.entry_table)), profile_(profileOf(mode_)) {
+SaleEntryForm::SaleEntryForm(core::Session& s, ProfileOf profileOf, ModeOf modeOf)
+    : core::Screen(s, QStringLiteral("Sale Entry")), mode_(modeOf(s.handover.entry_table)), profile_(profileOf(mode_)) {
   actions_ = std::make_unique<SaleEntryActions>(s_, profile_, mode_);
   profile_of_ = profileOf;
+  mode_of_ = modeOf;
   s_.handover.last_sale_entry_mode = mode_.text.raw;
   BuildControls();
   DeclareFlow();
@@ -82,6 +77,7 @@ void SaleEntryForm::handOver(const core::ArrivalSale& sale) {
 }
 
 bool SaleEntryForm::queryClose() {
+  if (!profile_.quit_question) return true;
   return s_.dialogs.message("Are you sure you want to quit?", "Kelvora ", Icon::Question, platform::Buttons::YesNo) ==
          platform::Answer::Yes;
 }
@@ -193,8 +189,23 @@ void SaleEntryForm::BuildControls() {
   cmd_update->hide();
   for (QLabel* l : {lbl_amt, lbl_net_amt}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  // the lots beside the line panel
-  stk_grid = MakeAt<platform::FlexGrid>(this, "stk_grid", 13575, 960, 6165, 3990);
+  // the sub-parties of a multi-party arrival, where the trade type of the firm's own accounts
+  // stands on the daily screen
+  sub_label = MakeAt<QLabel>(f, "sub_label", 10460, 30, 3000, 255, "Sub Party");
+  cmb_prty = MakeAt<QComboBox>(f, "cmb_prty", 10460, 300, 3000, 375);
+  sub_label->hide();
+  cmb_prty->hide();
+
+  // the lots beside the line panel, the other book's figures under them
+  stk_grid = MakeAt<platform::FlexGrid>(this, "stk_grid", 13575, 1380, 6165, 2640);
+  Gbag = MakeAt<QLabel>(this, "Gbag", 13575, 4050, 3060, 285);
+  gnwt = MakeAt<QLabel>(this, "gnwt", 16680, 4050, 3060, 285);
+  gamt = MakeAt<QLabel>(this, "gamt", 13575, 4350, 3060, 285);
+  gavg_rate = MakeAt<QLabel>(this, "gavg_rate", 16680, 4350, 3060, 285);
+  GBIKRI = MakeAt<QLabel>(this, "GBIKRI", 13575, 4650, 3060, 285);
+  bikri_wt = MakeAt<QLabel>(this, "bikri_wt", 16680, 4650, 3060, 285);
+  GBIKRI->hide();
+  bikri_wt->hide();
   stk_grid->setColumns(
       {{"Sno", 500}, {"Item", 1000}, {"Lot No", 1000}, {"Bal Bag", 1000}, {"Bal Wt", 1000}, {"Party", 1500}});
 
@@ -210,6 +221,10 @@ void SaleEntryForm::BuildControls() {
     (*totals[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     x += 1740;
   }
+  // in the place of the commission total, which the bikri copy's grid does not show
+  ldiff_amt = MakeAt<QLabel>(Frame3, "ldiff_amt", gcomm->x() * 15, 150, 1680, 375);
+  ldiff_amt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ldiff_amt->hide();
 
   for (QLineEdit* b : {txt_qty, txt_gwt, txt_dwt, txt_nwt, txt_rate, txt_Rate2, LBR_CHG, txt_lbr, txt_mtax, txt_comm,
                        txt_dal, txt_tulai, txt_bardana, txt_other, txt_user_charge, txt_disc})
@@ -251,6 +266,11 @@ void SaleEntryForm::DeclareFlow() {
       txt_set_no_Enter();
     return true;
   });
+  // one edition ticks the line's four options as the arrival box is left
+  flow().on(txt_set_no).onLeave([this] {
+    if (!s_.login.edition.arrivalBoxTicksEntryOptions()) return;
+    for (QCheckBox* option : {qty_check, chk_marka, STK_ASK, check_pkg}) option->setChecked(true);
+  });
   flow().on(txt_set_no).onKey(Qt::Key_Escape, [this] {
     if (platform::VbVal(txt_set_no->text()) == 0) close();
   });
@@ -273,6 +293,18 @@ void SaleEntryForm::DeclareFlow() {
 
   onKey(Qt::Key_F5, [this] { cmb_pkg->setFocus(Qt::OtherFocusReason); });
   onKey(Qt::Key_F6, [this] { cmb_stock->setFocus(Qt::OtherFocusReason); });
+  if (profile_.layout == LayoutRules::BikriCopy) {
+    // the charges are worked out unseen: the rate goes straight to the line's button; the lot
+    // list to the bags; the lot proposes its packing
+    flow().on(txt_rate).next([this] { return LineButton(); });
+    flow().on(cmb_stock).next(txt_qty);
+    flow().on(cmb_stock).onLeave([this] {
+      if (const LotRow* lot = ChosenLot(); lot && !lot->packing.trimmed().isEmpty()) {
+        const int p = cmb_pkg->findText(lot->packing);
+        if (p >= 0) cmb_pkg->setCurrentIndex(p);
+      }
+    });
+  }
   DeclareKeys();
   DeclarePartyFlow();
 }
@@ -299,8 +331,11 @@ void SaleEntryForm::ConnectHandlers() {
 // ------------------------------------------------------------------ opening
 
 void SaleEntryForm::Form_Load() {
-  setWindowTitle("A Complete - : (Kelvora)" + QString(5, ' ') + s_.firm.company_name + " ( " +
-                 s_.login.caption_fin_year + ")");
+  if (profile_.caption == CaptionRule::FixedBikri)
+    setWindowTitle("Create Bikri  Entry Module" + QString(10, ' ') + s_.firm.company_name);
+  else
+    setWindowTitle("A Complete - : (Kelvora)" + QString(5, ' ') + s_.firm.company_name + " ( " +
+                   s_.login.caption_fin_year + ")");
   ApplyModeCaptions();
   txt_date->setText(s_.login.today);
   dt_Edit->setText(s_.login.today);
@@ -312,8 +347,47 @@ void SaleEntryForm::Form_Load() {
   lbl_agent->setVisible(s_.settings.agent());
   // the trade type of the firm's own accounts: not in the bikri copy and the crate books
   trd_frame->setVisible(!mode_.bikriExact() && !mode_.crateMode());
+  ApplyProfileLayout();
   SetEntryGridHeadings();
   HideArrival();
+}
+
+void SaleEntryForm::ApplyProfileLayout() {
+  const SaleEntryProfile::Panels& panels = profile_.panels;
+  // what the profile leaves out (the rest as the mode shows it)
+  if (panels.lot_grid != PanelState::Live) stk_grid->hide();
+  if (panels.grid_options != PanelState::Live)
+    for (QWidget* w : std::initializer_list<QWidget*>{donotrefresh, showlast5, cmb_search, Option4, Option5}) w->hide();
+  if (panels.stock_refresh != PanelState::Live)
+    for (QWidget* w : std::initializer_list<QWidget*>{Command13, Command11}) w->hide();
+  // the other book's figures: the sale's on a screen of the bikri copy
+  for (QLabel* l : {Gbag, gnwt, gamt, gavg_rate}) l->setVisible(mode_.bikri());
+  const bool bikri_grid = profile_.grid == GridRules::BikriCopy;
+  ldiff_amt->setVisible(bikri_grid);
+  for (QLabel* l : {gnetamt, GLBR, gmtax, gcomm, gbrd}) l->setVisible(!bikri_grid);
+  if (profile_.layout != LayoutRules::BikriCopy) return;
+  Label5->hide();
+  lbl_Set_no->setText("Arrival No");
+  chk_marka->setText("Lot/Self Marka");
+  chk_marka->resize(platform::Twips(3200), chk_marka->height());
+  chk_marka->show();
+  if (auto* l = party_frame->findChild<QLabel*>("lbl_txt_dwt")) l->setText("Diff Wt");
+  for (QWidget* w : std::initializer_list<QWidget*>{lbl_Code, lbl_prty, cmb_client_name, txt_date, lbl_cash, Cash_name,
+                                                    trd_frame, mtax_check, comm_check})
+    w->hide();
+  // the charges are worked out unseen
+  for (QLineEdit* b :
+       {LBR_CHG, txt_lbr, txt_mtax, txt_comm, txt_dal, txt_tulai, txt_bardana, txt_other, txt_user_charge, txt_disc}) {
+    b->hide();
+    if (auto* l = party_frame->findChild<QLabel*>(QString("lbl_") + b->objectName())) l->hide();
+  }
+  brd_chk->hide();
+  imported->hide();
+  net_Rate->hide();
+  check_rate2->hide();
+  // without the agent setting the lot list takes the agent list's room
+  if (!s_.settings.agent())
+    cmb_stock->resize(cmb_agent->x() + cmb_agent->width() - cmb_stock->x(), cmb_stock->height());
 }
 
 void SaleEntryForm::ApplyModeCaptions() {
@@ -380,7 +454,8 @@ void SaleEntryForm::SetEntryGridHeadings() {
   settings.netwt = s_.settings.netWeightRequired();
   settings.agent = s_.settings.agent();
   settings.iscode = s_.settings.codeRequired();
-  const GridLayout g = GridHeadings(mode_, settings, sell_from_arrival_);
+  const GridLayout g = profile_.grid == GridRules::BikriCopy ? BikriGridHeadings(mode_, settings)
+                                                             : GridHeadings(mode_, settings, sell_from_arrival_);
   std::vector<platform::FlexGrid::Column> cols;
   for (int c = 0; c < kGridColumns; ++c) cols.push_back({g.headings[c].value_or(QString()), g.widths[c].value_or(-1)});
   grid_show->setColumns(cols);
@@ -460,6 +535,7 @@ bool SaleEntryForm::txt_set_no_Enter() {
 bool SaleEntryForm::LoadArrival(long long stk_no) {
   ArrivalContent c;
   if (!guard([&] { c = actions_->load(stk_no, showlast5->isChecked()); })) return false;
+  ShowSaleBikriCheck(c.other);
   if (!RunSteps(c.messages)) return false;
   stk_no_ = stk_no;
   lots_ = std::move(c.lots);
@@ -477,6 +553,13 @@ bool SaleEntryForm::LoadArrival(long long stk_no) {
   cmb_pkg->setEnabled(true);
   FillLotStockGrid();
   FillEntriesGrid();
+  if (profile_.layout == LayoutRules::BikriCopy && header_) {
+    // the copy's amount kept on the header as its lines now sum it
+    if (!lines_.empty() && !guard([&] { actions_->storeBikriAmount(stk_no); })) return false;
+    // the hidden date box: a new line takes the last line's date, else the arrival's
+    dt_Edit->setText(header_->date);
+    txt_date->setText(lines_.empty() ? header_->date : lines_.back().date);
+  }
   ClearEntryFields();
   ShowEditing(false);
   party_frame->show();
@@ -484,6 +567,21 @@ bool SaleEntryForm::LoadArrival(long long stk_no) {
   Frame3->show();
   (mode_.bikri() ? static_cast<QWidget*>(cmb_stock) : txt_date)->setFocus(Qt::OtherFocusReason);
   return true;
+}
+
+void SaleEntryForm::ShowSaleBikriCheck(const OtherBookTotals& other) {
+  const SaleCheckTexts t = SaleBikriTexts(other, mode_, profile_.avg_rate_rule);
+  const std::pair<QLabel*, const std::optional<QString>*> labels[] = {
+      {Gbag, &t.bags}, {gnwt, &t.weight}, {gamt, &t.amount}, {gavg_rate, &t.avg_rate}};
+  for (auto [label, text] : labels)
+    if (*text) label->setText(**text);
+  GBIKRI->setText(t.bikri);
+  bikri_wt->setText(t.bikri_weight);
+  GBIKRI->setVisible(t.bikri_shown);
+  bikri_wt->setVisible(t.bikri_shown);
+  if (Command4 && t.bikri_button) Command4->setText(*t.bikri_button);
+  sale_amount_total_ = t.sale_amount_total;
+  bikri_gross_total_ = t.bikri_gross_total;
 }
 
 void SaleEntryForm::FillLotStockGrid() {
@@ -505,17 +603,23 @@ void SaleEntryForm::FillEntriesGrid() {
     if (!showlast5->isChecked()) return;
   }
   if (auto shown = GridLines()) lines_ = std::move(*shown);
+  if (profile_.grid == GridRules::BikriCopy) BikriOrder(lines_);
   ShowLotBags();
   std::vector<QStringList> rows;
   std::vector<int> marked;
   rows.reserve(lines_.size());
   for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
-    const GridRow cells = GridCells(lines_[i], i + 1);
+    const GridRow cells = CellsOf(profile_.grid, lines_[i], i + 1);
     rows.push_back(QStringList(cells.cells.begin(), cells.cells.end()));
     if (cells.rate2_marked) marked.push_back(i + 1);
   }
   grid_show->fillRows(rows, grid_min_rows_);
   for (int r : marked) grid_show->setCellBackColor(r, 12, Qt::red);
+  if (profile_.grid == GridRules::BikriCopy && !lines_.empty()) {
+    // the farmer's copy shows the marka and not the buyer
+    grid_show->setColWidthTwips(7, 1200);
+    grid_show->setColWidthTwips(4, 0);
+  }
   CalcEntryTotals();
 }
 
@@ -531,7 +635,7 @@ bool SaleEntryForm::GridShowsLinesInHand() const {
 }
 
 void SaleEntryForm::ShowGridRow(int i) {
-  const GridRow cells = GridCells(lines_[i], i + 1);
+  const GridRow cells = CellsOf(profile_.grid, lines_[i], i + 1);
   grid_show->setRowCells(i + 1, QStringList(cells.cells.begin(), cells.cells.end()));
   if (cells.rate2_marked) grid_show->setCellBackColor(i + 1, 12, Qt::red);
 }
@@ -545,7 +649,7 @@ void SaleEntryForm::CalcEntryTotals() {
     moved = {header_->lot_ret, header_->lot_cold, header_->lot_load};
     arrival_bags = header_->lot_no;
   }
-  const EntryTotals t = Totals(lines_, lot_bags, arrival_bags, moved, 0, mode_);
+  const EntryTotals t = Totals(lines_, lot_bags, arrival_bags, moved, sale_amount_total_, mode_, profile_.grid);
   gqty->setText(t.bags);
   ggwt->setText(t.gwt);
   gnetwt->setText(t.nwt);
@@ -556,9 +660,16 @@ void SaleEntryForm::CalcEntryTotals() {
   gmtax->setText(t.mtax);
   gcomm->setText(t.comm);
   gbrd->setText(t.bardana);
-  gbrd->setVisible(!t.transfer_layout);
+  gbrd->setVisible(!t.transfer_layout && profile_.grid != GridRules::BikriCopy);
   bal_label->setText(t.balance);
   ShowBillDisposed(t.disposed);
+  if (t.sale_difference) ldiff_amt->setText(*t.sale_difference);
+  if (profile_.grid == GridRules::BikriCopy) {
+    // the bikri copy keeps the grid's last lines in view
+    const int count = static_cast<int>(lines_.size());
+    if (count + 1 > 10) grid_show->setTopRow(count + 1 - 5);
+    if (t.over_limit) s_.dialogs.message(SaleLimitText());
+  }
 }
 
 // ------------------------------------------------------------------ the line
@@ -584,7 +695,7 @@ const LotRow* SaleEntryForm::ChosenLot() const {
 
 ChargeContext SaleEntryForm::Context() const {
   ChargeContext cx;
-  cx.rules = ChargeRulesFor(s_.login.edition, mode_);
+  cx.rules = ChargeRulesFor(s_.login.edition, mode_, profile_.lines);
   cx.date = QDate::fromString(txt_date->text().trimmed(), "dd/MM/yyyy");
   cx.rates = s_.rates;
   cx.mtax_on = mtax_on_;
@@ -674,6 +785,8 @@ LineDraft SaleEntryForm::Draft() const {
   d.rate2 = Num(txt_Rate2);
   d.disc = Num(txt_disc);
   TradeInto(d);
+  if (cmb_prty->isVisible() && cmb_prty->currentIndex() >= 0)
+    d.sub_party = Coded{platform::CurrentCode(cmb_prty), cmb_prty->currentText()};
   return d;
 }
 
@@ -692,7 +805,12 @@ void SaleEntryForm::SaveEntry() {
   const ChargeResult r = CalcLineCharges();
   const bool transfer = mode_.text.exact("load") || mode_.text.exact("trans");
   if (!transfer && r.f.amt == 0 && r.f.bags == 0 && r.f.nwt == 0) return;
-  if (platform::CurrentCode(cmb_client_name).trimmed().isEmpty()) return;
+  // the bikri copy reads the code box itself
+  const bool no_code = profile_.layout == LayoutRules::BikriCopy && txt_clnt_code->text().trimmed().isEmpty();
+  if (platform::CurrentCode(cmb_client_name).trimmed().isEmpty() || no_code) {
+    if (profile_.blank_buyer_message) s_.dialogs.message("Please Select Customer");
+    return;
+  }
   if (!ChosenLot()) {
     s_.dialogs.message("Please Select Lot No Properly");
     cmb_stock->setFocus(Qt::OtherFocusReason);
@@ -730,21 +848,58 @@ void SaleEntryForm::TakeSaved(const SaveResult& result) {
     FillLotStockGrid();
   }
   if (result.header) header_ = result.header;
-  // the grid shows every line in hand: only the line written is shown again
-  if (saved && GridShowsLinesInHand()) {
+  // the grid shows every line in hand: only the line written is shown again (the bikri copy's
+  // lines stand in date order: from the saved line's place)
+  if (saved && GridShowsLinesInHand() && profile_.grid == GridRules::BikriCopy) {
+    PlaceSavedLine(*result.line);
+    ShowLotBags();
+    CalcEntryTotals();
+  } else if (saved && GridShowsLinesInHand()) {
     ShowGridRow(*saved);
     ShowLotBags();
     CalcEntryTotals();
   } else {
     FillEntriesGrid();
   }
+  const QString marka = txt_marka->text();
   ClearEntryFields();
   ShowEditing(false);
-  txt_date->setFocus(Qt::OtherFocusReason);
+  if (profile_.layout == LayoutRules::BikriCopy && s_.login.edition.bikriMarkaKeptAfterSave())
+    txt_marka->setText(marka);
+  if (profile_.layout != LayoutRules::BikriCopy) {
+    txt_date->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (chk_marka->isChecked() && txt_marka->isVisible())
+    txt_marka->setFocus(Qt::OtherFocusReason);
+  else if (cmb_client_name->isVisible())
+    cmb_client_name->setFocus(Qt::OtherFocusReason);
+  else
+    txt_qty->setFocus(Qt::OtherFocusReason);
+}
+
+void SaleEntryForm::PlaceSavedLine(const LineRow& saved) {
+  auto it = std::find_if(lines_.begin(), lines_.end(), [&](const LineRow& l) { return l.id == saved.id; });
+  const int count_before = static_cast<int>(lines_.size());
+  const int old_place = it == lines_.end() ? count_before : static_cast<int>(it - lines_.begin());
+  if (it != lines_.end()) lines_.erase(it);
+  const int place = PlaceSaved(lines_, saved);
+  lines_.insert(lines_.begin() + place, saved);
+  const int last = place == old_place ? place : static_cast<int>(lines_.size()) - 1;
+  for (int i = std::min(place, old_place); i <= last; ++i) ShowGridRow(i);
+  if (!lines_.empty()) {
+    grid_show->setColWidthTwips(7, 1200);
+    grid_show->setColWidthTwips(4, 0);
+  }
 }
 
 void SaleEntryForm::ShowEditing(bool editing) {
   if (!editing) edit_id_.reset();
+  // the bikri copy shows the cash party only for a cash sale's line opened for change
+  if (profile_.layout == LayoutRules::BikriCopy && !editing) {
+    lbl_cash->hide();
+    Cash_name->hide();
+  }
   cmd_submit->setVisible(!editing);
   cmd_update->setVisible(editing);
 }
@@ -806,6 +961,14 @@ void SaleEntryForm::LoadEntryForEdit(int row) {
   txt_marka->setText(l.marka);
   txt_disc->setText(text(l.disc));
   ShowStoredTrade(l);
+  if (profile_.layout == LayoutRules::BikriCopy && l.client_code.trimmed().toUpper() == QLatin1String("CASHSALE")) {
+    lbl_cash->show();
+    Cash_name->show();
+    if (l.cash_code.trimmed().isEmpty())
+      Cash_name->setCurrentIndex(Cash_name->count() > 0 ? 0 : -1);
+    else
+      platform::SelectCode(Cash_name, l.cash_code);
+  }
   ShowEditing(true);
   CalcLineCharges();
   for (int c = 10; c <= 13; ++c) grid_show->setCellBackColor(row, c, Qt::yellow);

@@ -48,8 +48,11 @@ class SaleEntryForm : public core::Screen,
   // The mode is the one the opener left in the session's hand-over (a text that names no
   // book: the sale book); it stays for the time the screen is open. profileOf: the screen's
   // profile in that mode.
+  // modeOf: the mode an opener's text gives this screen (the daily screen's: the book the text
+  // names, the sale book when it names none).
   using ProfileOf = SaleEntryProfile (*)(const CapturedMode&);
-  SaleEntryForm(core::Session& s, ProfileOf profileOf);
+  using ModeOf = CapturedMode (*)(const QString&);
+  SaleEntryForm(core::Session& s, ProfileOf profileOf, ModeOf modeOf = &DailyModeOf);
   ~SaleEntryForm() override;
 
   // a menu item's choices: the window caption and the lot grid
@@ -161,6 +164,20 @@ class SaleEntryForm : public core::Screen,
   QPushButton* Command3 = nullptr;   // "Ba&lance": the pending arrivals
   QPushButton* expset = nullptr;     // "Set Bardana Exp"
   QCheckBox* exp_refresh = nullptr;  // the bardana rates read again from the packings
+  QLabel* ldiff_amt = nullptr;       // the bikri copy's grid: what it lacks of the sale amount
+  QLabel* sub_label = nullptr;       // "Sub Party"
+  QComboBox* cmb_prty = nullptr;     // the sub-parties (a multi-party opening only)
+
+  // The figures of the other book of the sale/bikri pair as the opening read them: the labels of
+  // the top strip and the bikri button's caption (when the screen has that button).
+  void ShowSaleBikriCheck(const OtherBookTotals& other);
+  // A multi-party opening: the sub-party list in the place of the lot list (a line names its
+  // sub-party); otherwise the lot list. Only a screen whose profile has sub-parties shows them.
+  void ShowSubParties(bool shown);
+  // the sale amount the bikri copy must not pass (0: no sale read)
+  double saleAmountTotal() const { return sale_amount_total_; }
+  // the bikri copy's amount shown on the sale side (0: none)
+  double bikriGrossTotal() const { return bikri_gross_total_; }
 
   // ---- handlers (the names of the controls they serve)
   void Form_Load();
@@ -209,7 +226,8 @@ class SaleEntryForm : public core::Screen,
   // Coming to the front for an opener that handed another mode: the screen set up afresh in
   // that mode. Refused while a line is under change (told); false then.
   bool TakeOpenersMode();
-
+  // the same for a mode handed over in so many words
+  bool TakeOpenersMode(const QString& text);
 
   // ---- panels
   RateFrame* rate_frame = nullptr;       // "Avg Rates Detail" with "<" (not in the crate books)
@@ -319,6 +337,14 @@ class SaleEntryForm : public core::Screen,
   void LoadArrivalNumbers();
 
   ProfileOf profile_of_ = nullptr;
+  ModeOf mode_of_ = nullptr;
+  double sale_amount_total_ = 0, bikri_gross_total_ = 0;
+  // the profile's layout: the bikri copy's captions and hidden boxes (run at load and activation)
+  void ApplyProfileLayout();
+  // the sub-party list filled (the bikri copy's activation)
+  void LoadSubParties();
+  // the saved line placed in the bikri copy's date order; the rows from its place shown again
+  void PlaceSavedLine(const LineRow& saved);
   bool party_lookup_pending_ = false;  // focus to the buyer list at the next activation
   QPointer<QComboBox> search_list_;    // the list whose F2 opened the party search
   bool grid_other_book_ = false;       // the grid shows the other book of the sale/bikri pair

@@ -117,14 +117,15 @@ void SaleEntryForm::DeclareKeys() {
   // Ctrl+D (exactly) in the date box
   flow().on(dt_Edit).onKey(QKeyCombination(Qt::ControlModifier, Qt::Key_D), [this] { dt_Edit_CtrlD(); });
 
-  // window keys
+  // window keys (the bikri copy has the entry keys F5 and F6 only)
+  lbl_rate->setAutoFillBackground(true);
+  if (profile_.hot_keys != HotKeys::Daily) return;
   onKey(Qt::Key_F7, [this] { F7_Key(); });
   onKey(QKeyCombination(Qt::ControlModifier, Qt::Key_H), [this] {
     if (Bal_frame) Bal_frame->hide();
   });
   onKey(QKeyCombination(Qt::ControlModifier, Qt::Key_N), [this] { SetRateAfterQty(true); });
   onKey(QKeyCombination(Qt::ControlModifier, Qt::Key_W), [this] { SetRateAfterQty(false); });
-  lbl_rate->setAutoFillBackground(true);
 }
 
 // ------------------------------------------------------------------ the arrival box

@@ -77,8 +77,9 @@ void SaleEntryForm::Check2_Click() {
 void SaleEntryForm::Command1_Click() {
   if (rate_frame) rate_frame->hide();
   if (exp_frame && s_.login.edition.miscExpenseIsCommission()) exp_frame->lbl_exp6->setText("Commission");
-  // the crate books have no settlement: they close, unless the user stays (asked once)
-  if (mode_.crateMode()) {
+  // the crate books and the bikri copy have no settlement: they close, unless the user stays
+  // (asked once where the screen asks)
+  if (mode_.crateMode() || profile_.panels.expense != PanelState::Live) {
     close();
     return;
   }

@@ -214,12 +214,44 @@ void SaleEntryForm::LoadCustomerLists() {
 }
 
 void SaleEntryForm::activated() {
+  if (profile_.layout == LayoutRules::BikriCopy) {
+    // the marka is typed in the bikri mode only; the buyer is chosen by its code
+    ShowLotSearch(false);
+    chk_marka->setChecked(mode_.bikriUpper());
+    txt_marka->setVisible(mode_.bikriUpper());
+    LoadSubParties();
+  }
   LoadCustomerLists();
+  // the bikri copy's buyer list is out of sight: its code box shows the buyer chosen
+  if (profile_.layout == LayoutRules::BikriCopy && cmb_client_name->currentIndex() >= 0)
+    txt_clnt_code->setText(platform::CurrentCode(cmb_client_name));
   if (crate_Frame) crate_Frame->activated();
+  // back with an arrival open: the other book's figures as they now are (the bikri screen may
+  // have changed the copy meanwhile), without a message
+  if (stk_no_ && (mode_.mode == EntryMode::Sale || mode_.mode == EntryMode::Bikri)) {
+    OtherBookTotals other;
+    if (guard([&] { other = SaleStore(s_.db(), s_.firm.firm_no, mode_).otherBookTotals(*stk_no_); }))
+      ShowSaleBikriCheck(other);
+  }
   // back from the party search: once to the buyer list
   if (!party_lookup_pending_) return;
   party_lookup_pending_ = false;
   if (cmb_client_name->isVisible() && cmb_client_name->isEnabled()) cmb_client_name->setFocus(Qt::OtherFocusReason);
+}
+
+void SaleEntryForm::LoadSubParties() {
+  if (!profile_.sub_parties) return;
+  std::vector<platform::CodedItem> subs;
+  if (!guard([&] { subs = SaleLists(s_.db(), s_.firm.firm_no).parties(*profile_.sub_parties); })) return;
+  platform::RefillCodedCombo(cmb_prty, subs, true);
+}
+
+void SaleEntryForm::ShowSubParties(bool shown) {
+  shown = shown && profile_.sub_parties.has_value();
+  sub_label->setVisible(shown);
+  cmb_prty->setVisible(shown);
+  cmb_stock->setVisible(!shown);
+  lbl_stock->setVisible(!shown);
 }
 
 // ------------------------------------------------------------------ the entries grid
@@ -237,12 +269,14 @@ std::optional<std::vector<LineRow>> SaleEntryForm::GridLines() {
       Tell(*copied.refused);
       return std::nullopt;
     }
+    // the bikri copy's own grid shows the copy it now has
+    const bool other_book = profile_.grid != GridRules::BikriCopy;
     if (!guard([&] {
-          rows = SaleStore(s_.db(), s_.firm.firm_no, mode_).linesInOrder(*stk_no_, grid_order_, showlast5->isChecked(),
-                                                                         true);
+          rows = SaleStore(s_.db(), s_.firm.firm_no, mode_)
+                     .linesInOrder(*stk_no_, grid_order_, showlast5->isChecked(), other_book);
         }))
       return std::nullopt;
-    grid_other_book_ = true;
+    grid_other_book_ = other_book;
     return rows;
   }
   // the lines in hand are this book's, in entry order, all of them
@@ -317,9 +351,11 @@ void SaleEntryForm::LoadArrivalNumbers() {
   txt_set_no->setText(QString::number(next));
 }
 
-bool SaleEntryForm::TakeOpenersMode() {
+bool SaleEntryForm::TakeOpenersMode() { return TakeOpenersMode(s_.handover.entry_table); }
+
+bool SaleEntryForm::TakeOpenersMode(const QString& text) {
   opener_mode_taken_ = true;
-  const CapturedMode wanted = CaptureMode(s_.handover.entry_table).value_or(*CaptureMode("sale"));
+  const CapturedMode wanted = mode_of_(text);
   if (wanted == mode_) return true;
   if (edit_id_) {
     s_.dialogs.message("Finish or cancel the line under change first", "Kelvora ", Icon::Information);

@@ -44,7 +44,7 @@ void SaleEntryForm::BuildRatioPanel() {
     exp_refresh = nullptr;
     return;
   }
-  expset = MakeAt<QPushButton>(this, "expset", 17500, 480, 2200, 375, "Set Bardana Exp");
+  expset = MakeAt<QPushButton>(this, "expset", 13575, 960, 2200, 375, "Set Bardana Exp");
   exp_refresh = MakeAt<QCheckBox>(this, "exp_refresh", 6000, 60, 1300, 300, "Check4");
 
   chg_frame = MakeAt<QGroupBox>(this, "chg_frame", 9240, 0, 5535, 4215, "Expense ");

@@ -25,6 +25,11 @@ std::optional<CapturedMode> CaptureMode(const QString& text) {
   return std::nullopt;
 }
 
+CapturedMode DailyModeOf(const QString& text) {
+  if (auto m = CaptureMode(text)) return *m;
+  return *CaptureMode("sale");
+}
+
 SaleEntryProfile DailyProfile(const CapturedMode& mode) {
   SaleEntryProfile p;
   if (mode.bikri()) p.posting = StockPosting::None;
@@ -60,6 +65,7 @@ SaleEntryProfile BikriProfile(const CapturedMode&) {
   p.grid = GridRules::BikriCopy;
   p.caption = CaptionRule::FixedBikri;
   p.hot_keys = HotKeys::EntryOnly;
+  p.layout = LayoutRules::BikriCopy;
   p.bill = BillVariant::BikriCopy;
   p.quit_question = false;
   p.multi_party_check = false;

@@ -60,6 +60,11 @@ enum class CaptionRule { FirmAndYears, FixedBikri };
 // nothing: the text kept as it was, or emptied.
 enum class AvgRateRule { KeepWhenNoWeight, EmptyWhenNoWeight };
 
+// The boxes and captions of the line panel: the daily screen's, or the bikri copy's (no buyer
+// list, date or charge boxes in sight, the marka over the code box, the cash party only for a
+// cash sale's line opened for change).
+enum class LayoutRules { Daily, BikriCopy };
+
 // The keys of the screen: the daily screen's, or only the entry keys (F5 packing, F6 lot list).
 enum class HotKeys { Daily, EntryOnly };
 
@@ -73,6 +78,7 @@ struct SaleEntryProfile {
   GridRules grid = GridRules::Daily;
   CaptionRule caption = CaptionRule::FirmAndYears;
   HotKeys hot_keys = HotKeys::Daily;
+  LayoutRules layout = LayoutRules::Daily;
   BillVariant bill = BillVariant::DailySale;
   bool quit_question = true;             // closing asks first
   bool multi_party_check = true;         // the opening refuses an arrival of several farmers
@@ -97,6 +103,9 @@ struct SaleEntryProfile {
     bool operator==(const Panels&) const = default;
   } panels;
 };
+
+// The daily screen's mode of an opener's text: the book it names, the sale book when it names none.
+CapturedMode DailyModeOf(const QString& text);
 
 // The daily sale screen in a captured mode.
 SaleEntryProfile DailyProfile(const CapturedMode& mode);

@@ -1,5 +1,7 @@
 #include "sales/sale_rules.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
 
 namespace kv::sales {
@@ -157,14 +159,56 @@ GridRow GridCells(const LineRow& l, int row) {
   return g;
 }
 
+GridLayout BikriGridHeadings(const CapturedMode& mode, const GridSettings& settings) {
+  GridLayout g = GridHeadings(mode, settings, false);
+  if (!mode.loadUpper()) g.headings[20] = QStringLiteral("Other_chg");
+  g.headings[23].reset();
+  g.headings[29] = QStringLiteral("Sub Party");
+  g.widths[29] = 2500;
+  return g;
+}
+
+GridRow BikriGridCells(const LineRow& l, int row) {
+  GridRow g = GridCells(l, row);
+  g.cells[4] = l.name;
+  g.cells[20] = PlainNumber(l.other_chg);
+  g.cells[23] = PlainNumber(l.net_amt_r);
+  g.cells[29] = l.fcode;
+  g.rate2_marked = false;
+  return g;
+}
+
+GridRow CellsOf(GridRules grid, const LineRow& line, int row) {
+  return grid == GridRules::BikriCopy ? BikriGridCells(line, row) : GridCells(line, row);
+}
+
+namespace {
+
+// the bikri copy's order: calendar date (undated last), then id
+bool BikriBefore(const LineRow& a, const LineRow& b) {
+  const std::optional<QDate> da = platform::ParseDmy(a.date.trimmed()), db = platform::ParseDmy(b.date.trimmed());
+  if (da.has_value() != db.has_value()) return da.has_value();
+  if (da && *da != *db) return *da < *db;
+  return a.id < b.id;
+}
+
+}  // namespace
+
+void BikriOrder(std::vector<LineRow>& lines) { std::stable_sort(lines.begin(), lines.end(), BikriBefore); }
+
+int PlaceSaved(const std::vector<LineRow>& lines, const LineRow& saved) {
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const LineRow& l) { return BikriBefore(l, saved); }));
+}
+
 EntryTotals Totals(const std::vector<LineRow>& lines, double lot_bags, double arrival_bags, const MovedBags& moved,
-                   double sale_limit, const CapturedMode& mode) {
+                   double sale_limit, const CapturedMode& mode, GridRules grid) {
   // the sums are taken of the cells as the grid shows them
   double bags = 0, gwt = 0, nwt = 0, amt = 0, lbr = 0, mtax = 0, comm = 0, bardana = 0, net = 0;
   EntryTotals t;
   int row = 0;
   for (const LineRow& line : lines) {
-    const GridRow g = GridCells(line, ++row);
+    const GridRow g = CellsOf(grid, line, ++row);
     bags += VbVal(g.cells[8]);
     gwt += VbVal(g.cells[9]);
     nwt += VbVal(g.cells[11]);
@@ -189,10 +233,43 @@ EntryTotals Totals(const std::vector<LineRow>& lines, double lot_bags, double ar
   t.entry_bags = bags;
   t.disposed = bags + moved.ret + moved.load + moved.cold == arrival_bags;
   t.over_limit = sale_limit > 0 && amt > sale_limit;
+  if (grid == GridRules::BikriCopy) t.sale_difference = FormatAmount(sale_limit - amt);
   if (mode.loadUpper()) {
     t.transfer_layout = true;
     t.lbr = QStringLiteral("--->");
   }
+  return t;
+}
+
+SaleCheckTexts SaleBikriTexts(const OtherBookTotals& other, const CapturedMode& mode, AvgRateRule avg_rule) {
+  SaleCheckTexts t;
+  const bool found = other.lines > 0;
+  if (mode.bikri()) {
+    // the sale's totals; none: every label emptied and no limit
+    if (!found) {
+      t.bags = t.weight = t.amount = t.avg_rate = QString();
+      return t;
+    }
+    t.bags = QStringLiteral("Total Bags = ") + FormatAmount(other.bags);
+    t.weight = QStringLiteral("Total Wt. = ") + FormatAmount(other.nwt);
+    t.amount = QStringLiteral("Gross Amt = ") + FormatAmount(other.amt);
+    if (other.nwt > 0)
+      t.avg_rate = QStringLiteral("Avg Rate = ") + FormatAmount(other.amt / other.nwt);
+    else if (avg_rule == AvgRateRule::EmptyWhenNoWeight)
+      t.avg_rate = QString();
+    t.sale_amount_total = other.amt;
+    return t;
+  }
+  t.bikri_button = found ? QStringLiteral("&Modify Bikri") : QStringLiteral("&Bikri");
+  if (!found || !mode.text.upper("SALE")) {
+    // the transfer modes keep the caption the last sale-mode arrival left
+    if (found) t.bikri_button.reset();
+    return t;
+  }
+  t.bikri_shown = true;
+  t.bikri = QStringLiteral("Bikri = ") + FormatAmount(other.amt);
+  t.bikri_weight = QStringLiteral("Total Wt. = ") + FormatAmount(other.nwt);
+  t.bikri_gross_total = other.amt;
   return t;
 }
 
@@ -205,7 +282,7 @@ std::optional<Refusal> CreditedArrivalRefusal(const core::Edition& edition, cons
 }
 
 std::vector<OpeningStep> OpeningChecks(const std::optional<ArrivalHeader>& header, const CapturedMode& mode,
-                                       const core::Edition& edition, bool farmer_known) {
+                                       const core::Edition& edition, bool farmer_known, bool multi_party_check) {
   using Kind = OpeningStep::Kind;
   using Then = OpeningStep::Then;
   using platform::Icon;
@@ -217,7 +294,7 @@ std::vector<OpeningStep> OpeningChecks(const std::optional<ArrivalHeader>& heade
   if (const auto credited = CreditedArrivalRefusal(edition, *header))
     return {OpeningStep::tell(credited->text, credited->title, credited->icon), OpeningStep::end(Kind::Close)};
   std::vector<OpeningStep> steps;
-  if (header->multi_f == 1 && !mode.crateMode()) {
+  if (multi_party_check && header->multi_f == 1 && !mode.crateMode()) {
     steps.push_back(
         OpeningStep::tell("This Entry Has been done on Multiple Arrival Module\rPlease Open General Arrival  Module",
                           "Wrong Module Selection", Icon::Critical));

@@ -10,6 +10,8 @@
 
 #include "core/edition.h"
 #include "platform/dialogs.h"
+#include "sales/sale_profile.h"
+#include "sales/sale_store.h"  // OtherBookTotals
 #include "sales/sale_types.h"
 
 namespace kv::sales {
@@ -70,6 +72,21 @@ struct GridRow {
 };
 GridRow GridCells(const LineRow& line, int row);
 
+// The bikri copy's grid: the daily layout with the bikri book's hidden columns, "Other_chg" in
+// column 20 and the sub-party in column 29.
+GridLayout BikriGridHeadings(const CapturedMode& mode, const GridSettings& settings);
+// A bikri line's row: as the daily row but the buyer's name plain, other charges in column 20,
+// the net amount again in 23 and the sub-party in 29; no rate mark.
+GridRow BikriGridCells(const LineRow& line, int row);
+// The grid's cells of a line by the grid's rules.
+GridRow CellsOf(GridRules grid, const LineRow& line, int row);
+// The bikri copy's grid order: by the calendar date of the line, then by id; a line whose date
+// is no date comes after the dated ones.
+void BikriOrder(std::vector<LineRow>& lines);
+// Where a saved line stands among the grid's other lines (in that order, without it): its row
+// index from 0.
+int PlaceSaved(const std::vector<LineRow>& lines, const LineRow& saved);
+
 // --- the totals under the grid
 
 // The arrival's bags moved out other than by sale lines.
@@ -87,14 +104,32 @@ struct EntryTotals {
   // the loading mode: the labour total reads "--->", the bardana total is hidden and the
   // received amount's total stands in its place
   bool transfer_layout = false;
+  // the bikri copy: what it still lacks of the sale amount (negative when it passes it)
+  std::optional<QString> sale_difference;
 };
 // The totals of the lines as the grid shows them, the balance of the lot bags, and the two
 // checks on the arrival. sale_limit: the sale amount the bikri copy must not pass (0: none).
 EntryTotals Totals(const std::vector<LineRow>& lines, double lot_bags, double arrival_bags, const MovedBags& moved,
-                   double sale_limit, const CapturedMode& mode);
+                   double sale_limit, const CapturedMode& mode, GridRules grid = GridRules::Daily);
 
 // The text of the sale-limit warning.
 QString SaleLimitText();
+
+// --- the sale against its bikri copy
+
+// What opening an arrival shows of the other book of the sale/bikri pair. On the bikri side
+// (the screen works on the bikri copy) the sale's totals; on the sale side the bikri copy's
+// amount and weight and the bikri button's caption. A label's nothing: it keeps its text.
+struct SaleCheckTexts {
+  std::optional<QString> bags, weight, amount, avg_rate;  // Gbag, gnwt, gamt, gavg_rate
+  bool bikri_shown = false;                               // GBIKRI and bikri_wt shown
+  QString bikri, bikri_weight;                            // their texts
+  std::optional<QString> bikri_button;                    // "&Bikri" / "&Modify Bikri"
+  double sale_amount_total = 0;                           // the sale figure the bikri copy must not pass
+  double bikri_gross_total = 0;                           // the bikri copy's amount (sale mode)
+  bool operator==(const SaleCheckTexts&) const = default;
+};
+SaleCheckTexts SaleBikriTexts(const OtherBookTotals& other, const CapturedMode& mode, AvgRateRule avg_rule);
 
 // --- opening an arrival
 
@@ -135,8 +170,9 @@ struct OpeningStep {
 // every change: the refusal to tell (at the opening, and again under the lock of each write).
 std::optional<Refusal> CreditedArrivalRefusal(const core::Edition& edition, const ArrivalHeader& header);
 
+// multi_party_check: an arrival of several farmers is sent to its own screen first.
 std::vector<OpeningStep> OpeningChecks(const std::optional<ArrivalHeader>& header, const CapturedMode& mode,
-                                       const core::Edition& edition, bool farmer_known);
+                                       const core::Edition& edition, bool farmer_known, bool multi_party_check = true);
 
 // --- the trade type of the firm's own accounts
 

@@ -197,8 +197,8 @@ LineRow DraftRow(const LineDraft& d, long long stk_no, long long stk_id, int sal
   l.lot_id = d.lot_no.left(100);
   l.item_code = d.item.left(20);
   l.marka = d.marka.left(70);
-  l.fcode = kNoSubPartyName;
-  l.date_r = kNoSubPartyCode;
+  l.fcode = d.sub_party ? d.sub_party->text.left(50) : QString(kNoSubPartyName);
+  l.date_r = d.sub_party ? d.sub_party->code.left(25) : QString(kNoSubPartyCode);
   // a SPECIAL or LOAD buyer's line carries its trade type and loading customer
   if (d.trade_type) l.pursale_type = TradeKindText(*d.trade_type);
   if (d.load_cust) {

@@ -90,6 +90,7 @@ using Refusal = stock::Refusal;
 struct LineDraft {
   QString date, client_code, name;
   std::optional<Coded> cash, agent, load_cust;
+  std::optional<Coded> sub_party;  // the sub-party list's choice, when the list is shown
   long long lot_id = 0;            // the picked lot's row id (stock2.id)
   QString lot_no, item, lot_code;  // its lot number, item and lot code
   QString marka, packing, crt_reason;

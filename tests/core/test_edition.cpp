@@ -30,6 +30,7 @@ const Predicate kPredicates[] = {
     {"crateLastSaleDate", &Edition::crateLastSaleDate},
     {"agentCashBook", &Edition::agentCashBook},
     {"hindiMailCaption", &Edition::hindiMailCaption},
+    {"arrivalBoxTicksEntryOptions", &Edition::arrivalBoxTicksEntryOptions},
     {"firmsBeyondSeven", &Edition::firmsBeyondSeven},
     {"commissionAgencyForRun", &Edition::commissionAgencyForRun},
     {"roundedDayBills", &Edition::roundedDayBills},
@@ -43,6 +44,7 @@ const Predicate kPredicates[] = {
     {"saleChargesOnBardanaBase", &Edition::saleChargesOnBardanaBase},
     {"crateGatePassWholePacking", &Edition::crateGatePassWholePacking},
     {"crateGatePassFirmSheet", &Edition::crateGatePassFirmSheet},
+    {"bikriMarkaKeptAfterSave", &Edition::bikriMarkaKeptAfterSave},
 };
 
 const std::set<std::string> kXw = {"twoFirmLayout",           "twoFirmLedger",      "vxLandsOnMultiFirmOutstanding",
@@ -62,7 +64,7 @@ TEST(Edition, EachCodeAnswersItsOwnQuestions) {
       {"WQZ", kWqz},
       {"XJV", {"arrivalStampsBikriTotal"}},
       {"XVW", {"agentCashBook"}},
-      {"ZJQ", {"hindiMailCaption"}},
+      {"ZJQ", {"hindiMailCaption", "arrivalBoxTicksEntryOptions"}},
       {"ZYX", {"firmsBeyondSeven"}},
       {"dddQJ", {"commissionAgencyForRun"}},
       {"L-WQZ", {"roundedDayBills"}},
@@ -71,7 +73,7 @@ TEST(Edition, EachCodeAnswersItsOwnQuestions) {
       {"QW", {"labourFromLoadWithoutPost", "dalaliOnEverySaleLine"}},
       {"ZWX", {"purchaseNetAddsExpenses", "saleChargesOnBardanaBase"}},
       {"XQ", {"saleGrossFromLotWeight"}},
-      {"JX", {"crateGatePassWholePacking", "crateGatePassFirmSheet"}},
+      {"JX", {"crateGatePassWholePacking", "crateGatePassFirmSheet", "bikriMarkaKeptAfterSave"}},
       // the codes compare as typed, except the arrival stamp (no outer blanks, any case)
       {"xw", {"arrivalStampsBikriTotal"}},
       {" XW ", {"arrivalStampsBikriTotal"}},

@@ -36,6 +36,7 @@ TEST(RightToOpen, TheListHandedOverAndTheEntryModeDecide) {
       {"multi_arrival", {}, "SALE", "s1"},
       {"stk_arrival", {}, "", "s1"},
       {"multi_bikri_module", {}, "bikri", "s3"},
+      {"frm_bikri", BikriOpening{"501", "sale", false}, "sale", "s3"},  // the bikri book whatever the opener's mode
       {"frm_client", {}, "", "m1"},
       {"frm_accgroup", {}, "", "m4"},
       {"receipt_voc", {}, "", "c2"},

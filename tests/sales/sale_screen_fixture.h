@@ -11,6 +11,7 @@
 #include "platform/datebox.h"
 #include "platform/db.h"
 #include "platform/grid.h"
+#include "sales/frm_bikri.h"
 #include "sales/frm_daily.h"
 #include "sales/screens.h"
 #include "support/shared_app_test.h"
@@ -65,8 +66,26 @@ class SaleScreenSuite : public AppSuite<Suite> {
     EXPECT_TRUE(w->txt_set_no_Enter()) << app->dialogs.texts().join(" | ");
     return w;
   }
+  // the bikri screen as the daily screen's "&Bikri" opens it: the daily screen's mode and the
+  // arrival's number in its box (opened by Enter there)
+  sales::frm_bikri* OpenBikri(const QString& arrival = "501", const QString& mode = "sale", bool from_multi = false) {
+    auto* w =
+        qobject_cast<sales::frm_bikri*>(app->screens.open("frm_bikri", core::BikriOpening{arrival, mode, from_multi}));
+    EXPECT_NE(w, nullptr);
+    if (w) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    return w;
+  }
+  // the bikri screen with arrival 501 open (the daily screen's mode "sale")
+  sales::frm_bikri* OpenBikriArrival(const QString& mode = "sale") {
+    sales::frm_bikri* w = OpenBikri("501", mode);
+    if (!w) return nullptr;
+    EXPECT_TRUE(w->txt_set_no_Enter()) << app->dialogs.texts().join(" | ");
+    return w;
+  }
   // a line's boxes filled: the buyer, lot (row of the lot list), bags, gross weight and rate
-  static void TypeLine(sales::frm_daily* w, const QString& buyer, int lot, const QString& bags, const QString& gwt,
+  static void TypeLine(sales::SaleEntryForm* w, const QString& buyer, int lot, const QString& bags, const QString& gwt,
                        const QString& rate) {
     platform::SelectCode(w->cmb_client_name, buyer);
     w->cmb_stock->setCurrentIndex(lot);

@@ -111,8 +111,101 @@ TEST_F(FrmDailyTest, OpeningAnArrivalShowsItsLotsListsAndLines) {
   ASSERT_EQ(w->shownLines().size(), 1u);
   EXPECT_EQ(w->grid_show->textMatrix(1, 4), "GUPTA TRADERS");
   EXPECT_EQ(w->gqty->text(), "10");
-  // sold for 10000 and no bikri copy of it yet
-  EXPECT_EQ(app->dialogs.texts(), QStringList{"Sale and Bikri Mismath"});
+  // sold for 10000 and no bikri copy of it yet: nothing to disagree with
+  EXPECT_EQ(app->dialogs.texts(), QStringList{});
+  EXPECT_FALSE(test::IsShown(w->GBIKRI));
+}
+
+TEST_F(FrmDailyTest, TheSaleIsCheckedAgainstItsBikriCopy) {
+  struct Case {
+    const char* name;
+    const char* mode;
+    const char* sale_amt;   // one sale line of this amount
+    const char* bikri_amt;  // one bikri line of this amount; null: no bikri copy
+    QStringList messages;
+    bool bikri_shown;
+    QString bikri_text;
+  } const cases[] = {
+      {"NoCopy", "sale", "10000", nullptr, {}, false, ""},
+      {"Agrees", "sale", "10000", "10000", {}, true, "Bikri = 10000.00"},
+      {"Differs", "sale", "9999.50", "10000", {"Sale and Bikri Mismath"}, true, "Bikri = 10000.00"},
+      {"SaleModeAnyCase", " SALE ", "9999.50", "10000", {"Sale and Bikri Mismath"}, true, "Bikri = 10000.00"},
+      {"TransferWithACopy", "trans", "9999.50", "10000", {}, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    db().exec("DELETE FROM sale1");
+    db().exec("DELETE FROM bikri1");
+    db().exec("DELETE FROM trans1");
+    const QString book = QString(c.mode).trimmed().toLower() == "trans" ? "trans1" : "sale1";
+    db().exec("INSERT INTO " + book +
+                  " (stk_no, stk_id, `date`, client_code, name, item_code, bag, nwt, rate, amt) "
+                  "SELECT 501, id, '14/10/2018', 'B001', 'GUPTA TRADERS', 'POTATO', 10, 500, 20, ? FROM stock21 "
+                  "WHERE unique_code = '501-L1'",
+              {platform::P(QString(c.sale_amt))});
+    if (c.bikri_amt)
+      db().exec(
+          "INSERT INTO bikri1 (stk_no, stk_id, `date`, client_code, name, item_code, bag, nwt, rate, amt) "
+          "SELECT 501, id, '14/10/2018', 'B001', 'GUPTA TRADERS', 'POTATO', 10, 495, 20, ? FROM stock21 "
+          "WHERE unique_code = '501-L1'",
+          {platform::P(QString(c.bikri_amt))});
+    app->dialogs.clear();
+    frm_daily* w = OpenArrival(c.mode);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(app->dialogs.texts(), c.messages);
+    EXPECT_EQ(test::IsShown(w->GBIKRI), c.bikri_shown);
+    EXPECT_EQ(test::IsShown(w->bikri_wt), c.bikri_shown);
+    if (c.bikri_shown) {
+      EXPECT_EQ(w->GBIKRI->text(), c.bikri_text);
+      EXPECT_EQ(w->bikri_wt->text(), "Total Wt. = 495.00");
+    }
+    app->dialogs.answer(Answer::Yes);
+    w->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_daily") == nullptr; }));
+  }
+}
+
+TEST_F(FrmDailyTest, TheBikriModeShowsTheSaleTotals) {
+  db().exec(
+      "INSERT INTO sale1 (stk_no, stk_id, `date`, client_code, name, item_code, bag, nwt, rate, amt) "
+      "SELECT 501, id, '14/10/2018', 'B001', 'GUPTA TRADERS', 'POTATO', 12, 600, 15, 9000 FROM stock21 "
+      "WHERE unique_code = '501-L1'");
+  frm_daily* w = OpenArrival("bikri");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Gbag->text(), "Total Bags = 12.00");
+  EXPECT_EQ(w->gnwt->text(), "Total Wt. = 600.00");
+  EXPECT_EQ(w->gamt->text(), "Gross Amt = 9000.00");
+  EXPECT_EQ(w->gavg_rate->text(), "Avg Rate = 15.00");
+  EXPECT_EQ(w->saleAmountTotal(), 9000);
+  // another arrival without a sale: the labels emptied and the opening ends
+  db().exec(
+      "INSERT INTO stock11 (stk_no, `date`, g_ldgr, f_name, lot_no) VALUES (502, '12/10/2018', 'F001', 'RAM LAL', 5)");
+  w->txt_set_no->setText("502");
+  EXPECT_FALSE(w->txt_set_no_Enter());
+  EXPECT_TRUE(app->dialogs.saw("No Sale entry Found for this Stock Code"));
+  EXPECT_EQ(w->Gbag->text(), "");
+  EXPECT_EQ(w->gavg_rate->text(), "");
+  EXPECT_EQ(w->saleAmountTotal(), 0);
+}
+
+TEST_F(FrmDailyTest, ComingBackReadsTheBikriCopyAgainSilently) {
+  db().exec(
+      "INSERT INTO sale1 (stk_no, stk_id, `date`, client_code, name, item_code, bag, nwt, rate, amt) "
+      "SELECT 501, id, '14/10/2018', 'B001', 'GUPTA TRADERS', 'POTATO', 10, 500, 20, 10000 FROM stock21 "
+      "WHERE unique_code = '501-L1'");
+  frm_daily* w = OpenArrival();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(test::IsShown(w->GBIKRI));
+  // the bikri screen made a copy meanwhile
+  db().exec(
+      "INSERT INTO bikri1 (stk_no, `date`, client_code, bag, nwt, amt) VALUES (501, '14/10/2018', 'B001', 10, 500, "
+      "10500)");
+  app->dialogs.clear();
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return test::IsShown(w->GBIKRI); }));
+  EXPECT_EQ(w->GBIKRI->text(), "Bikri = 10500.00");
+  EXPECT_EQ(w->bikriGrossTotal(), 10500);
+  EXPECT_EQ(app->dialogs.texts(), QStringList{});
 }
 
 TEST_F(FrmDailyTest, TheOpeningsMessagesAndQuestionsDecideWhetherTheArrivalOpens) {

@@ -553,6 +553,145 @@ const Case kCases[] = {
        EXPECT_EQ(r.text.lbr, "20");
        EXPECT_EQ(r.text.tulai, std::nullopt);
      }},
+    // the bikri copy: no caption, no rate type, no user charge; dalali by the agent's place
+    {"BikriPlainLine",
+     [](LineFigures&, ChargeContext& cx) {
+       cx.rules = ChargeRules::BikriCopy;
+       cx.lot_rate_type = 2;
+       cx.tax_ticked = true;
+     },
+     [](const ChargeResult& r) {
+       EXPECT_EQ(r.text.nwt, "990");
+       EXPECT_EQ(r.text.amt, "19800.00");
+       EXPECT_EQ(r.rate_caption, std::nullopt);
+       EXPECT_EQ(r.text.user_charge, std::nullopt);
+       EXPECT_EQ(r.text.net, "19800.00");
+     }},
+    {"BikriPer40WithAgent",
+     [](LineFigures&, ChargeContext& cx) {
+       cx.rules = ChargeRules::BikriCopy;
+       cx.agent_setting = true;
+     },
+     [](const ChargeResult& r) {
+       EXPECT_EQ(r.text.amt, "495.00");
+       EXPECT_EQ(r.rate_caption, std::nullopt);
+     }},
+    {"BikriFirstAgentNoDalali",
+     [](LineFigures& f, ChargeContext& cx) {
+       cx.rules = ChargeRules::BikriCopy;
+       cx.agent_setting = true;
+       cx.agent_index = 0;
+       f.rate = 5000 * 40 / 990.0;
+     },
+     [](const ChargeResult& r) {
+       EXPECT_EQ(r.text.amt, "5000.00");
+       EXPECT_EQ(r.text.dal, "0");
+     }},
+    {"BikriChosenAgentDalali",
+     [](LineFigures& f, ChargeContext& cx) {
+       cx.rules = ChargeRules::BikriCopy;
+       cx.agent_setting = true;
+       cx.agent_index = 2;
+       f.rate = 5000 * 40 / 990.0;
+     },
+     [](const ChargeResult& r) {
+       EXPECT_EQ(r.text.dal, "50.00");
+       EXPECT_EQ(r.text.net, "5050.00");
+     }},
+    {"BikriDalaliNeedsTheAgentSetting",
+     [](LineFigures&, ChargeContext& cx) {
+       cx.rules = ChargeRules::BikriCopy;
+       cx.agent_index = 2;
+       cx.dalali_always = true;
+     },
+     [](const ChargeResult& r) { EXPECT_EQ(r.text.dal, "0"); }},
+    {"BikriMtax2014NormalRate",
+     [](LineFigures&, ChargeContext& cx) {
+       cx.rules = ChargeRules::BikriCopy;
+       cx.mtax_on = cx.tax_ticked = true;
+       cx.date = Dmy(1, 1, 2014);
+     },
+     [](const ChargeResult& r) {
+       EXPECT_EQ(r.text.mtax, "198.00");
+       EXPECT_EQ(r.warning, std::nullopt);
+     }},
+    {"BikriMtaxNoLowRateBefore2015",
+     [](LineFigures&, ChargeContext& cx) {
+       cx.rules = ChargeRules::BikriCopy;
+       cx.mtax_on = cx.tax_ticked = true;
+       cx.date = Dmy(30, 6, 2015);
+     },
+     [](const ChargeResult& r) {
+       EXPECT_EQ(r.text.mtax, "198.00");
+       EXPECT_EQ(r.warning, std::nullopt);
+     }},
+    {"BikriMtaxOldRate",
+     [](LineFigures&, ChargeContext& cx) {
+       cx.rules = ChargeRules::BikriCopy;
+       cx.mtax_on = cx.tax_ticked = true;
+       cx.date = Dmy(1, 8, 2013);
+     },
+     [](const ChargeResult& r) {
+       EXPECT_EQ(r.text.mtax, "316.80");
+       EXPECT_EQ(r.warning, ChargeWarning::MtaxOldRate);
+       EXPECT_EQ(r.text.net, "20116.80");
+     }},
+    {"BikriMtaxOldRateSilenced",
+     [](LineFigures&, ChargeContext& cx) {
+       cx.rules = ChargeRules::BikriCopy;
+       cx.mtax_on = cx.tax_ticked = true;
+       cx.mtax_warning_off = true;
+       cx.date = Dmy(1, 8, 2013);
+     },
+     [](const ChargeResult& r) {
+       EXPECT_EQ(r.text.mtax, "316.80");
+       EXPECT_EQ(r.warning, std::nullopt);
+     }},
+    {"BikriMtaxOldRateNeedsTheTick",
+     [](LineFigures&, ChargeContext& cx) {
+       cx.rules = ChargeRules::BikriCopy;
+       cx.mtax_on = true;
+       cx.date = Dmy(1, 8, 2013);
+     },
+     [](const ChargeResult& r) {
+       EXPECT_EQ(r.text.mtax, "198.00");
+       EXPECT_EQ(r.warning, std::nullopt);
+     }},
+    {"BikriPackingBardanaOnce",
+     [](LineFigures&, ChargeContext& cx) {
+       cx.rules = ChargeRules::BikriCopy;
+       cx.packing_bardana = 1.5;
+       cx.comm_on = true;
+     },
+     [](const ChargeResult& r) {
+       EXPECT_EQ(r.text.bardana, "15");
+       EXPECT_EQ(r.bardana_mark, BardanaMark::RedBack);
+       EXPECT_EQ(r.text.comm, "1188.00");
+       EXPECT_EQ(r.text.net, "21003.00");
+     }},
+    {"BikriChangedLineKeepsBardana",
+     [](LineFigures& f, ChargeContext& cx) {
+       cx.rules = ChargeRules::BikriCopy;
+       cx.packing_bardana = 1.5;
+       cx.editing = true;
+       f.bardana = 7;
+     },
+     [](const ChargeResult& r) {
+       EXPECT_EQ(r.text.bardana, std::nullopt);
+       EXPECT_EQ(r.bardana_mark, BardanaMark::Keep);
+       EXPECT_EQ(r.text.net, "19807.00");
+     }},
+    {"BikriLabourTulaiAndOther",
+     [](LineFigures& f, ChargeContext& cx) {
+       cx.rules = ChargeRules::BikriCopy;
+       cx.load_tulai = true;
+       f.other = 5;
+     },
+     [](const ChargeResult& r) {
+       EXPECT_EQ(r.text.lbr, "30");
+       EXPECT_EQ(r.text.tulai, "10");
+       EXPECT_EQ(r.text.net, "19845.00");
+     }},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -573,6 +712,9 @@ TEST(LineCharges, MtaxWarningText) {
   const WarningText w = WarningFor(ChargeWarning::MtaxLowRate);
   EXPECT_EQ(w.text, "Warning For this entry Mandi tax will be charged\r Mandi Tax = .01 %\rShow this Messege again");
   EXPECT_EQ(w.title, "Mandi Tax Percentage");
+  const WarningText old = WarningFor(ChargeWarning::MtaxOldRate);
+  EXPECT_EQ(old.text, "Warning For this entry Mandi tax will be charged\r Mandi Tax = 1.6 %\rShow this Messege again");
+  EXPECT_EQ(old.title, "Mandi Tax Percentage");
 }
 
 TEST(LineCharges, RulesByEditionAndMode) {
@@ -592,6 +734,20 @@ TEST(LineCharges, RulesByEditionAndMode) {
     const auto mode = CaptureMode(row.mode);
     ASSERT_TRUE(mode) << row.mode;
     EXPECT_EQ(ChargeRulesFor(Edition(row.edition), *mode), row.rules) << row.edition << " " << row.mode;
+  }
+  // the bikri screen: its own rules in any edition, the transfer rules for a loading opener
+  struct BikriRow {
+    const char* edition;
+    const char* opener;
+    ChargeRules rules;
+  } bikri[] = {
+      {"", "sale", ChargeRules::BikriCopy},   {"ZWX", "sale", ChargeRules::BikriCopy},
+      {"", "BIKRI", ChargeRules::BikriCopy},  {"", " load ", ChargeRules::Transfer},
+      {"ZWX", "LOAD", ChargeRules::Transfer},
+  };
+  for (const BikriRow& row : bikri) {
+    EXPECT_EQ(ChargeRulesFor(Edition(row.edition), BikriModeOf(row.opener), LineRules::BikriCopy), row.rules)
+        << row.edition << " " << row.opener;
   }
 }
 

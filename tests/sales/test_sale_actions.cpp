@@ -102,6 +102,11 @@ class SaleActionsTest : public test::SessionDbTest<SaleActionsTest> {
     modes_.push_back(std::make_unique<Mode>(*CaptureMode(mode)));
     return SaleEntryActions(s, modes_.back()->profile, modes_.back()->mode);
   }
+  // the bikri screen's actions for an opener in this mode
+  SaleEntryActions bikriActions(const QString& opener) {
+    modes_.push_back(std::make_unique<Mode>(BikriModeOf(opener), &BikriProfile));
+    return SaleEntryActions(*session, modes_.back()->profile, modes_.back()->mode);
+  }
   long long save(const LineDraft& d, const QString& mode = "sale") {
     const SaveResult r = actions(mode).saveLine(d, 501);
     EXPECT_TRUE(r.done()) << r.refused->text.toStdString();
@@ -117,7 +122,8 @@ class SaleActionsTest : public test::SessionDbTest<SaleActionsTest> {
   }
 
   struct Mode {
-    explicit Mode(CapturedMode m) : mode(std::move(m)), profile(DailyProfile(mode)) {}
+    explicit Mode(CapturedMode m, SaleEntryProfile (*profileOf)(const CapturedMode&) = &DailyProfile)
+        : mode(std::move(m)), profile(profileOf(mode)) {}
     CapturedMode mode;
     SaleEntryProfile profile;
   };
@@ -569,7 +575,8 @@ TEST_F(SaleActionsTest, LoadingAnArrivalReadsItsListsAndTellsWhatIsMissing) {
   EXPECT_EQ(c.packings.entries[0], (PackingEntry{"BAG", 2, false}));
   std::vector<QString> texts;
   for (const OpeningStep& s : c.messages) texts.push_back(s.text);
-  EXPECT_EQ(texts, (std::vector<QString>{"Sale and Bikri Mismath", "Item Name has been Changed"}));
+  // no bikri copy yet: nothing to disagree with
+  EXPECT_EQ(texts, (std::vector<QString>{"Item Name has been Changed"}));
 
   // the arrival's own ratio rows; the bikri copy agreeing with the sale
   other().exec("INSERT INTO exp_ratio1 (sno, name, bardana, bardana_this_truck) VALUES (501, 'JUTE', 3, 1)");
@@ -589,6 +596,12 @@ TEST_F(SaleActionsTest, LoadingAnArrivalReadsItsListsAndTellsWhatIsMissing) {
   ASSERT_EQ(c.messages.size(), 2u);
   EXPECT_EQ(c.messages[0].text, "No Sale entry Found for this Stock Code");
   EXPECT_EQ(c.messages[1].kind, OpeningStep::Kind::Stop);
+  // on the bikri screen the opening goes on, under its own title
+  c = bikriActions("sale").load(501);
+  ASSERT_FALSE(c.messages.empty());
+  EXPECT_EQ(c.messages[0], OpeningStep::tell("No Sale entry Found for this Stock Code", "No Sale Found"));
+  for (const OpeningStep& s : c.messages) EXPECT_NE(s.kind, OpeningStep::Kind::Stop) << s.text.toStdString();
+  EXPECT_EQ(c.lines.size(), 1u);
 
   // the crate books work on their placeholder lot and the crate types
   c = actions("CARETI").load(0);

@@ -93,6 +93,26 @@ TEST(DailyProfile, ByMode) {
   }
 }
 
+TEST(DailyProfile, TheDailyScreensOwnRulesInEveryMode) {
+  for (const char* mode : {"sale", "bikri", "LOAD", "CARETI"}) {
+    SCOPED_TRACE(mode);
+    const SaleEntryProfile p = DailyProfile(DailyModeOf(mode));
+    EXPECT_EQ(p.lines, LineRules::Daily);
+    EXPECT_EQ(p.grid, GridRules::Daily);
+    EXPECT_EQ(p.layout, LayoutRules::Daily);
+    EXPECT_EQ(p.caption, CaptionRule::FirmAndYears);
+    EXPECT_EQ(p.hot_keys, HotKeys::Daily);
+    EXPECT_TRUE(p.quit_question);
+    EXPECT_TRUE(p.multi_party_check);
+    EXPECT_TRUE(p.no_sale_stops_opening);
+    EXPECT_FALSE(p.blank_buyer_message);
+    EXPECT_EQ(p.sub_parties, std::nullopt);
+  }
+  // a text that names no book is the sale book
+  EXPECT_EQ(DailyModeOf("nonsense").book, "sale");
+  EXPECT_EQ(DailyModeOf("nonsense").text.raw, "sale");
+}
+
 TEST(DailyProfile, PartyLists) {
   const SaleEntryProfile p = DailyProfile(*CaptureMode("sale"));
   EXPECT_EQ(p.buyers, (PartyList{"J61", true, "3"}));

@@ -178,6 +178,48 @@ LineRow Line(double bag, double amt = 0, QString date = "01/08/2018") {
   return l;
 }
 
+// the bikri screen's grid: the bikri book's hidden columns and the sub-party
+TEST(EntriesGrid, BikriCopyHeadingsAndWidths) {
+  const GridSettings all;
+  struct Row {
+    const char* name;
+    const char* opener;
+    GridSettings settings;
+    std::set<int> shown;
+  } rows[] = {
+      {"Sale", "SALE", all, {0, 1, 3, 4, 8, 9, 10, 11, 12, 13, 14, 25, 29}},
+      {"NoNetWeight", "SALE", {false, true, true}, {0, 1, 3, 4, 8, 9, 12, 13, 14, 25, 29}},
+      {"NoCode", "sale", {true, true, false}, {0, 1, 4, 8, 9, 10, 11, 12, 14, 25, 29}},
+      {"Load", "LOAD", all, {0, 1, 3, 4, 8, 9, 10, 11, 12, 13, 14, 25, 29}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const GridLayout g = BikriGridHeadings(BikriModeOf(r.opener), r.settings);
+    EXPECT_EQ(Shown(g), r.shown);
+    EXPECT_EQ(g.rows, 2);
+    EXPECT_EQ(g.widths[0], 500);
+    EXPECT_EQ(g.widths[1], 1000);
+    EXPECT_EQ(g.widths[4], 3000);
+    EXPECT_EQ(g.widths[8], 800);
+    EXPECT_EQ(g.widths[9], 1000);
+    EXPECT_EQ(g.widths[12], 800);
+    EXPECT_EQ(g.widths[25], 1500);
+    EXPECT_EQ(g.widths[29], 2500);
+    EXPECT_EQ(g.headings[29], "Sub Party");
+    EXPECT_EQ(g.headings[20], "Other_chg");
+    EXPECT_EQ(g.headings[23], std::nullopt);
+  }
+  const GridLayout no_netwt = BikriGridHeadings(BikriModeOf("SALE"), {false, true, true});
+  EXPECT_EQ(no_netwt.headings[9], "Net Wt");
+  EXPECT_EQ(no_netwt.headings[10], "katt Wt");
+  EXPECT_EQ(no_netwt.headings[11], "Net Wt");
+  const GridLayout load = BikriGridHeadings(BikriModeOf("LOAD"), all);
+  EXPECT_EQ(load.headings[14], "Amt");
+  EXPECT_EQ(load.headings[22], "Profit");
+  EXPECT_EQ(load.widths[22], 0);
+  EXPECT_EQ(BikriGridHeadings(BikriModeOf("sale"), all).headings[14], "Gross Amt");
+}
+
 TEST(EntriesGrid, NameCell) {
   struct Row {
     const char* name;
@@ -367,6 +409,13 @@ TEST(OpeningChecksTest, StepsInOrder) {
     }
     EXPECT_EQ(OpeningChecks(header, Mode(r.mode), kv::core::Edition(r.edition), r.farmer_known), r.steps) << r.name;
   }
+  // the bikri screen asks nothing of several farmers; the rest as every screen
+  std::optional<ArrivalHeader> multi;
+  multi.emplace();
+  multi->multi_f = 1;
+  multi->no_print = 1;
+  EXPECT_EQ(OpeningChecks(multi, BikriModeOf("sale"), kv::core::Edition(""), false, false),
+            (std::vector<OpeningStep>{kNoLedger, kPrinted}));
 }
 
 }  // namespace
