@@ -128,9 +128,11 @@ TEST_F(BillStoreTest, GeneratedNumbersShownAndEachKindItsOwnChange) {
 TEST_F(BillStoreTest, CodesWithoutAccountAndDaysWithoutBills) {
   DayLines();
   Line({kDay, "X9", "", 70});
+  Account("B1", "BALAJI SECOND ROW");  // a code entered twice is still one bill, named by its first account
   const auto shown = Show();
   EXPECT_EQ(Find(shown, "X9"), nullptr);
   EXPECT_EQ(shown.size(), 6u);
+  EXPECT_EQ(Find(shown, "B1")->name, "BALAJI FRUITS");
   EXPECT_EQ(Count("SELECT COUNT(*) FROM `b1_1` WHERE `client_code` = 'X9' AND `tot_item` = 1"), 1);
 
   // a day holding only SPECIAL lines of no kind: its earlier rows go, none come
