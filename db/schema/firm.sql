@@ -20,6 +20,8 @@
 --   sale_type   0 commission arrival, 1 purchase arrival, 2 bill-number and
 --               cold-store screens, 99 crate journal
 --   bag         bags, or crates in the crate books
+--   billno      the buyer's bill the sale line is on (0 until the day's bills
+--               are numbered)
 -- client_code, agent and marka carry the widened sizes on every firm.
 --
 -- One definition serves the books: {saleline} stands for sale (sale
@@ -84,6 +86,7 @@ CREATE TABLE IF NOT EXISTS `{saleline}{n}` (
   KEY `{saleline}_stk_id` (`stk_no`, `stk_id`),
   KEY `{saleline}_unique_code` (`unique_code`),
   KEY `{saleline}_client_code` (`client_code`),
-  KEY `{saleline}_date` (`date`)
+  KEY `{saleline}_date` (`date`),
+  KEY `{saleline}_billno` (`billno`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 

@@ -28,6 +28,29 @@ void Use(platform::Connection& db, const QString& dbName) {
   db.exec(("USE `" + dbName + "`").toStdString());
 }
 
+// One row per bill in the firm's bill-number changes (b2_), by its unique key. A table made
+// without the key may hold a bill twice: those rows are first merged into one, the highest
+// number and text of the bill's rows (they differ only where two saves raced), in one
+// transaction. ALTER IGNORE is no way out: it drops every row of a duplicate set.
+void EnsureBillChangeKey(platform::Connection& db, int firm, const QStringList& tables, const QSet<QString>& unique) {
+  const std::string name = platform::FirmTable("b2_", firm);
+  const QString table = QString::fromStdString(name);
+  if (!tables.contains(table) || unique.contains(table + ".b2_bill")) return;
+  const QString t = platform::QuotedName(name);
+  const QString bill = "`date`, `client_code`, `sale_id`, `firm`";
+  if (db.scalar("SELECT 1 FROM " + t + " GROUP BY " + bill + " HAVING COUNT(*) > 1 LIMIT 1").has_value()) {
+    platform::Transaction tx(db);
+    db.exec("CREATE TEMPORARY TABLE `b2_merged` AS SELECT " + bill +
+            ", MAX(`billno`) AS `billno`, MAX(`new_billno`) AS `new_billno` FROM " + t + " GROUP BY " + bill);
+    db.exec("DELETE FROM " + t);
+    db.exec("INSERT INTO " + t + " (" + bill + ", `billno`, `new_billno`) SELECT " + bill +
+            ", `billno`, `new_billno` FROM `b2_merged`");
+    db.exec("DROP TEMPORARY TABLE `b2_merged`");
+    tx.commit();
+  }
+  db.exec("ALTER TABLE " + t + " ADD UNIQUE KEY `b2_bill` (" + bill + ")");
+}
+
 }  // namespace
 
 QStringList SchemaStatements() {
@@ -151,14 +174,17 @@ void EnsureSchemaKeys(platform::Connection& db) {
       const QString table = QString::fromStdString(platform::FirmTable(base.toStdString(), n));
       if (!tables.contains(table)) continue;
       // a line's lot: by its code, and by the lot's id within the arrival
+      // and the bill a sale line is on (the highest bill number is read often)
       const std::pair<QString, QString> keys[] = {{base + "_unique_code", "`unique_code`"},
-                                                  {base + "_stk_id", "`stk_no`, `stk_id`"}};
+                                                  {base + "_stk_id", "`stk_no`, `stk_id`"},
+                                                  {base + "_billno", "`billno`"}};
       QStringList adds;
       for (const auto& [key, columns] : keys)
         if (!plain.contains(table + "." + key) && !unique.contains(table + "." + key))
           adds << "ADD KEY " + platform::QuotedName(key.toStdString()) + " (" + columns + ")";
       if (!adds.isEmpty()) db.exec("ALTER TABLE " + platform::QuotedName(table.toStdString()) + " " + adds.join(", "));
     }
+    EnsureBillChangeKey(db, n, tables, unique);
     const QString header = QString::fromStdString(platform::FirmTable("stock1", n));
     if (!tables.contains(header) || unique.contains(header + ".stock1_stk_no")) continue;
     const QString h = platform::QuotedName(header.toStdString());

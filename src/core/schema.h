@@ -21,7 +21,9 @@ void CreateYearDatabase(platform::Connection& db, const QString& dbName);
 // it); a second run changes nothing.
 void EnsureSchemaColumns(platform::Connection& db);
 // The keys the tables lack, on the connection's database: the lot-code key and the lot key
-// (arrival number and lot id) of the sale-line books (a database made before them), and the
+// (arrival number and lot id) and the bill-number key of the sale-line books (a database made
+// before them), the unique bill key of the bill-number changes (b2_; a table holding a bill
+// twice has those rows merged into one first), and the
 // unique arrival number of each arrival header book whose numbers are all distinct (one
 // holding a number twice keeps its plain key; the loading book, made in the header's layout,
 // keeps its plain key). Adds only what is missing; a second run changes nothing.
