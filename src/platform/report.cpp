@@ -485,6 +485,7 @@ namespace {
 QPageSize PageSizeOf(const QJsonObject& page) {
   const QString s = page.value("size").toString("A4").toUpper();
   if (s == "A5") return QPageSize(QPageSize::A5);
+  if (s == "A6") return QPageSize(QPageSize::A6);
   if (s == "LETTER") return QPageSize(QPageSize::Letter);
   if (s == "LEGAL") return QPageSize(QPageSize::Legal);
   return QPageSize(QPageSize::A4);

@@ -21,7 +21,8 @@ const QStringList kLedgerScreens{"ledger",  "led_out",     "led_xw",   "led_wqz"
 const QStringList kSaleEntryScreens{"frm_daily",   "frm_trading",   "opening",    "order",     "sale",
                                     "sale1",       "sale_new",      "challan",    "challan_summ", "correction",
                                     "load_Rec",    "caret_entry",   "caret_voc_new", "open_trial", "trd_open",
-                                    "prf_open",    "stk_arrival",   "tabstock1",  "stk_load"};
+                                    "prf_open",    "stk_arrival",   "tabstock1",  "stk_load",
+                                    "ncbill"};
 
 constexpr int kLongText = 120;       // a trimmed text longer than this is split
 constexpr int kSecondPartMax = 220;  // the second part's most characters

@@ -75,6 +75,24 @@ TEST(Report, PdfCarriesHeaderRowsAndTotals) {
   EXPECT_TRUE(text.contains("Page 1 of 1"));
 }
 
+TEST(Report, PageSizeOfTheTemplate) {
+  struct Case {
+    const char* size;
+    QPageSize::PageSizeId want;
+  } const cases[] = {{"A4", QPageSize::A4},         {"a5", QPageSize::A5},     {"A6", QPageSize::A6},
+                     {"Letter", QPageSize::Letter}, {"LEGAL", QPageSize::Legal}, {"B9", QPageSize::A4}};
+  for (const Case& c : cases) {
+    QJsonObject t = Template(kLedger);
+    t["page"] = QJsonObject{{"size", c.size}, {"orientation", "portrait"}};
+    ReportRenderer r(t, LedgerRows(1));
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter device(&sink);
+    r.setupDevice(device);
+    EXPECT_EQ(device.pageLayout().pageSize().id(), c.want) << c.size;
+  }
+}
+
 TEST(Report, LongReportsBreakIntoNumberedPagesWithHeadingsOnEach) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
