@@ -1,6 +1,8 @@
 // One arrival worked through by hand on the daily entry screen, typed into the real widgets:
 // its three sale lines, the expenses with the percentage key, Print (the Save, then the farmer's
-// bill read back from the PDF) and the arrival opened again after its bill was printed.
+// bill read back from the PDF) and the arrival opened again after its bill was printed; then its
+// bikri copy on the bikri screen with one rate changed, the settlement saved again against the
+// copy (the edit-lock code asked for the mismatch) and the bill printed again from the copy.
 //
 // Arrival 601 of SURESH KUMAR (truck HR55 B 2, 12/10/2018, no mandi tax or commission):
 //   L1 POTATO 50 bags 2500 kg (the expense line), L2 ONION 30 bags 1500 kg.
@@ -9,20 +11,27 @@
 //   14/10 GUPTA    L2 30 bags 1530 kg katt 1 -> 1500 kg x 9    = 13500.00
 //   gross 43000; Majuri 400, Transport 6000, Post 50, Sutli 80, Misc 2 % = 860, Advance 5000
 //   -> expenses 12390, net 30610.
+// The bikri copy: the three lines copied, the last at 9.5 -> 14250.00, bikri 43750; Majuri
+// retyped 500 -> expenses 12490, bikri net 31260 against the sale's 30510.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
 
+#include "core/passwords.h"
 #include "platform/report.h"
 #include "platform/text.h"
 #include "sales/sale_screen_fixture.h"
+#include "support/come_back.h"
 #include "support/pdf_text.h"
 
 using namespace kv;
 using platform::Answer;
+using sales::frm_bikri;
 using sales::frm_daily;
+
+constexpr const char* kCode = "LOCK42";
 
 namespace {
 
@@ -32,6 +41,7 @@ class ArrivalDayTest : public test::SaleScreenSuite<ArrivalDayTest> {
     SaleScreenSuite::SetUp();
     app->session->firm.company_name = "SHARMA";
     qputenv("KELVORA_NO_PRINTER", "1");
+    app->session->config.edit_lock_hash = core::HashSecret(kCode);
     db().exec(
         "INSERT INTO tbl_client (code, name, client_group, catg, short_code) VALUES "
         "('F101', 'SURESH KUMAR', 'C54', '', ''), ('B101', 'GUPTA', 'J61', '', ''), "
@@ -64,6 +74,8 @@ class ArrivalDayTest : public test::SaleScreenSuite<ArrivalDayTest> {
     test::Enter();
     test::WaitFocus(w->txt_rate);
     test::Type(w->txt_rate, rate);
+    test::Focus(w->cmd_submit);
+    QCoreApplication::processEvents();  // the rate box's leaving rules run before the click
     test::Click(w->cmd_submit);
   }
   void Expense(QLineEdit* box, const QString& text) {
@@ -160,8 +172,102 @@ TEST_F(ArrivalDayTest, ThreeLinesTheExpensesTheSavedPrintAndTheReopening) {
   ASSERT_NE(w->Command4, nullptr);
   EXPECT_EQ(w->Command4->text(), "&Bikri");
 
-  // ---- the bikri copy of this arrival on the bikri screen, and its settlement and bill from
-  // here, follow once the bikri screen is built
+  // ---- "&Bikri": no copy yet, so the bikri screen opens at once with the arrival in its box
+  app->dialogs.clear();
+  test::Click(w->Command4);
+  EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join(" | ");
+  auto* b = app->screens.find<frm_bikri>("frm_bikri");
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+  EXPECT_EQ(b->txt_set_no->text(), "601");
+
+  // the copy made as the arrival opens (its bill was printed: asked again)
+  b->autobikri->setChecked(true);
+  test::Focus(b->txt_set_no);
+  app->dialogs.answer(Answer::Yes);
+  test::Enter();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return b->openArrival() == 601; })) << app->dialogs.texts().join(" | ");
+  EXPECT_EQ(app->dialogs.shown.at(0).text, "Bill has been Already Printed\rWant to Open this entry for modification");
+  EXPECT_EQ(column("bikri1", "name", "stk_no = 601"), "GUPTA|AGGARWAL|GUPTA");
+  EXPECT_EQ(column("bikri1", "ROUND(amt, 2)", "stk_no = 601"), "18000.00|11500.00|13500.00");
+  EXPECT_EQ(column("sale1", "name", "stk_no = 601"), "GUPTA|AGGARWAL|GUPTA");
+  ASSERT_EQ(b->shownLines().size(), 3u);
+
+  // the last line's rate changed to 9.5
+  app->dialogs.clear();
+  b->grid_show->setRow(3);
+  b->grid_show_DblClick();
+  ASSERT_TRUE(b->editingLine().has_value());
+  test::Focus(b->txt_rate);
+  test::ClearAndType(b->txt_rate, "9.5");
+  test::Click(b->cmd_update);
+  EXPECT_EQ(column("bikri1", "ROUND(amt, 2)", "stk_no = 601"), "18000.00|11500.00|14250.00");
+  EXPECT_EQ(b->ldiff_amt->text(), "-750.00");
+  EXPECT_TRUE(app->dialogs.saw("Sale figure is Crossing Limit")) << app->dialogs.texts().join(" | ");
+  EXPECT_EQ(Header("f_Date_Stamp"), "43750.00");
+  // the sale lines and the lots are the sale's alone
+  EXPECT_EQ(column("sale1", "ROUND(amt, 2)", "stk_no = 601"), "18000.00|11500.00|13500.00");
+  EXPECT_EQ(column("stock21", "ROUND(sold)", "s_no = 601"), "50|30");
+  EXPECT_EQ(Header("gross_sale").toDouble(), 43000);
+
+  // ---- back on the daily screen: the copy read again, the settlement saved against it
+  test::Click(b->Command1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_bikri") == nullptr; }));
+  ASSERT_TRUE(test::ComeBackFromAnotherWindow(w));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->Command4->text() == "&Modify Bikri"; })) << w->Command4->text();
+  EXPECT_EQ(w->GBIKRI->text(), "Bikri = 43750.00");
+
+  app->dialogs.clear();
+  test::Click(w->Command1);
+  ASSERT_TRUE(f->Check2->isChecked());
+  EXPECT_EQ(f->stk_comp->currentText(), "Complete");
+  EXPECT_EQ(f->mjr_Exp->text(), "400");
+  Expense(f->mjr_Exp, "500");
+  // a wrong code: nothing written, the frame open as typed
+  app->dialogs.clear();
+  app->dialogs.type("lock42");
+  EXPECT_FALSE(w->Command7_Click());
+  ASSERT_GE(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(app->dialogs.shown[0].text, "Please Check Entry ");
+  EXPECT_EQ(app->dialogs.shown[0].title, "Bikri and Sale Mismatch");
+  EXPECT_EQ(Header("tot_exp").toDouble(), 12390);
+  EXPECT_TRUE(f->Check2->isChecked());
+  EXPECT_EQ(f->mjr_Exp->text(), "500");
+  // the code: saved
+  app->dialogs.clear();
+  app->dialogs.type(kCode);
+  EXPECT_TRUE(w->Command7_Click()) << app->dialogs.texts().join(" | ");
+  EXPECT_EQ(Header("tot_exp").toDouble(), 12490);
+  EXPECT_EQ(Header("net_sale").toDouble(), 30510);
+  EXPECT_EQ(Header("f_Date_Stamp"), "43750.00");
+  EXPECT_TRUE(w->txt_set_no->text().isEmpty());
+
+  // ---- the bill again, now from the bikri copy
+  test::Focus(w->txt_set_no);
+  test::Type(w->txt_set_no, "601");
+  app->dialogs.answer(Answer::Yes);
+  test::Enter();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->openArrival() == 601 && test::IsShown(w->grid_show); }))
+      << app->dialogs.texts().join(" | ");
+  app->dialogs.clear();
+  app->dialogs.answer(Answer::Yes);
+  test::Click(w->Command2);
+  ASSERT_GE(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(app->dialogs.shown[0].text, "Bill has been Already Printed\rWant to Print one more time");
+  EXPECT_EQ(Header("no_print"), "2");
+  const QString copy = test::PdfText(w->crep().lastPdf());
+  for (const QString& want : {QString("SURESH KUMAR"), QString("14250.00"), QString("43750.00"), QString("500.00"),
+                              platform::AmountInWords(31260)})
+    EXPECT_TRUE(copy.contains(want)) << want << "\n" << copy;
+  EXPECT_FALSE(copy.contains("13500.00")) << copy;
+
+  // ---- "&Modify Bikri" now asks first
+  app->dialogs.clear();
+  app->dialogs.answer(Answer::No);
+  test::Click(w->Command4);
+  ASSERT_GE(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(app->dialogs.shown[0].title, "Confirm Bikri Change entry");
+  EXPECT_EQ(app->screens.find("frm_bikri"), nullptr);
 }
 
 }  // namespace
