@@ -192,11 +192,15 @@ SaveResult SaleEntryActions::saveLine(const LineDraft& draft, long long stk_no, 
   const long long lot_key = profile_.lot_key == LotKeyRule::Placeholder99 ? kPlaceholderLotKey : draft.lot_id;
   LineRow row = DraftRow(draft, stk_no, lot_key, sale_type);
   if (old) {
-    if (!store.updateLine(*edit_id, row)) throw std::logic_error("the locked line could not be rewritten");
+    // the sub-party chosen in the list is written; without the list the stored one stays
+    const bool sub_party = draft.sub_party.has_value();
+    if (!store.updateLine(*edit_id, row, sub_party))
+      throw std::logic_error("the locked line could not be rewritten");
     row.id = *edit_id;
-    // the stored sub-party stays
-    row.fcode = old->fcode;
-    row.date_r = old->date_r;
+    if (!sub_party) {
+      row.fcode = old->fcode;
+      row.date_r = old->date_r;
+    }
   } else {
     row.id = store.insertLine(row);
   }

@@ -136,6 +136,7 @@ void SaleEntryForm::BuildControls() {
   qty_check = MakeAt<QCheckBox>(f, "qty_check", 11460, 780, 1900, 255, "Qty Check");
   STK_ASK = MakeAt<QCheckBox>(f, "STK_ASK", 11460, 1050, 1900, 255, "Ask Lot");
   check_pkg = MakeAt<QCheckBox>(f, "check_pkg", 11460, 1320, 1900, 255, "Ask Packing");
+  if (profile_.layout == LayoutRules::BikriCopy) trd_check = MakeAt<QCheckBox>(f, "trd_check", 11460, 1590, 1900, 255);
 
   // the figures: a label over each box
   struct Box {
@@ -375,12 +376,9 @@ void SaleEntryForm::ApplyProfileLayout() {
   for (QWidget* w : std::initializer_list<QWidget*>{lbl_Code, lbl_prty, cmb_client_name, txt_date, lbl_cash, Cash_name,
                                                     trd_frame, mtax_check, comm_check})
     w->hide();
-  // the charges are worked out unseen
-  for (QLineEdit* b :
-       {LBR_CHG, txt_lbr, txt_mtax, txt_comm, txt_dal, txt_tulai, txt_bardana, txt_other, txt_user_charge, txt_disc}) {
-    b->hide();
-    if (auto* l = party_frame->findChild<QLabel*>(QString("lbl_") + b->objectName())) l->hide();
-  }
+  // the charges are worked out unseen until trd_check is ticked
+  trd_check->setChecked(false);
+  trd_check_Click();
   brd_chk->hide();
   imported->hide();
   net_Rate->hide();
@@ -388,6 +386,23 @@ void SaleEntryForm::ApplyProfileLayout() {
   // without the agent setting the lot list takes the agent list's room
   if (!s_.settings.agent())
     cmb_stock->resize(cmb_agent->x() + cmb_agent->width() - cmb_stock->x(), cmb_stock->height());
+}
+
+void SaleEntryForm::trd_check_Click() {
+  if (!trd_check) return;
+  const bool ticked = trd_check->isChecked();
+  const bool load = mode_.loadUpper();
+  const auto show = [&](QLineEdit* b, bool shown) {
+    b->setVisible(shown);
+    if (auto* l = party_frame->findChild<QLabel*>(QString("lbl_") + b->objectName())) l->setVisible(shown);
+  };
+  // the labour rate with the agent setting, the tulai with its own setting, no labour when loading
+  show(LBR_CHG, ticked && s_.settings.agent());
+  show(txt_lbr, ticked && !load);
+  show(txt_tulai, ticked && s_.settings.loadTulaiSeparate());
+  for (QLineEdit* b : {txt_mtax, txt_comm, txt_dal, txt_bardana, txt_other}) show(b, ticked);
+  // never on this screen
+  for (QLineEdit* b : {txt_user_charge, txt_disc}) show(b, false);
 }
 
 void SaleEntryForm::ApplyModeCaptions() {
@@ -751,6 +766,7 @@ ChargeResult SaleEntryForm::CalcLineCharges() {
   if (r.text.net) lbl_net_amt->setText(*r.text.net);
   if (r.rate_caption) lbl_rate->setText(*r.rate_caption);
   if (r.profit_text) diff_label->setText(*r.profit_text);
+  PaintBardana(r.bardana_mark);
   if (r.warning && !mtax_asked_) {
     // asked once a line; No silences it until another arrival is opened
     mtax_asked_ = true;

@@ -104,6 +104,7 @@ class SaleEntryForm : public core::Screen,
   QLabel* lbl_reason = nullptr;
   QComboBox* cmb_reason = nullptr;
   QFrame* trd_frame = nullptr;
+  QCheckBox* trd_check = nullptr;  // the bikri copy's charge boxes in sight (that screen only)
   QComboBox* trad_type = nullptr;
   QComboBox* cmb_load_cust = nullptr;
   QLabel* lbl_stock = nullptr;
@@ -361,6 +362,10 @@ class SaleEntryForm : public core::Screen,
   QWidget* CashNext();
   QWidget* LineButton() const;
   void MarkMarkaRed();
+  // the bardana box coloured as the line's rules marked it
+  void PaintBardana(BardanaMark mark);
+  // the bikri copy's charge boxes shown while trd_check is ticked
+  void trd_check_Click();
   // the trade type and loading customer of a SPECIAL or LOAD buyer's line put into the draft
   void TradeInto(LineDraft& d) const;
   // a stored line of the firm's own accounts opened for change: its trade type and loading

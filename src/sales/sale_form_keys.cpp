@@ -22,6 +22,7 @@ namespace {
 
 // colour numbers (red in the low byte)
 constexpr long kVbRed = 0x0000FF;
+constexpr long kVbGreen = 0x00FF00;
 constexpr long kVbBlue = 0xFF0000;
 constexpr long kVbTeal = 0xC0C000;  // RGB(0, 192, 192)
 
@@ -223,6 +224,23 @@ void SaleEntryForm::MarkMarkaRed() {
   flow().on(txt_marka).colours(kVbRed, kVbRed);
   SetBackColour(txt_marka, kVbRed);
   SetTextColour(txt_marka, Qt::white);
+}
+
+void SaleEntryForm::PaintBardana(BardanaMark mark) {
+  switch (mark) {
+    case BardanaMark::Keep:
+      return;
+    case BardanaMark::Green:
+      SetBackColour(txt_bardana, kVbGreen);
+      return;
+    case BardanaMark::Red:
+      SetBackColour(txt_bardana, kVbRed);
+      SetTextColour(txt_bardana, Qt::white);
+      return;
+    case BardanaMark::RedBack:
+      SetBackColour(txt_bardana, kVbRed);
+      return;
+  }
 }
 
 // ------------------------------------------------------------------ the figure boxes

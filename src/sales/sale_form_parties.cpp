@@ -104,8 +104,16 @@ void SaleEntryForm::ConnectPartyHandlers() {
   for (QWidget* w : {static_cast<QWidget*>(grid_show), grid_show->viewport()})
     w->installEventFilter(new OtherBookGuard(this, grid_other_book_));
   connect(cmb_client_name, &QComboBox::currentIndexChanged, this, [this](int i) {
-    if (i >= 0) txt_clnt_code->setText(platform::CurrentCode(cmb_client_name));
+    if (i < 0) return;
+    txt_clnt_code->setText(platform::CurrentCode(cmb_client_name));
+    // the bikri copy's receive entry: the buyer's line starts at the lot's purchase rate
+    if (profile_.layout != LayoutRules::BikriCopy || !mode_.loadUpper()) return;
+    if (const LotRow* lot = ChosenLot()) {
+      txt_rate->setText(platform::PlainNumber(lot->pur_rate));
+      CalcLineCharges();
+    }
   });
+  if (trd_check) connect(trd_check, &QCheckBox::clicked, this, &SaleEntryForm::trd_check_Click);
   connect(Option2, &QRadioButton::clicked, this, &SaleEntryForm::LoadCustomerLists);
   connect(Option3, &QRadioButton::clicked, this, &SaleEntryForm::LoadCustomerLists);
   connect(Option4, &QRadioButton::clicked, this, &SaleEntryForm::Option4_Click);
@@ -220,6 +228,8 @@ void SaleEntryForm::activated() {
     chk_marka->setChecked(mode_.bikriUpper());
     txt_marka->setVisible(mode_.bikriUpper());
     LoadSubParties();
+    trd_check->setChecked(false);
+    trd_check_Click();
   }
   LoadCustomerLists();
   // the bikri copy's buyer list is out of sight: its code box shows the buyer chosen

@@ -162,7 +162,8 @@ LineRow ReadLine(const platform::Row& r) {
   return l;
 }
 
-// The columns a save of a line writes: on an insert the sub-party ones too.
+// The columns a save of a line writes: the sub-party ones only when asked (an insert, or an
+// update with the sub-party chosen).
 ColumnValues LineValues(const LineRow& l, bool insert) {
   ColumnValues v;
   const auto add = [&](const auto& columns) {
@@ -314,8 +315,8 @@ long long SaleStore::insertLine(const LineRow& row) {
   return db_.lastInsertId();
 }
 
-bool SaleStore::updateLine(long long id, const LineRow& row) {
-  return platform::UpdateRows(db_, platform::FirmTable(mode_.book, firm_), LineValues(row, false), "`id` = ?",
+bool SaleStore::updateLine(long long id, const LineRow& row, bool with_sub_party) {
+  return platform::UpdateRows(db_, platform::FirmTable(mode_.book, firm_), LineValues(row, with_sub_party), "`id` = ?",
                               {P(id)}) > 0;
 }
 

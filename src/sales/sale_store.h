@@ -83,9 +83,9 @@ class SaleStore {
 
   // Inserts the line (its id is not written); the new id.
   long long insertLine(const LineRow& row);
-  // Rewrites line id from row; the sub-party columns (fcode, date_r) and the id are kept.
-  // False when the line is gone.
-  bool updateLine(long long id, const LineRow& row);
+  // Rewrites line id from row; the sub-party columns (fcode, date_r) are rewritten only
+  // with with_sub_party, the id is kept. False when the line is gone.
+  bool updateLine(long long id, const LineRow& row, bool with_sub_party = false);
   // False when the line is gone.
   bool deleteLine(long long id);
   // Sets the date (dd/mm/yyyy) of every line of the arrival in the mode's book; the lines changed.

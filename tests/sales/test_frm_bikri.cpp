@@ -1,7 +1,8 @@
 // The bikri screen driven offscreen against the private database, as the daily screen's
 // "&Bikri" opens it: an arrival opened with its messages and questions, bikri lines added,
 // changed and deleted apart from the sale lines, the grid in date order, the copy of the sale
-// lines, the dates moved, the bulk amount, and the screen's way out.
+// lines, the dates moved, the bulk amount, the charge boxes and the bardana box's colours, the
+// receive entry's purchase rate, the bill from the copy, and the screen's way out.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,10 @@
 #include <QTest>
 
 #include "core/handovers.h"
+#include "platform/report.h"
+#include "platform/text.h"
 #include "sales/sale_screen_fixture.h"
+#include "support/pdf_text.h"
 
 using namespace kv;
 using platform::Answer;
@@ -539,6 +543,166 @@ TEST_F(FrmBikriTest, AMultiPartyOpeningNamesTheSubParty) {
   TypeLine(w, "B001", 0, "10", "500", "20");
   w->cmd_submit_Click();
   EXPECT_EQ(Value("SELECT CONCAT_WS('|', date_r, fcode) FROM bikri1"), "S001|SHYAM");
+  // the line changed with another sub-party chosen takes that one
+  db().exec("INSERT INTO tbl_client (code, name, client_group, catg) VALUES ('S002', 'TULSI', 'C541', '')");
+  w->activated();  // coming back to the screen reads the list again
+  w->grid_show->setRow(1);
+  w->grid_show_DblClick();
+  platform::SelectCode(w->cmb_prty, "S002");
+  w->cmd_update_Click();
+  EXPECT_EQ(Value("SELECT CONCAT_WS('|', date_r, fcode) FROM bikri1"), "S002|TULSI");
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------------ the charge boxes and the bardana box
+
+TEST_F(FrmBikriTest, TheTradeCheckShowsTheChargeBoxesUntilTheScreenComesBack) {
+  struct Case {
+    const char* mode;
+    bool labour;  // the labour box among the charges (not in the receive entry)
+  };
+  for (const Case c : {Case{"sale", true}, Case{"LOAD", false}}) {
+    SCOPED_TRACE(c.mode);
+    Sale("14/10/2018", 10, 500, 10000);
+    frm_bikri* w = OpenBikriArrival(c.mode);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->trd_check, nullptr);
+    EXPECT_FALSE(w->trd_check->isChecked());
+    EXPECT_FALSE(w->trd_check->isHidden());
+    const std::initializer_list<QLineEdit*> charges{w->txt_mtax, w->txt_comm, w->txt_dal, w->txt_bardana, w->txt_other};
+    const auto shown = [&](bool expected) {
+      for (QLineEdit* b : charges) EXPECT_EQ(!b->isHidden(), expected) << b->objectName().toStdString();
+      EXPECT_EQ(!w->txt_lbr->isHidden(), expected && c.labour);
+      // never on this screen
+      EXPECT_TRUE(w->txt_user_charge->isHidden());
+      EXPECT_TRUE(w->txt_disc->isHidden());
+    };
+    shown(false);
+    w->trd_check->click();
+    shown(true);
+    w->trd_check->click();
+    shown(false);
+    // ticked, then the screen comes back: unticked again
+    w->trd_check->click();
+    w->activated();
+    EXPECT_FALSE(w->trd_check->isChecked());
+    shown(false);
+    w->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_bikri") == nullptr; }));
+    db().exec("DELETE FROM sale1");
+  }
+  // the daily screen has no such box: its trade frame goes by its mode
+  EXPECT_EQ(Open()->trd_check, nullptr);
+}
+
+TEST_F(FrmBikriTest, TheReceiveEntrysBuyerStartsAtTheLotsPurchaseRate) {
+  db().exec("UPDATE stock21 SET pur_rate = id * 100 + 15");
+  struct Case {
+    const char* mode;
+    bool purchase_rate;  // false: the typed rate stays
+  };
+  for (const Case c : {Case{"LOAD", true}, Case{"sale", false}}) {
+    SCOPED_TRACE(c.mode);
+    Sale("14/10/2018", 10, 500, 10000);
+    frm_bikri* w = OpenBikriArrival(c.mode);
+    ASSERT_NE(w, nullptr);
+    TypeLine(w, "B001", 1, "10", "500", "20");
+    w->CalcLineCharges();
+    const QString amount = w->lbl_amt->text();
+    platform::SelectCode(w->cmb_client_name, "B002");
+    const QString lot_rate = QString::number(platform::CurrentCode(w->cmb_stock).toLongLong() * 100 + 15);
+    EXPECT_EQ(w->txt_rate->text(), c.purchase_rate ? lot_rate : QString("20"));
+    // the line worked out again at that rate
+    if (c.purchase_rate) {
+      EXPECT_NE(w->lbl_amt->text(), amount);
+    }
+    w->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_bikri") == nullptr; }));
+    db().exec("DELETE FROM sale1");
+  }
+}
+
+TEST_F(FrmBikriTest, TheBardanaBoxTakesTheColourTheLineRulesMark) {
+  const QColor green(0, 255, 0), red(255, 0, 0);
+  struct Case {
+    const char* what;
+    bool bikri_screen;
+    bool packing;     // a packing chosen (on the daily screen with the Bardana tick)
+    QColor back;      // the box's background after the line is worked out
+    bool white_text;  // the text turned white
+  };
+  const Case cases[] = {
+      {"bikri copy, no packing", true, false, green, false},
+      {"bikri copy, packing", true, true, red, false},
+      {"daily, no packing", false, false, green, false},
+      {"daily, packing", false, true, red, true},
+  };
+  Sale("14/10/2018", 10, 500, 10000);
+  sales::SaleEntryForm* bikri = nullptr;
+  sales::SaleEntryForm* daily = nullptr;
+  QColor bikri_text, daily_text;  // the text colour each screen's box started with
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sales::SaleEntryForm*& w = c.bikri_screen ? bikri : daily;
+    QColor& text = c.bikri_screen ? bikri_text : daily_text;
+    if (!c.bikri_screen && bikri) {
+      // one screen at a time: the bikri screen closes without a question
+      bikri->close();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_bikri") == nullptr; }));
+      bikri = nullptr;
+    }
+    if (!w) {
+      if (c.bikri_screen)
+        w = OpenBikriArrival();
+      else
+        w = OpenArrival();
+      ASSERT_NE(w, nullptr);
+      text = w->txt_bardana->palette().color(QPalette::Text);
+    }
+    TypeLine(w, "B001", 0, "10", "500", "20");
+    w->cmb_pkg->setCurrentIndex(c.packing ? w->cmb_pkg->findText("BAG") : -1);
+    if (!c.bikri_screen) w->brd_chk->setChecked(c.packing);
+    w->CalcLineCharges();
+    EXPECT_EQ(w->txt_bardana->palette().color(QPalette::Base), c.back);
+    EXPECT_EQ(w->txt_bardana->palette().color(QPalette::Text), c.white_text ? QColor(Qt::white) : text);
+  }
+}
+
+TEST_F(FrmBikriTest, ThePrintButtonBillsTheBikriLinesLessTheStoredExpenses) {
+  struct Case {
+    const char* mode;
+    const char* heading;  // the bill's format: the farmer's bill, or the loading bill when loading
+  };
+  for (const Case c : {Case{"sale", "SALE PROCEEDS BILL (BEEJAK)"}, Case{"LOAD", "LOADING BILL"}}) {
+    SCOPED_TRACE(c.mode);
+    Sale("14/10/2018", 30, 1500, 12345);
+    Sale("14/10/2018", 20, 1000, 10000, "bikri1");
+    Sale("15/10/2018", 10, 500, 6000, "bikri1");
+    db().exec("UPDATE stock21 SET majuri = 300, post = 200 WHERE unique_code = '501-L1'");
+    frm_bikri* w = OpenBikriArrival(c.mode);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->Command2, nullptr);
+    EXPECT_EQ(w->Command2->text(), "&Print ");
+    w->crep().setDestination(platform::PrintJob::Printer);
+    app->dialogs.clear();
+    app->dialogs.answer(Answer::Yes);  // the arrival is still pending
+    w->Command2->click();
+    ASSERT_FALSE(w->crep().lastPdf().isEmpty()) << app->dialogs.texts().join(" | ").toStdString();
+    const QString bill = test::PdfText(w->crep().lastPdf());
+    for (const QString& want :
+         {QString(c.heading), QString("10000.00"), QString("6000.00"), platform::AmountInWords(16000 - 500)})
+      EXPECT_TRUE(bill.contains(want)) << want.toStdString() << "\n" << bill.toStdString();
+    // the sale lines are not the bikri copy's bill
+    EXPECT_FALSE(bill.contains("12345.00")) << bill.toStdString();
+    w->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("frm_bikri") == nullptr; }));
+    db().exec("DELETE FROM sale1");
+    db().exec("DELETE FROM bikri1");
+    db().exec("UPDATE stock11 SET no_print = 0");
+  }
 }
 
 }  // namespace

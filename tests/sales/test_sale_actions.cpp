@@ -213,6 +213,14 @@ TEST_F(SaleActionsTest, TheSavedLineIsStoredAsReturnedAndTheArrivalComesBackWith
   ASSERT_TRUE(changed.done());
   EXPECT_EQ(column("sale1", "CONCAT_WS(',', fcode, date_r, ROUND(bag), cash_code, agent)"), "SUB ONE,S1,5,,");
   EXPECT_EQ(store.line(r.line->id), changed.line);
+
+  // a change with a sub-party chosen in the list writes that one
+  LineDraft named = Draft(l2_, 6);
+  named.sub_party = Coded{"S2", "SUB TWO"};
+  const SaveResult renamed = actions().saveLine(named, 501, r.line->id);
+  ASSERT_TRUE(renamed.done());
+  EXPECT_EQ(column("sale1", "CONCAT_WS(',', fcode, date_r, ROUND(bag))"), "SUB TWO,S2,6");
+  EXPECT_EQ(store.line(r.line->id), renamed.line);
 }
 
 TEST_F(SaleActionsTest, TheArrivalReadBackInOneStatementIsTheHeaderAndTheLotsReadApart) {
