@@ -101,7 +101,7 @@ std::array<QCheckBox*, 12> frm_user_ryts::RightBoxes() const { return {m1, m2, m
 
 bool frm_user_ryts::Refuse() {
   if (s_.login.is_admin) return false;
-  s_.dialogs.message(kNotAuthorised, "Access Denied", Icon::Information);
+  s_.tellNotAuthorised();
   QTimer::singleShot(0, this, &QWidget::close);
   return true;
 }

@@ -20,7 +20,7 @@ void RegisterScreens(core::Session& s) {
   // the users screen refuses anyone but the administrator before it is made
   s.screens.add("frm_user_ryts", [&s]() -> QWidget* {
     if (!s.login.is_admin) {
-      s.dialogs.message(kNotAuthorised, "Access Denied", platform::Icon::Information);
+      s.tellNotAuthorised();
       return nullptr;
     }
     return new frm_user_ryts(s);

@@ -15,9 +15,7 @@ Session::Session(platform::Dialogs& d, const platform::Clock& c, platform::Scree
     const std::optional<Right> right = RightToOpen(name, args, handover.entry_table);
     return !right || may(*right);
   };
-  gate.refuse = [this](const QString&) {
-    dialogs.message(kNotAuthorised, "Access Denied", platform::Icon::Information);
-  };
+  gate.refuse = [this](const QString&) { tellNotAuthorised(); };
   gate.owner = this;
   screens.setGate(std::move(gate));
 }
@@ -27,6 +25,14 @@ Session::~Session() { screens.clearGate(this); }
 bool Session::may(Right right) const {
   if (login.is_admin || !login.user_rights) return true;
   return Grants(*login.user_rights, right);
+}
+
+void Session::tellNotAuthorised() { dialogs.message(kNotAuthorised, "Access Denied", platform::Icon::Information); }
+
+bool Session::mayOrTell(Right right) {
+  if (may(right)) return true;
+  tellNotAuthorised();
+  return false;
 }
 
 platform::ConnectionParams Session::connectionFor(const QString& database) const {

@@ -145,6 +145,10 @@ class Session {
   // has what his row grants. The screen registry refuses the screens of a right he lacks
   // (core/rights.h names them) with "You are not authorise to use this module".
   bool may(Right right) const;
+  // The refusal of a right told ("You are not authorise to use this module", "Access Denied").
+  void tellNotAuthorised();
+  // may(right), the refusal told when not
+  bool mayOrTell(Right right);
 
   // After the main connection moved to another database: the rate parameters, the
   // settings, the edition code and the mandi tax of that database. Throws

@@ -12,8 +12,8 @@ namespace kv::sales {
 BardanaRatios::BardanaRatios(core::Session& s, const CapturedMode& mode) : s_(s), mode_(mode) {}
 
 std::optional<Refusal> BardanaRatios::rightRefusal() const {
-  if (s_.may(mode_.bikri() ? core::Right::BikriEntry : core::Right::SaleEntry)) return std::nullopt;
-  return Refusal{core::kNotAuthorised, "Access Denied", platform::Icon::Information, Refusal::Focus::None};
+  if (s_.may(mode_.entryRight())) return std::nullopt;
+  return NotAuthorisedRefusal();
 }
 
 BardanaRatios::Opened BardanaRatios::edit(long long stk_no, bool refresh) {

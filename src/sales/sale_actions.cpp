@@ -24,7 +24,11 @@ SaveResult Refused(QString text, QString title, Icon icon, Focus focus = Focus::
   return result;
 }
 
-SaveResult NotAuthorised() { return Refused(core::kNotAuthorised, "Access Denied", Icon::Information); }
+SaveResult NotAuthorised() {
+  SaveResult result;
+  result.refused = NotAuthorisedRefusal();
+  return result;
+}
 
 SaveResult ArrivalGone() {
   return Refused("No Arrival entry found", "No Arrival Defined", Icon::Information, Focus::Number);
@@ -63,7 +67,7 @@ SaleEntryActions::SaleEntryActions(core::Session& s, const SaleEntryProfile& pro
     : s_(s), profile_(profile), mode_(mode) {}
 
 bool SaleEntryActions::allowed() const {
-  return s_.may(mode_.bikri() ? core::Right::BikriEntry : core::Right::SaleEntry);
+  return s_.may(mode_.entryRight());
 }
 
 bool SaleEntryActions::posts() const {

@@ -165,10 +165,7 @@ void SaleEntryForm::Command8_Click() {
                            Buttons::YesNo) != Answer::Yes)
       return;
     if (!CodeAccepted(s_)) return;
-    if (!s_.may(mode_.bikri() ? core::Right::BikriEntry : core::Right::SaleEntry)) {
-      s_.dialogs.message(core::kNotAuthorised, "Access Denied", Icon::Information);
-      return;
-    }
+    if (!s_.mayOrTell(mode_.entryRight())) return;
     pending_bill_ok = true;
   }
   // the bill is the open arrival's: the Save empties the arrival box
@@ -209,10 +206,7 @@ void SaleEntryForm::Command4_Click() {
                            Buttons::YesNo) != Answer::Yes)
       return;
     if (!CodeAccepted(s_)) return;
-    if (!s_.may(core::Right::BikriEntry)) {
-      s_.dialogs.message(core::kNotAuthorised, "Access Denied", Icon::Information);
-      return;
-    }
+    if (!s_.mayOrTell(core::Right::BikriEntry)) return;
   }
   s_.screens.open("frm_bikri", core::BikriOpening{txt_set_no->text(), mode_.text.raw, false});
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rights.h"
 #include "stock/arrival_types.h"
 
 namespace kv::sales {
@@ -42,6 +43,8 @@ struct CapturedMode {
   std::optional<ModeText> table;  // nothing: the same as text
 
   bool bikri() const { return mode == EntryMode::Bikri; }
+  // the right the mode's writes need: the bikri book's, else the sale entry's
+  core::Right entryRight() const { return bikri() ? core::Right::BikriEntry : core::Right::SaleEntry; }
   bool crateMode() const { return mode == EntryMode::Crate; }
   // the opener's mode, however it was written ("LOAD", "load", " load ")
   bool loadUpper() const { return text.upper("LOAD"); }
@@ -85,6 +88,11 @@ struct LineFigures {
 // arrival box, Date: the line date, Parties: the buyer list, LotNo: the lot list, Bags: the
 // bags box). An empty text refuses silently.
 using Refusal = stock::Refusal;
+
+// The refusal of a write the user has no right to.
+inline Refusal NotAuthorisedRefusal() {
+  return Refusal{core::kNotAuthorised, "Access Denied", platform::Icon::Information, Refusal::Focus::None};
+}
 
 // What "&Add Entry" and "&Update" save: the line's boxes and choices read once.
 struct LineDraft {

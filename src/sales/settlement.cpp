@@ -128,8 +128,8 @@ SettlementResult SettlementService::save(const SettlementInput& in) {
     result.refused = Refused("Expenses are saved from the sale or bikri entry only", {});
     return result;
   }
-  if (!s_.may(mode_.bikri() ? core::Right::BikriEntry : core::Right::SaleEntry)) {
-    result.refused = Refused(core::kNotAuthorised, "Access Denied");
+  if (!s_.may(mode_.entryRight())) {
+    result.refused = NotAuthorisedRefusal();
     return result;
   }
   const int f = s_.firm.firm_no;

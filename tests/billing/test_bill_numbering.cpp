@@ -69,8 +69,11 @@ TEST_F(BillNumberingTest, DayNumberedOnFromTheFirmsHighest) {
   const DayNumbering second = BillNumbering(c()).numberDay(kDay, {1});
   EXPECT_EQ(second.firms, (std::vector<FirmNumbering>{{1, true, 48, 55}}));
   numbers = Numbers();
-  for (const auto& [id, no] : expected)
-    if (no > 5) EXPECT_EQ(numbers[id], no + 7) << "line " << id;
+  for (const auto& [id, no] : expected) {
+    if (no > 5) {
+      EXPECT_EQ(numbers[id], no + 7) << "line " << id;
+    }
+  }
   EXPECT_EQ(numbers[none], 0);
   EXPECT_EQ(numbers[other], 5);
 }
