@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/entry_questions.h"
 #include "core/session.h"
 #include "core/text.h"
 #include "masters/party_lists.h"
@@ -215,7 +216,7 @@ void cold_form::grid_show_KeyDown(int key) {
 }
 
 void cold_form::cmd_delete_Click() {
-  if (!s_.dialogs.yes("Are u sure Want to delete Entry", "Deletion confirmation")) return;
+  if (!core::AskDeleteEntry(s_.dialogs)) return;
   movement_deleted = guard([&] { book_.remove(std::llround(selected_movement_id)); });
 }
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
+#include "core/entry_questions.h"
 #include "core/edit_lock.h"
 #include "core/session.h"
 #include "platform/combo.h"
@@ -995,9 +996,7 @@ void SaleEntryForm::grid_show_KeyDown(int key) {
   if (key != Qt::Key_Delete || !stk_no_) return;
   const int row = grid_show->row();
   if (row < 1 || row > static_cast<int>(lines_.size())) return;
-  if (s_.dialogs.message("Are u sure Want to delete Entry", "Deletion confirmation", Icon::Question,
-                         platform::Buttons::YesNo) != platform::Answer::Yes)
-    return;
+  if (!core::AskDeleteEntry(s_.dialogs)) return;
   const long long id = lines_[row - 1].id;
   SaveResult result;
   if (!guard([&] { result = actions_->deleteLine(*stk_no_, id); })) return;
