@@ -5,7 +5,9 @@
 //   number the day's bills of firm 1 (BillNumbering::numberDay) beside the bare highest-number
 //   read and the numbering UPDATE alone; the same over firms 1 to 3 (two without lines);
 //   the day's bill list made again (DayBillList::rebuild) beside the bare DELETE and
-//   INSERT ... SELECT; the list read (DayBillList::list) beside its bare SELECT;
+//   INSERT ... SELECT; the list read (DayBillList::list) beside its bare SELECT; the credit
+//   bills' print run read and laid out as staged rows (DayBillPrint::run, BillRows) beside the
+//   bare SELECT of its lines;
 // each with the statements it sends, which do not grow with the lines.
 //
 // At the end the BENCH lines are deleted, the day's bill numbers set back to 0 and its list
@@ -18,6 +20,8 @@
 
 #include "bench_year.h"
 #include "billing/bill_numbering.h"
+#include "billing/bill_print.h"
+#include "billing/bill_print_rules.h"
 #include "billing/bill_rules.h"
 #include "billing/bill_store.h"
 #include "core/schema.h"
@@ -153,7 +157,20 @@ int main(int argc, char** argv) {
           {P(kDay)});
     });
     Report("the day's bill list read", Time([&] { rows = list.list(kDay, false); }), listBare, statements);
-    std::printf("\n%lld bills numbered on the day; %zu bills listed (codes with an account)\n", bills, rows.size());
+
+    billing::DayBillPrint print(s);
+    std::vector<billing::PrintLine> lines;
+    std::vector<QVariantMap> staged;
+    const auto printRun = [&] {
+      lines = print.run(kDay, billing::PrintKind::Credit, {});
+      staged = billing::BillRows(lines, {});
+    };
+    statements = StatementsOf(c, printRun);
+    const QString printSql = billing::PrintLinesSql("sale1", "b2_1", billing::PrintKind::Credit);
+    const Timing printBare = Time([&] { c.query(printSql, {P(kDay)}); });
+    Report("the credit bills' print run and rows", Time(printRun), printBare, statements);
+    std::printf("\n%lld bills numbered on the day; %zu bills listed (codes with an account); %zu credit lines printed\n",
+                bills, rows.size(), staged.size());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "billing_bench: %s\n", e.what());
     status = 1;
