@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 
 #include "billing/ncbill.h"
 #include "billing/screens.h"
@@ -592,14 +593,16 @@ TEST_F(NcbillTest, PrintTheChosenKindLeavingOutTheBillsMarkedN) {
   EXPECT_EQ(app->desktop.previews.size(), 1u);
 }
 
-TEST_F(NcbillTest, SmsSendsTheRunToThePartysNumber) {
+TEST_F(NcbillTest, SmsSendsTheRunToThePartysNumberAndTheScreenWaitsForIt) {
   test::FakeModem modem;
   ASSERT_TRUE(modem.ok());
   app->session->config.modem_device = modem.device();
   app->session->login.comm_port = 1;
   ncbill* w = Shown();
   ASSERT_NE(w, nullptr);
-  w->sms_panel->setWaiter([](int) {});
+  // the screen refuses to close while a send waits on the modem
+  std::vector<bool> closed_while_sending;
+  w->sms_panel->setWaiter([&](int) { closed_while_sending.push_back(w->close()); });
   w->Option2->click();
   w->grid_show->setTextMatrix(RowOf(w, "B1"), 8, "N");
   w->sms_check->setChecked(true);
@@ -612,6 +615,9 @@ TEST_F(NcbillTest, SmsSendsTheRunToThePartysNumber) {
   EXPECT_TRUE(modem.waitFor(sent)) << modem.received().toStdString();
   EXPECT_TRUE(app->desktop.previews.empty());
   EXPECT_FALSE(test::IsShown(w->sms_panel));
+  ASSERT_FALSE(closed_while_sending.empty());
+  EXPECT_EQ(std::count(closed_while_sending.begin(), closed_while_sending.end(), true), 0);
+  EXPECT_EQ(app->screens.find("ncbill"), w);
 }
 
 TEST_F(NcbillTest, ExitCloses) {
