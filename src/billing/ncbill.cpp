@@ -81,10 +81,10 @@ void ncbill::BuildControls() {
   BuildHiddenFrames();
   setExitButton(Command1);
 
-  platform::SetTabOrder({dt_Edit,   grid_show, Command10,    Command9, Command7,  mjr_Exp,      Command4, stno,
-                         Option1,   Option2,   Option3,      Command5, Check1,    Command1,     sms_check, cmb_paper,
-                         Command6,  fin_date1, st_Date1,     Blk_upd,  status_check, Check3,    Command8,  List1,
-                         view_opt1, view_opt2, test,         Command11, Command12});
+  platform::SetTabOrder({dt_Edit,   grid_show, Command10, Command9,  Command7,     mjr_Exp,  Command4,  stno,
+                         Option1,   Option2,   Option3,   Command5,  Check1,       Command1, sms_check, cmb_paper,
+                         Command6,  fin_date1, st_Date1,  Blk_upd,   status_check, Check3,   Command8,  List1,
+                         view_opt1, view_opt2, test,      Command11, Command12});
   DeclareFlow();
 
   connect(Command10, &QPushButton::clicked, this, &ncbill::Command10_Click);
@@ -329,10 +329,14 @@ PrintKind ncbill::ChosenKind() const {
 
 Paper ncbill::ChosenPaper() const {
   switch (cmb_paper->currentIndex()) {
-    case 0: return Paper::A4;
-    case 1: return Paper::A4Quarter;
-    case 3: return Paper::Dos;
-    default: return Paper::A4Half;
+    case 0:
+      return Paper::A4;
+    case 1:
+      return Paper::A4Quarter;
+    case 3:
+      return Paper::Dos;
+    default:
+      return Paper::A4Half;
   }
 }
 

@@ -103,8 +103,8 @@ void ncbill::Command6_Click() {
 void ncbill::Command8_Click() {
   std::vector<DayRange> days;
   if (!guard([&] { days = BillNumbering(s_.db()).fullView(s_.firm.firm_no); })) return;
-  grid_show->setColumns({{QString(), 0}, {"Sno", 1000}, {"Date", 1500}, {"St No", 1500}, {"fin No", 1500},
-                         {"Status", 1500}});
+  grid_show->setColumns(
+      {{QString(), 0}, {"Sno", 1000}, {"Date", 1500}, {"St No", 1500}, {"fin No", 1500}, {"Status", 1500}});
   list_kind_ = ListKind::Check;
   rows_.clear();
   grid_show->fillRows(FullViewRows(days));

@@ -66,8 +66,8 @@ class NcbillTest : public test::AppSuite<NcbillTest> {
   QString Value(const QString& sql, const std::vector<platform::Param>& params = {}) {
     return db().scalar(sql, params).value_or("<null>");
   }
-  void Line(long long id, const char* date, const char* code, double net, long long billno = 0,
-            const char* kind = "", const char* table = "sale1") {
+  void Line(long long id, const char* date, const char* code, double net, long long billno = 0, const char* kind = "",
+            const char* table = "sale1") {
     db().exec(QString("INSERT INTO %1 (id, `date`, client_code, name, item_code, bag, nwt, rate, amt, net_amt, "
                       "billno, pursale_type) VALUES (?, ?, ?, ?, 'POTATO', 1, 10, 1, ?, ?, ?, ?)")
                   .arg(table),
@@ -169,7 +169,7 @@ TEST_F(NcbillTest, ShowListsTheDaysBillsAndProposesTheNextNumber) {
   for (int r = 1; r <= 7; ++r) EXPECT_EQ(test::GridRow(w->grid_show, r, 13), want[r - 1]) << r;
   EXPECT_EQ(test::GridRow(w->grid_show, 0, 13), QStringList({"", "Code", "Name", "Amount", "", "Bill No", "Id",
                                                              "No. Item", "Print Y/N", "", "", "City", "Mark"}));
-  EXPECT_EQ(w->grid_show->colWidthTwips(4), 0);   // the kind rides along unseen
+  EXPECT_EQ(w->grid_show->colWidthTwips(4), 0);  // the kind rides along unseen
   EXPECT_EQ(w->grid_show->colWidthTwips(12), 500);
   EXPECT_EQ(w->grid_show->row(), 7);  // the last bill is current
   EXPECT_EQ(Value("SELECT COUNT(*) FROM b1_1 WHERE `date` = ?", {P(kDay)}), "7");
@@ -179,9 +179,10 @@ TEST_F(NcbillTest, ShowListsTheDaysBillsAndProposesTheNextNumber) {
   EXPECT_EQ(w->last_date->text(), "11/10/2018");
 
   // by number: the typed numbers come first as they sort
-  db().exec("INSERT INTO b2_1 (`date`, client_code, sale_id, firm, billno, new_billno) VALUES (?, 'B2', 0, '', 5, ''),"
-            " (?, 'CASHSALE', 9, '', 2, '')",
-            {P(kDay), P(kDay)});
+  db().exec(
+      "INSERT INTO b2_1 (`date`, client_code, sale_id, firm, billno, new_billno) VALUES (?, 'B2', 0, '', 5, ''),"
+      " (?, 'CASHSALE', 9, '', 2, '')",
+      {P(kDay), P(kDay)});
   w->Check3->setChecked(true);
   w->Command10->click();
   EXPECT_EQ(test::GridColumn(w->grid_show, 5), QStringList({"0", "0", "0", "0", "0", "2", "5"}));
@@ -355,8 +356,9 @@ TEST_F(NcbillTest, DeleteAsksThenTakesOnlyTheListRowOut) {
 // ------------------------------------------------------------------ a bill's number by hand
 
 TEST_F(NcbillTest, EnterOpensTheBillAndGoesOnToShow) {
-  db().exec("INSERT INTO b2_1 (`date`, client_code, sale_id, firm, billno, new_billno) VALUES (?, 'B1', 0, '', 7, '7B')",
-            {P(kDay)});
+  db().exec(
+      "INSERT INTO b2_1 (`date`, client_code, sale_id, firm, billno, new_billno) VALUES (?, 'B1', 0, '', 7, '7B')",
+      {P(kDay)});
   ncbill* w = Shown();
   ASSERT_NE(w, nullptr);
   OpenBill(w, RowOf(w, "B1"));
@@ -449,9 +451,8 @@ TEST_F(NcbillTest, GenerateNumbersTheDayInEveryFirmAndShowsTheNumbers) {
   app->dialogs.clear();
   w->dt_Edit->setText("13/10/2018");
   w->Command4->click();
-  EXPECT_EQ(app->dialogs.texts(),
-            QStringList({"No Record Exist For Date", "No Record Exist For Date", "No Record Exist For Date",
-                         "Process Complete", "Process Complete"}));
+  EXPECT_EQ(app->dialogs.texts(), QStringList({"No Record Exist For Date", "No Record Exist For Date",
+                                               "No Record Exist For Date", "Process Complete", "Process Complete"}));
   EXPECT_EQ(test::GridColumn(w->grid_show, 5), QStringList({"44", "41", "42", "43", "45", "47", "46"}));
 }
 
@@ -469,7 +470,8 @@ TEST_F(NcbillTest, StartUpdateNumbersEachDayOfTheRangeAndCloses) {
        {"Completed Process For Date = 01/04/2018", "Process Complete", "Completed Process For Date = 02/04/2018",
         "Process Complete", "Completed Process For Date = 03/04/2018", "Process Complete",
         "Bill Generated for Selected Date Range Completed"}},
-      {"without", false,
+      {"without",
+       false,
        {"Process Complete", "Process Complete", "Process Complete",
         "Bill Generated for Selected Date Range Completed"}},
   };
@@ -491,8 +493,7 @@ TEST_F(NcbillTest, StartUpdateNumbersEachDayOfTheRangeAndCloses) {
     EXPECT_EQ(app->dialogs.shown.back().title, "Process Status");
     ASSERT_TRUE(QTest::qWaitFor([&] { return app->screens.find("ncbill") == nullptr; }));
     // each day on from the firm's highest number, in the order the days were numbered
-    EXPECT_EQ(Value("SELECT GROUP_CONCAT(billno ORDER BY id) FROM sale1 WHERE id >= 60"),
-              "41,42,43");
+    EXPECT_EQ(Value("SELECT GROUP_CONCAT(billno ORDER BY id) FROM sale1 WHERE id >= 60"), "41,42,43");
   }
   EXPECT_FALSE(app->session->handover.bill_reprint);
 }
@@ -549,9 +550,10 @@ TEST_F(NcbillTest, FullViewShowsTheDaysRangesAndPrevCopiesTheListsNumbers) {
   EXPECT_EQ(test::GridRow(w->grid_show, 2).size(), 6);
 
   // Prev: the list's numbers (a typed text gives 0) onto the day's lines
-  db().exec("INSERT INTO b2_1 (`date`, client_code, sale_id, firm, billno, new_billno) VALUES "
-            "(?, 'B1', 0, '', 12, ''), (?, 'CASHSALE', 7, '', 8, ''), (?, 'SPECIAL', 0, 'PURSALE', 9, 'P9')",
-            {P(kDay), P(kDay), P(kDay)});
+  db().exec(
+      "INSERT INTO b2_1 (`date`, client_code, sale_id, firm, billno, new_billno) VALUES "
+      "(?, 'B1', 0, '', 12, ''), (?, 'CASHSALE', 7, '', 8, ''), (?, 'SPECIAL', 0, 'PURSALE', 9, 'P9')",
+      {P(kDay), P(kDay), P(kDay)});
   w->dt_Edit->setText(kDay);
   w->Command10->click();  // the 16 columns again
   EXPECT_EQ(w->grid_show->cols(), 16);
@@ -610,8 +612,8 @@ TEST_F(NcbillTest, SmsSendsTheRunToThePartysNumberAndTheScreenWaitsForIt) {
   w->Command5->click();
   const QString text = "Sale Detail for date = 12/10/2018 is (POTATO/1/10/1-" + app->session->firm.branch_codes[1] +
                        "),   Net Amt 60.00 Thanks " + app->session->firm.company_name;
-  const QByteArray sent = sms::ModemPort::TextModeCommand() + sms::ModemPort::NumberCommand("9812345678") +
-                          sms::ModemPort::TextBytes(text);
+  const QByteArray sent =
+      sms::ModemPort::TextModeCommand() + sms::ModemPort::NumberCommand("9812345678") + sms::ModemPort::TextBytes(text);
   EXPECT_TRUE(modem.waitFor(sent)) << modem.received().toStdString();
   EXPECT_TRUE(app->desktop.previews.empty());
   EXPECT_FALSE(test::IsShown(w->sms_panel));
