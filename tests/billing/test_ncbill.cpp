@@ -498,6 +498,40 @@ TEST_F(NcbillTest, StartUpdateNumbersEachDayOfTheRangeAndCloses) {
   EXPECT_FALSE(app->session->handover.bill_reprint);
 }
 
+TEST_F(NcbillTest, AFailingDayIsToldAndEndsTheNumbering) {
+  Line(60, "01/04/2018", "B1", 10);
+  Line(61, "02/04/2018", "B2", 10);
+  Line(62, "03/04/2018", "CASHSALE", 10);
+  // the server refuses a number on the lines of 02/04/2018
+  db().exec("ALTER TABLE sale1 ADD CONSTRAINT sale1_refused CHECK (`date` <> '02/04/2018' OR billno = 0)");
+  struct Lifted {
+    platform::Connection& db;
+    ~Lifted() { db.exec("ALTER TABLE sale1 DROP CONSTRAINT sale1_refused"); }
+  } lifted{db()};
+  ncbill* w = Open();
+  ASSERT_NE(w, nullptr);
+
+  // one day: nothing numbered, no "Process Complete"
+  w->dt_Edit->setText("02/04/2018");
+  w->Command4->click();
+  ASSERT_EQ(app->dialogs.shown.size(), 1u);
+  EXPECT_EQ(app->dialogs.shown[0].icon, Icon::Critical);
+  EXPECT_EQ(Numbers("02/04/2018"), "61:0");
+
+  // a range: the days before stay numbered, the run stops at the failing day, the screen stays
+  app->dialogs.clear();
+  w->Blk_upd->click();
+  w->st_Date1->setText("01/04/2018");
+  w->fin_date1->setText("03/04/2018");
+  w->Command6->click();
+  ASSERT_EQ(app->dialogs.shown.size(), 2u);
+  EXPECT_EQ(app->dialogs.shown[0].text, "Process Complete");
+  EXPECT_EQ(app->dialogs.shown[1].icon, Icon::Critical);
+  EXPECT_EQ(Value("SELECT GROUP_CONCAT(billno ORDER BY id) FROM sale1 WHERE id >= 60"), "41,0,0");
+  EXPECT_EQ(app->screens.find("ncbill"), w);
+  EXPECT_TRUE(test::IsShown(w->blk_frame));
+}
+
 TEST_F(NcbillTest, StartUpdateRefusesABadDateOfTheRange) {
   ncbill* w = Open();
   ASSERT_NE(w, nullptr);
