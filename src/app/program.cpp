@@ -9,6 +9,7 @@
 #include "app/consoles.h"
 #include "admin/screens.h"
 #include "app/frm_main.h"
+#include "billing/screens.h"
 #include "core/dbnames.h"
 #include "core/firm_data.h"
 #include "core/guarded.h"
@@ -72,6 +73,7 @@ void RegisterScreens(core::Session& s, std::function<bool()> mainHidden) {
   masters::RegisterScreens(s);
   stock::RegisterScreens(s);
   sales::RegisterScreens(s);
+  billing::RegisterScreens(s);
 }
 
 QString PrepareDatabases(const core::InstallConfig& config, const QString& serverAddress, const QDate& today) {

@@ -11,6 +11,8 @@
 
 #include "app/frm_main.h"
 #include "app/program.h"
+#include "billing/ncbill.h"
+#include "billing/screens.h"
 #include "core/handovers.h"
 #include "core/passwords.h"
 #include "platform/datebox.h"
@@ -291,6 +293,24 @@ TEST_F(MainWindowTest, MenuItemsHandOverAndOpen) {
   // "Sale Multi" sets the arrival hand-over: the multi-farmer box ticked, for this run only
   EXPECT_TRUE(app->session->settings.multiFarmer());
   EXPECT_EQ(app->session->db().scalar("SELECT multi_farmer FROM `setup`").value(), "0");
+}
+
+TEST_F(MainWindowTest, TheBillsItemOpensTheBillingScreen) {
+  billing::RegisterScreens(*app->session);  // the built screen in place of its stand-in
+  login();
+  app->session->handover.bill_reprint = true;
+  app->session->handover.entry_table.clear();
+  app->opened.clear();
+  clickControl("Label73");
+  clickControl("Label62");
+  auto* bills = app->screens.find<billing::ncbill>("ncbill");
+  ASSERT_NE(bills, nullptr);
+  EXPECT_TRUE(bills->isVisible());
+  EXPECT_EQ(bills->windowTitle(), "Billing Process");
+  EXPECT_FALSE(app->session->handover.bill_reprint);
+  EXPECT_EQ(app->session->handover.entry_table, "bill");
+  EXPECT_EQ(app->openedNames(), QStringList{"ncbill"});
+  app->screens.closeAll();
 }
 
 TEST_F(MainWindowTest, ItemsHandTheirScreensTypedValues) {
