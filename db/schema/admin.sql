@@ -29,6 +29,8 @@ CREATE TABLE IF NOT EXISTS `sub_led` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
 -- Payments to sub-parties entered with the vouchers, per firm.
+--   vno, vtype  the voucher (number and type) that pays the share
+--   old_voc     the numbers of earlier vouchers merged into it, old_amt their amount
 CREATE TABLE IF NOT EXISTS `sub_pmt{n}` (
   `vno` INT(10) NOT NULL DEFAULT 0,
   `vno1` INT(10) NOT NULL DEFAULT 0,
@@ -40,7 +42,11 @@ CREATE TABLE IF NOT EXISTS `sub_pmt{n}` (
   `fcode` VARCHAR(50) NOT NULL DEFAULT '',
   `fname` VARCHAR(100) NOT NULL DEFAULT '',
   `id` INT(10) NOT NULL AUTO_INCREMENT,
-  PRIMARY KEY (`id`)
+  `vtype` VARCHAR(10) NOT NULL DEFAULT '',
+  `old_voc` VARCHAR(255) NOT NULL DEFAULT '',
+  `old_amt` DOUBLE(20,2) NOT NULL DEFAULT 0,
+  PRIMARY KEY (`id`),
+  KEY `sub_pmt_voucher` (`vno`, `vtype`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
 -- Bank details of parties (the party edit screen).

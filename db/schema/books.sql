@@ -292,3 +292,18 @@ CREATE TABLE IF NOT EXISTS `l1` (
   KEY `l1_date` (`date`),
   KEY `l1_client_code` (`client_code`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+
+-- Loading proceeds received: one row per loading party and loading day, written with the
+-- journal voucher that records the receipt.
+--   date      the loading day
+--   rec_date  the day the proceeds were received (the voucher's date)
+--   amt       the amount received
+CREATE TABLE IF NOT EXISTS `l3` (
+  `id` INT NOT NULL AUTO_INCREMENT,
+  `client_code` VARCHAR(100) NOT NULL DEFAULT '',
+  `date` VARCHAR(10) NOT NULL DEFAULT '',
+  `rec_date` VARCHAR(10) NOT NULL DEFAULT '',
+  `amt` DOUBLE(20,2) NOT NULL DEFAULT 0,
+  PRIMARY KEY (`id`),
+  UNIQUE KEY `l3_day` (`client_code`, `date`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1;

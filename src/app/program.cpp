@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <iostream>
 
+#include "accounts/screens.h"
 #include "app/consoles.h"
 #include "admin/screens.h"
 #include "app/frm_main.h"
@@ -74,6 +75,7 @@ void RegisterScreens(core::Session& s, std::function<bool()> mainHidden) {
   stock::RegisterScreens(s);
   sales::RegisterScreens(s);
   billing::RegisterScreens(s);
+  accounts::RegisterScreens(s);
 }
 
 QString PrepareDatabases(const core::InstallConfig& config, const QString& serverAddress, const QDate& today) {

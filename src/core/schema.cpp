@@ -141,22 +141,47 @@ void CreateYearDatabase(platform::Connection& db, const QString& dbName) {
   EnsureSchemaKeys(db);
 }
 
-void EnsureSchemaColumns(platform::Connection& db) {
-  // the tables that have the column already, read at once
-  QSet<QString> have;
-  for (const auto& row : db.query("SELECT LOWER(TABLE_NAME) FROM information_schema.COLUMNS "
-                                  "WHERE TABLE_SCHEMA = DATABASE() AND LOWER(COLUMN_NAME) = 'trn_reason'"))
-    have.insert(row.text(size_t{0}));
-  QStringList books = kSaleLineCopies;
-  for (int n = 1; n <= 10; ++n)
+namespace {
+
+// A column our schema added to tables that may have been made before it.
+struct AddedColumn {
+  QString column, definition;
+  QStringList tables;
+};
+
+std::vector<AddedColumn> AddedColumns() {
+  QStringList saleBooks = kSaleLineCopies, shares;
+  for (int n = 1; n <= 10; ++n) {
     for (const QString& base : kSaleLineBooks)
-      books << QString::fromStdString(platform::FirmTable(base.toStdString(), n));
-  const QStringList tables = TableNames(db);
-  for (const QString& table : books) {
-    if (!tables.contains(table) || have.contains(table)) continue;
-    db.exec("ALTER TABLE " + platform::QuotedName(table.toStdString()) +
-            " ADD COLUMN `trn_reason` INT(1) NOT NULL DEFAULT 0");
+      saleBooks << QString::fromStdString(platform::FirmTable(base.toStdString(), n));
+    shares << QString::fromStdString(platform::FirmTable("sub_pmt", n));
   }
+  return {{"trn_reason", "INT(1) NOT NULL DEFAULT 0", saleBooks},
+          {"vtype", "VARCHAR(10) NOT NULL DEFAULT ''", shares},
+          {"old_voc", "VARCHAR(255) NOT NULL DEFAULT ''", shares},
+          {"old_amt", "DOUBLE(20,2) NOT NULL DEFAULT 0", shares}};
+}
+
+}  // namespace
+
+void EnsureSchemaColumns(platform::Connection& db) {
+  const std::vector<AddedColumn> added = AddedColumns();
+  // the tables that have the columns already, read at once ("table.column")
+  QStringList names;
+  for (const AddedColumn& a : added) names << "'" + a.column + "'";
+  QSet<QString> have;
+  for (const auto& row : db.query("SELECT LOWER(TABLE_NAME), LOWER(COLUMN_NAME) FROM information_schema.COLUMNS "
+                                  "WHERE TABLE_SCHEMA = DATABASE() AND LOWER(COLUMN_NAME) IN (" +
+                                  names.join(", ") + ")"))
+    have.insert(row.text(size_t{0}) + "." + row.text(size_t{1}));
+  const QStringList tables = TableNames(db);
+  std::map<QString, QStringList> adds;  // table → its ADD COLUMN clauses, one ALTER each
+  for (const AddedColumn& a : added)
+    for (const QString& table : a.tables)
+      if (tables.contains(table) && !have.contains(table + "." + a.column))
+        adds[table] << "ADD COLUMN `" + a.column + "` " + a.definition;
+  for (const auto& [table, clauses] : adds)
+    db.exec("ALTER TABLE " + platform::QuotedName(table.toStdString()) + " " + clauses.join(", "));
 }
 
 void EnsureSchemaKeys(platform::Connection& db) {
@@ -185,6 +210,11 @@ void EnsureSchemaKeys(platform::Connection& db) {
       if (!adds.isEmpty()) db.exec("ALTER TABLE " + platform::QuotedName(table.toStdString()) + " " + adds.join(", "));
     }
     EnsureBillChangeKey(db, n, tables, unique);
+    // the vouchers' sub-party shares are read by their voucher
+    const QString shares = QString::fromStdString(platform::FirmTable("sub_pmt", n));
+    if (tables.contains(shares) && !plain.contains(shares + ".sub_pmt_voucher"))
+      db.exec("ALTER TABLE " + platform::QuotedName(shares.toStdString()) +
+              " ADD KEY `sub_pmt_voucher` (`vno`, `vtype`)");
     const QString header = QString::fromStdString(platform::FirmTable("stock1", n));
     if (!tables.contains(header) || unique.contains(header + ".stock1_stk_no")) continue;
     const QString h = platform::QuotedName(header.toStdString());

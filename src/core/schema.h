@@ -17,12 +17,13 @@ namespace kv::core {
 void CreateYearDatabase(platform::Connection& db, const QString& dbName);
 // The columns the tables lack, on the connection's database: the transfer reason
 // (trn_reason) of the sale-line books of every firm and of the scratch tables made in their
-// layout. Adds only what is missing, after the columns a table has (as our schema places
-// it); a second run changes nothing.
+// layout, and the voucher type and merged vouchers (vtype, old_voc, old_amt) of the
+// sub-party shares. Adds only what is missing, after the columns a table has (as our schema
+// places it); a second run changes nothing.
 void EnsureSchemaColumns(platform::Connection& db);
 // The keys the tables lack, on the connection's database: the lot-code key and the lot key
 // (arrival number and lot id) and the bill-number key of the sale-line books (a database made
-// before them), the unique bill key of the bill-number changes (b2_; a table holding a bill
+// before them), the voucher key of the sub-party shares, the unique bill key of the bill-number changes (b2_; a table holding a bill
 // twice has those rows merged into one first), and the
 // unique arrival number of each arrival header book whose numbers are all distinct (one
 // holding a number twice keeps its plain key; the loading book, made in the header's layout,

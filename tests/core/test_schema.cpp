@@ -113,6 +113,29 @@ TEST_F(Schema, AnOlderDatabaseGetsTheTransferReasonAndTheLotKeyOfItsLines) {
   EXPECT_EQ(Columns(c, "sale1") + Keys(c, "sale1") + Columns(c, "trans4") + Keys(c, "trans4"), first);
 }
 
+TEST_F(Schema, AnOlderDatabaseGetsTheSharesVoucherTypeAndMergedVouchers) {
+  auto& c = db_->conn();
+  const QStringList layout = Columns(c, "sub_pmt3");
+  ASSERT_TRUE(layout.contains("old_amt double(20,2)"));
+  EXPECT_TRUE(Keys(c, "sub_pmt3").contains("sub_pmt_voucher"));
+  EXPECT_TRUE(Keys(c, "l3").contains("l3_day unique"));
+  // as made before them, with a share already stored
+  c.exec("ALTER TABLE sub_pmt3 DROP KEY sub_pmt_voucher, DROP COLUMN vtype, DROP COLUMN old_voc, DROP COLUMN old_amt");
+  c.exec("INSERT INTO sub_pmt3 (vno, sub_code, dramt) VALUES (12, 'S1', 250)");
+
+  auto server = test::ServerConnection();
+  core::CreateYearDatabase(*server, db_->name());
+  EXPECT_EQ(Columns(c, "sub_pmt3"), layout);
+  EXPECT_TRUE(Keys(c, "sub_pmt3").contains("sub_pmt_voucher"));
+  EXPECT_EQ(c.scalar("SELECT CONCAT_WS('/', vno, sub_code, CAST(dramt AS DOUBLE), vtype, old_voc, CAST(old_amt AS "
+                     "DOUBLE)) FROM sub_pmt3")
+                .value(),
+            "12/S1/250///0");
+  // a second run changes nothing
+  core::CreateYearDatabase(*server, db_->name());
+  EXPECT_EQ(Columns(c, "sub_pmt3"), layout);
+}
+
 // the arrival expense summaries of every firm and their as-on copy
 QStringList ExpenseTables() {
   QStringList tables;
