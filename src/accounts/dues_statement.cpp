@@ -113,8 +113,8 @@ std::vector<DuesRow> DuesStatement::rows(const QString& party, const QString& na
   const platform::Recordset figures = db.query(
       "SELECT (SELECT `amount` FROM `client_open` WHERE `client_id` = ? AND `firm` = ? ORDER BY `id` LIMIT 1) "
       "AS `opening`, (SELECT SUM(`credit_amt` + `disc`) FROM " +
-          book + " WHERE `credit_acc` = ?" + stamp + ") AS `credits`, (SELECT SUM(`debit_amt` + `disc`) FROM " +
-          book + " WHERE `debit_acc` = ?" + stamp + ") AS `debits`",
+          book + " WHERE `credit_acc` = ?" + stamp + ") AS `credits`, (SELECT SUM(`debit_amt` + `disc`) FROM " + book +
+          " WHERE `debit_acc` = ?" + stamp + ") AS `debits`",
       {P(party), P(firm), P(party), P(party)});
   const platform::Row f = figures.first();
   const double opening = f.decimal("opening");
@@ -126,17 +126,19 @@ std::vector<DuesRow> DuesStatement::rows(const QString& party, const QString& na
   const QString buyer = cashPartyMode ? "`cash_code`" : "`client_code`";
   for (int n = 1; n <= kLastReadFirm; ++n) {
     if (!held("sale", n)) continue;
-    parts << QString("SELECT 0 AS `kind`, %1 AS `firm`, 0 AS `seq`, `date` AS `day`, SUM(`net_amt`) AS `amt` "
-                     "FROM %2 WHERE %3 = ? GROUP BY `date`")
+    parts << QString(
+                 "SELECT 0 AS `kind`, %1 AS `firm`, 0 AS `seq`, `date` AS `day`, SUM(`net_amt`) AS `amt` "
+                 "FROM %2 WHERE %3 = ? GROUP BY `date`")
                  .arg(n)
                  .arg(platform::FirmTableSql("sale", n), buyer);
     params.push_back(P(party));
   }
   for (int n = 1; n <= kLastReadFirm; ++n) {
     if (!held("cash", n)) continue;
-    parts << QString("SELECT 1 AS `kind`, %1 AS `firm`, `id` AS `seq`, `vdate` AS `day`, "
-                     "-(`credit_amt` + `disc`) AS `amt` FROM %2 "
-                     "WHERE `credit_acc` = ? AND TRIM(`vdate_stamp`) = '1'")
+    parts << QString(
+                 "SELECT 1 AS `kind`, %1 AS `firm`, `id` AS `seq`, `vdate` AS `day`, "
+                 "-(`credit_amt` + `disc`) AS `amt` FROM %2 "
+                 "WHERE `credit_acc` = ? AND TRIM(`vdate_stamp`) = '1'")
                  .arg(n)
                  .arg(platform::FirmTableSql("cash", n));
     params.push_back(P(party));

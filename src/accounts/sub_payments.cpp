@@ -70,8 +70,9 @@ std::vector<platform::CodedItem> SubPayments::farmerSubParties(const QString& fa
 
 std::vector<platform::CodedItem> SubPayments::allSubFarmers() {
   std::vector<platform::CodedItem> items;
-  for (const auto& r : db_.query("SELECT `code`, `name` FROM `tbl_client` WHERE `client_group` = ? ORDER BY `name`, `id`",
-                                 {P(kSubFarmerGroup)}))
+  for (const auto& r :
+       db_.query("SELECT `code`, `name` FROM `tbl_client` WHERE `client_group` = ? ORDER BY `name`, `id`",
+                 {P(kSubFarmerGroup)}))
     items.push_back({r.text("name"), r.text("code")});
   return items;
 }

@@ -30,13 +30,13 @@ inline constexpr const char* kNoSubName = "No-SUB Party";
 
 // A share as it is added.
 struct ShareInput {
-  QString date;      // the voucher date, dd/mm/yyyy as typed
-  QString name;      // the sub-party as listed
-  QString sub_code;  // its code (kNoSubCode for the farmer himself)
-  QString vtype;     // the voucher's type (CP, BP, ...)
-  double amount = 0;  // the share; below 0 is kept as a credit
-  QString old_voc;    // the older vouchers merged, as typed
-  double old_amt = 0;  // their total
+  QString date;          // the voucher date, dd/mm/yyyy as typed
+  QString name;          // the sub-party as listed
+  QString sub_code;      // its code (kNoSubCode for the farmer himself)
+  QString vtype;         // the voucher's type (CP, BP, ...)
+  double amount = 0;     // the share; below 0 is kept as a credit
+  QString old_voc;       // the older vouchers merged, as typed
+  double old_amt = 0;    // their total
   QString fcode, fname;  // the farmer (the voucher's party)
   long long vno = 0;     // the voucher's number
 };

@@ -69,8 +69,8 @@ bool PrintVoucherSlip(core::Session& s, platform::PrintJob& job, const SlipInput
     s.dialogs.message("Please Enter Proper Date ", "Invalid Date", platform::Icon::Critical);
     return false;
   }
-  return PrintSlip(s, job, VoucherSlip(in), "rcheck" + QString::number(s.firm.firm_no),
-                   core::FirmHeader::BillContacts, preview);
+  return PrintSlip(s, job, VoucherSlip(in), "rcheck" + QString::number(s.firm.firm_no), core::FirmHeader::BillContacts,
+                   preview);
 }
 
 bool PrintReceiptVocSlip(core::Session& s, platform::PrintJob& job, const QVariantMap& row, bool preview) {

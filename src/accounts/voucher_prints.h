@@ -25,8 +25,8 @@ namespace kv::accounts {
 // A line of the voucher grid as the slip reads it, with the voucher's number and date boxes.
 // An empty row has empty cells.
 struct SlipInput {
-  QString voucher_no;  // the number box: its leading number
-  QString date;        // the date box, dd/mm/yyyy
+  QString voucher_no;                                     // the number box: its leading number
+  QString date;                                           // the date box, dd/mm/yyyy
   QString name, reference, credit, disc, net, narration;  // the cells "name" ... "Narration"
   core::Edition edition;
 };
@@ -42,10 +42,10 @@ QVariantMap VoucherSlip(const SlipInput& in);
 
 // What the quick receipt screen prints of a receipt.
 struct ReceiptSlipInput {
-  QString voucher_no;  // the number box: its leading number
-  QString date;        // dd/mm/yyyy
-  QString customer;    // the customer as listed
-  QString account;     // the cash or bank account that received the money
+  QString voucher_no;    // the number box: its leading number
+  QString date;          // dd/mm/yyyy
+  QString customer;      // the customer as listed
+  QString account;       // the cash or bank account that received the money
   QString amount, disc;  // the boxes as typed: their leading numbers
 };
 
