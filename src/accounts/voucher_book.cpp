@@ -30,19 +30,11 @@ void CheckDate(const QString& vdate) {
 
 Param Amount(double rupees) { return core::AmountParam(rupees, platform::Rounding::HalfAwayFromZero); }
 
-// "?, ?, ?" for the values, appended to params
-QString Marks(const std::vector<long long>& values, std::vector<Param>& params) {
+// "?, ?, ?" for the values (ids or texts), each bound in params
+template <class Values>
+QString Marks(const Values& values, std::vector<Param>& params) {
   QStringList marks;
-  for (long long v : values) {
-    marks << "?";
-    params.push_back(P(v));
-  }
-  return marks.join(", ");
-}
-
-QString Marks(const QStringList& values, std::vector<Param>& params) {
-  QStringList marks;
-  for (const QString& v : values) {
+  for (const auto& v : values) {
     marks << "?";
     params.push_back(P(v));
   }
@@ -193,11 +185,11 @@ void VoucherBook::checkLoaded(const LoadedKey& loaded) {
   if (loaded.ids.empty()) throw VoucherRefused(VoucherChangedRefusal());
   std::vector<Param> params{P(loaded.number), P(loaded.type), P(loaded.number), P(loaded.type)};
   const QString in = Marks(loaded.ids, params);
-  const auto r = db_.query("SELECT COALESCE(SUM(`voc_no` = ? AND `type` = ?), 0) AS inside, "
-                           "COALESCE(SUM(NOT (`voc_no` = ? AND `type` = ?)), 0) AS outside FROM " +
-                               platform::QuotedName(table_) + " WHERE `id` IN (" + in + ") LOCK IN SHARE MODE",
-                           params)
-                     .first();
+  const auto counts = db_.query("SELECT COALESCE(SUM(`voc_no` = ? AND `type` = ?), 0) AS inside, "
+                                "COALESCE(SUM(NOT (`voc_no` = ? AND `type` = ?)), 0) AS outside FROM " +
+                                    platform::QuotedName(table_) + " WHERE `id` IN (" + in + ") LOCK IN SHARE MODE",
+                                params);
+  const platform::Row r = counts.first();
   if (r.integer("inside") == 0 || r.integer("outside") > 0) throw VoucherRefused(VoucherChangedRefusal());
 }
 
@@ -401,12 +393,11 @@ VoucherBook::RenumberResult VoucherBook::renumberVouchers(const std::vector<Renu
   {
     std::vector<Param> params;
     const QString map = RenumberMapSql(table, types, keep, params);
-    const auto r = db_.query("SELECT COALESCE(SUM(kept = 0 AND old_no <> new_no), 0) AS renumbered, "
-                             "COALESCE(SUM(kept), 0) AS kept FROM (" +
-                                 map + ") x",
-                             params)
-                       .first();
-    result = {r.integer("renumbered"), r.integer("kept")};
+    const auto counts = db_.query("SELECT COALESCE(SUM(kept = 0 AND old_no <> new_no), 0) AS renumbered, "
+                                  "COALESCE(SUM(kept), 0) AS kept FROM (" +
+                                      map + ") x",
+                                  params);
+    result = {counts.first().integer("renumbered"), counts.first().integer("kept")};
   }
   if (result.renumbered > 0) {
     if (book_ == Book::Main) {

@@ -31,10 +31,9 @@ class BikriReceiptsTest : public test::SessionDbTest<BikriReceiptsTest> {
   }
   // (bikri, bikri_r_date) of the party's loading day
   std::pair<double, QString> Marks(const QString& party = kParty, const QString& day = kDay) {
-    const auto r = c().query("SELECT `bikri`, `bikri_r_date` FROM `l1` WHERE `client_code` = ? AND `date` = ?",
-                             {P(party), P(day)})
-                       .first();
-    return {r.decimal("bikri"), r.text("bikri_r_date")};
+    const auto rows = c().query("SELECT `bikri`, `bikri_r_date` FROM `l1` WHERE `client_code` = ? AND `date` = ?",
+                                {P(party), P(day)});
+    return {rows.first().decimal("bikri"), rows.first().text("bikri_r_date")};
   }
   // the bikri voucher line: the loading party debited, the book account credited
   static PostRequest Bikri(double amount, const QString& debit = kParty) {

@@ -223,7 +223,8 @@ TEST_F(VoucherBookTest, AmountsStoredToThePaisa) {
   l.disc = 2.675;
   l.d = {1.005, 0, 0, 0, 12.5, 0, 0};
   Book1().post(Request("CP", 0, {l}));
-  const auto r = c().query("SELECT `debit_amt`, `credit_amt`, `disc`, `d1`, `d5` FROM `cash1`").first();
+  const auto rows = c().query("SELECT `debit_amt`, `credit_amt`, `disc`, `d1`, `d5` FROM `cash1`");
+  const platform::Row r = rows.first();
   EXPECT_EQ(r.text("debit_amt"), "100.01");
   EXPECT_EQ(r.text("credit_amt"), "100.01");
   EXPECT_EQ(r.text("disc"), "2.68");
@@ -467,10 +468,8 @@ TEST_F(VoucherBookTest, DeletingALineNumbersTheRestOfItsVoucher) {
 
 TEST_F(VoucherBookTest, AFailingLineRenumberingUndoesTheWholeWrite) {
   const Posted p = Post("CP", 3, {"C01", "C02", "C03"});
-  c().exec("UPDATE `cash1` SET `sno` = `sno` * 3");  // 3, 6, 9: any renumbering changes them
-  c().exec(
-      "CREATE TRIGGER `cash1_sno_refused` BEFORE UPDATE ON `cash1` FOR EACH ROW "
-      "IF NEW.`sno` <> OLD.`sno` THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF");
+  c().exec("UPDATE `cash1` SET `sno` = `sno` * 3");  // 3, 6, 9: a renumbering gives a first line again
+  c().exec("ALTER TABLE `cash1` ADD CONSTRAINT `cash1_no_first_line` CHECK (`sno` <> 1)");
   const auto before = Snapshot();
   const LoadedKey loaded{"CP", 3, p.ids};
   struct Case {
@@ -691,9 +690,8 @@ TEST_F(VoucherBookTest, UdharMarksAreOneStatementWhateverTheRows) {
   EXPECT_EQ(few, many);
   // a failure leaves the old marks
   c().exec("UPDATE `cash1` SET `udhar` = 2");
-  const QString last = QString::number(Count("SELECT MAX(`id`) FROM `cash1`"));
-  c().exec("CREATE TRIGGER `cash1_marks_refused` BEFORE UPDATE ON `cash1` FOR EACH ROW IF NEW.`id` = " + last +
-           " THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF");
+  Raw(999, "CR", kDay, 2);  // the last row the statement reaches may not be 0
+  c().exec("ALTER TABLE `cash1` ADD CONSTRAINT `cash1_last_marked` CHECK (`udhar` <> 0 OR `voc_no` <> 999)");
   EXPECT_THROW(Book1().setUdharMarks(VoucherBook::UdharRule::CreditJ61), platform::DbError);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM `cash1` WHERE `udhar` <> 2"), 0);
 }
