@@ -18,11 +18,13 @@ bool BikriReceipts::dayExists(const QString& party, const QString& day) {
 
 std::optional<double> BikriReceipts::received(const QString& party, const QString& day,
                                               const std::optional<BikriDay>& except) {
-  const auto rows = db_.query("SELECT `client_code`, `date`, `rec_date`, `amt` FROM `l3` WHERE `date` = ? AND "
-                              "`client_code` = ? ORDER BY `id`",
-                              {P(day), P(party)});
+  const auto rows = db_.query(
+      "SELECT `client_code`, `date`, `rec_date`, `amt` FROM `l3` WHERE `date` = ? AND "
+      "`client_code` = ? ORDER BY `id`",
+      {P(day), P(party)});
   for (const auto& r : rows) {
-    const bool own = except && except->party.trimmed().compare(r.text("client_code").trimmed(), Qt::CaseInsensitive) == 0 &&
+    const bool own = except &&
+                     except->party.trimmed().compare(r.text("client_code").trimmed(), Qt::CaseInsensitive) == 0 &&
                      except->day == r.text("date") && except->received == r.text("rec_date");
     if (!own) return r.decimal("amt");
   }
@@ -35,8 +37,9 @@ void BikriReceipts::forget(const QString& party, const QString& day) {
 
 void BikriReceipts::record(const BikriDay& d) {
   platform::Transaction tx(db_);
-  platform::InsertRow(db_, "l3",
-                      {{"client_code", P(d.party)}, {"date", P(d.day)}, {"rec_date", P(d.received)}, {"amt", Amount(d.amount)}});
+  platform::InsertRow(
+      db_, "l3",
+      {{"client_code", P(d.party)}, {"date", P(d.day)}, {"rec_date", P(d.received)}, {"amt", Amount(d.amount)}});
   db_.exec("UPDATE `l1` SET `bikri` = ?, `bikri_r_date` = ? WHERE `client_code` = ? AND `date` = ?",
            {Amount(d.amount), P(d.received), P(d.party), P(d.day)});
   tx.commit();

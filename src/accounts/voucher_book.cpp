@@ -91,8 +91,8 @@ QString RenumberMapSql(const QString& table, const QStringList& types, const QSt
       "SELECT t, voc_no, ROW_NUMBER() OVER (PARTITION BY t ORDER BY dk, mid) AS rn, "
       "ROW_NUMBER() OVER (PARTITION BY t ORDER BY dk, mid) AS k1, 1 AS k0, 0 AS kept FROM ("
       "SELECT UPPER(TRIM(`type`)) AS t, `voc_no`, MIN(" +
-      core::DmyDateSql("`vdate`") + ") AS dk, MIN(`id`) AS mid FROM " + table +
-      " WHERE UPPER(TRIM(`type`)) IN (" + Marks(types, params) + ") GROUP BY UPPER(TRIM(`type`)), `voc_no`";
+      core::DmyDateSql("`vdate`") + ") AS dk, MIN(`id`) AS mid FROM " + table + " WHERE UPPER(TRIM(`type`)) IN (" +
+      Marks(types, params) + ") GROUP BY UPPER(TRIM(`type`)), `voc_no`";
   if (!keep.isEmpty()) sql += " HAVING NOT (t IN (" + Marks(keep, params) + ") AND " + marked + ")";
   sql += ") g";
   if (!keep.isEmpty()) {
@@ -185,10 +185,11 @@ void VoucherBook::checkLoaded(const LoadedKey& loaded) {
   if (loaded.ids.empty()) throw VoucherRefused(VoucherChangedRefusal());
   std::vector<Param> params{P(loaded.number), P(loaded.type), P(loaded.number), P(loaded.type)};
   const QString in = Marks(loaded.ids, params);
-  const auto counts = db_.query("SELECT COALESCE(SUM(`voc_no` = ? AND `type` = ?), 0) AS inside, "
-                                "COALESCE(SUM(NOT (`voc_no` = ? AND `type` = ?)), 0) AS outside FROM " +
-                                    platform::QuotedName(table_) + " WHERE `id` IN (" + in + ") LOCK IN SHARE MODE",
-                                params);
+  const auto counts = db_.query(
+      "SELECT COALESCE(SUM(`voc_no` = ? AND `type` = ?), 0) AS inside, "
+      "COALESCE(SUM(NOT (`voc_no` = ? AND `type` = ?)), 0) AS outside FROM " +
+          platform::QuotedName(table_) + " WHERE `id` IN (" + in + ") LOCK IN SHARE MODE",
+      params);
   const platform::Row r = counts.first();
   if (r.integer("inside") == 0 || r.integer("outside") > 0) throw VoucherRefused(VoucherChangedRefusal());
 }
@@ -295,17 +296,17 @@ void VoucherBook::rewrite(const LoadedKey& given, const Rewrite& r) {
     throw VoucherRefused({QString("Voucher No %1 is already used").arg(r.number), "Voucher No"});
   const bool receipt = SideOf(loaded.type) == Side::Receipt;
   const long long n = static_cast<long long>(loaded.ids.size());
-  std::vector<Param> params{P(r.number),     P(r.vdate),       P(r.book_acc), P(r.book_name),
-                            P(r.book_acc),   P(loaded.type),   P(loaded.type), P(n > 1 ? 1 : 0),
-                            P(n)};
+  std::vector<Param> params{P(r.number),    P(r.vdate),       P(r.book_acc),
+                            P(r.book_name), P(r.book_acc),    P(loaded.type),
+                            P(loaded.type), P(n > 1 ? 1 : 0), P(n)};
   const QString in = Marks(loaded.ids, params);
-  const long long matched = db_.exec(
-      "UPDATE " + platform::QuotedName(table_) + " SET `voc_no` = ?, `vdate` = ?, " +
-          (receipt ? "`debit_acc` = ?, `dname` = ?" : "`credit_acc` = ?, `cname` = ?") +
-          ", `f_acc` = ?, `type` = ?, `mtype` = ?, `credit_amt` = `debit_amt`, `balance` = `narration`, "
-          "`exchange` = '', `multi` = ?, `no_rec` = ? WHERE `id` IN (" +
-          in + ")",
-      params);
+  const long long matched =
+      db_.exec("UPDATE " + platform::QuotedName(table_) + " SET `voc_no` = ?, `vdate` = ?, " +
+                   (receipt ? "`debit_acc` = ?, `dname` = ?" : "`credit_acc` = ?, `cname` = ?") +
+                   ", `f_acc` = ?, `type` = ?, `mtype` = ?, `credit_amt` = `debit_amt`, `balance` = `narration`, "
+                   "`exchange` = '', `multi` = ?, `no_rec` = ? WHERE `id` IN (" +
+                   in + ")",
+               params);
   if (matched != n) throw VoucherRefused(VoucherChangedRefusal());
   renumberLines(loaded.type, r.number);
   tx.commit();
@@ -393,10 +394,11 @@ VoucherBook::RenumberResult VoucherBook::renumberVouchers(const std::vector<Renu
   {
     std::vector<Param> params;
     const QString map = RenumberMapSql(table, types, keep, params);
-    const auto counts = db_.query("SELECT COALESCE(SUM(kept = 0 AND old_no <> new_no), 0) AS renumbered, "
-                                  "COALESCE(SUM(kept), 0) AS kept FROM (" +
-                                      map + ") x",
-                                  params);
+    const auto counts = db_.query(
+        "SELECT COALESCE(SUM(kept = 0 AND old_no <> new_no), 0) AS renumbered, "
+        "COALESCE(SUM(kept), 0) AS kept FROM (" +
+            map + ") x",
+        params);
     result = {counts.first().integer("renumbered"), counts.first().integer("kept")};
   }
   if (result.renumbered > 0) {

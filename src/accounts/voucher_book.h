@@ -30,8 +30,8 @@ Refusal VoucherChangedRefusal();
 
 // A voucher as loaded: its rows in line order, and the names of the sub-party codes its rows carry.
 struct LoadedVoucher {
-  std::vector<VoucherLine> lines;          // ORDER BY sno, id
-  std::map<QString, QString> sub_names;    // code as stored in tbl_client -> name
+  std::vector<VoucherLine> lines;        // ORDER BY sno, id
+  std::map<QString, QString> sub_names;  // code as stored in tbl_client -> name
   std::vector<long long> ids() const;
 };
 

@@ -186,8 +186,11 @@ std::vector<QStringList> VoucherGridCells(const std::vector<VoucherLine>& lines,
   std::vector<QStringList> cells(rows);
   for (QStringList& row : cells)
     for (int c = 0; c < kVoucherGridCols; ++c) row << QString();
-  const QStringList heading{"s_no.", receipt ? "Credit ACC" : "Debit ACC", "name", "Reference No.", "Debit",
-                            "Credit", "Disc", "Net", "Narration", "Firm"};
+  const QStringList heading{"s_no.",     receipt ? "Credit ACC" : "Debit ACC",
+                            "name",      "Reference No.",
+                            "Debit",     "Credit",
+                            "Disc",      "Net",
+                            "Narration", "Firm"};
   for (int c = 0; c < heading.size(); ++c) cells[0][c] = heading[c];
   for (int r = 1; r < std::min(rows, 100); ++r) cells[r][0] = QString::number(r);
 

@@ -98,21 +98,21 @@ bool TypeBoxAccepts(const QString& text);
 
 // The values of the line boxes the posting reads, and the screen's state around them.
 struct LineInput {
-  QString type;                     // the voucher type
-  QString book_code, book_name;     // the book account: code box and the name shown
-  QString party_code, party_name;   // the line account: code box and the name shown
-  QString party_group;              // client_group of the line account
-  QString ref, narration, balance;  // reference, narration, the disabled box kept in balance
+  QString type;                            // the voucher type
+  QString book_code, book_name;            // the book account: code box and the name shown
+  QString party_code, party_name;          // the line account: code box and the name shown
+  QString party_group;                     // client_group of the line account
+  QString ref, narration, balance;         // reference, narration, the disabled box kept in balance
   double credit = 0, debit = 0, disc = 0;  // the amount boxes and the discount, read
-  bool disc_frame = false;          // the discount frame is shown
-  int firm_index = -1;              // the firm list's chosen position (-1 none)
-  int firm_no = 1;                  // the open firm
-  int receipt_kind = 0;             // 0 Kalam, 1 Advance
-  bool neft = false;                // NEFT ticked
+  bool disc_frame = false;                 // the discount frame is shown
+  int firm_index = -1;                     // the firm list's chosen position (-1 none)
+  int firm_no = 1;                         // the open firm
+  int receipt_kind = 0;                    // 0 Kalam, 1 Advance
+  bool neft = false;                       // NEFT ticked
   QString neft_date;
   bool sub_mode = false, sub_ticked = false;  // sub-party mode and its check box
-  int sub_index = -1;               // the sub-party list's chosen position (-1 none)
-  std::array<double, 6> dsc{};      // the per-firm discount and interest boxes
+  int sub_index = -1;                         // the sub-party list's chosen position (-1 none)
+  std::array<double, 6> dsc{};                // the per-firm discount and interest boxes
 };
 // The row a line posts: the book account on its type's side, the party on the other, the amount
 // of AmountsOf in both columns, the marks and the sub-party state. sno and vdate are the book's.

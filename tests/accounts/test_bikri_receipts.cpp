@@ -74,7 +74,8 @@ TEST_F(BikriReceiptsTest, FirstReceiptOfADay) {
 }
 
 TEST_F(BikriReceiptsTest, ForgetDeletesOnlyThatDaysReceipt) {
-  for (const auto& [party, day] : {std::pair{kParty, kDay}, std::pair{kParty, QString("13/10/2018")}, std::pair{QString("L02"), kDay}}) {
+  for (const auto& [party, day] :
+       {std::pair{kParty, kDay}, std::pair{kParty, QString("13/10/2018")}, std::pair{QString("L02"), kDay}}) {
     Loading(party, day);
     BikriReceipts(c()).record({party, day, kReceived, 100});
   }

@@ -92,9 +92,8 @@ class VoucherBookTest : public test::SessionDbTest<VoucherBookTest> {
   std::vector<StoredRow> Rows(const QString& where = "1", const std::vector<platform::Param>& params = {},
                               const std::string& table = "cash1") {
     std::vector<StoredRow> out;
-    for (const auto& r : c().query("SELECT * FROM " + platform::QuotedName(table) + " WHERE " + where +
-                                       " ORDER BY `sno`, `id`",
-                                   params)) {
+    for (const auto& r : c().query(
+             "SELECT * FROM " + platform::QuotedName(table) + " WHERE " + where + " ORDER BY `sno`, `id`", params)) {
       StoredRow s;
       s.id = r.integer("id");
       s.voc_no = r.integer("voc_no");
@@ -142,8 +141,9 @@ class VoucherBookTest : public test::SessionDbTest<VoucherBookTest> {
   static bool WaitsForLock(platform::Connection& watcher, const QString& id) {
     return QTest::qWaitFor(
         [&] {
-          return watcher.scalar("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND STATE = 'User lock'",
-                                {P(id)}) == QString("1");
+          return watcher.scalar(
+                     "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? AND STATE = 'User lock'",
+                     {P(id)}) == QString("1");
         },
         20000);
   }
@@ -169,9 +169,9 @@ TEST_F(VoucherBookTest, PostingByEveryTypeStoresTheWorkedRow) {
     double stored;
     int udhar;
   } cases[] = {
-      {"CR", false, 1000, 0, 25, 975, 1},  {"BR", false, 1000, 0, 25, 975, 1}, {"JED", false, 1000, 0, 25, 975, 1},
-      {"CP", false, 0, 500, 10, 500, 0},   {"BP", false, 0, 500, 10, 500, 0},  {"CT", false, 0, 500, 10, 500, 0},
-      {"JEC", false, 0, 500, 10, 500, 0},  {"JEB", false, 0, 500, 0, 500, 0},  {"CR", true, 1000, 0, 25, 975, 1},
+      {"CR", false, 1000, 0, 25, 975, 1}, {"BR", false, 1000, 0, 25, 975, 1}, {"JED", false, 1000, 0, 25, 975, 1},
+      {"CP", false, 0, 500, 10, 500, 0},  {"BP", false, 0, 500, 10, 500, 0},  {"CT", false, 0, 500, 10, 500, 0},
+      {"JEC", false, 0, 500, 10, 500, 0}, {"JEB", false, 0, 500, 0, 500, 0},  {"CR", true, 1000, 0, 25, 975, 1},
   };
   for (const Case& k : cases) {
     const bool receipt = SideOf(k.type) == Side::Receipt;
@@ -243,13 +243,16 @@ TEST_F(VoucherBookTest, RefusalsWriteNothing) {
     PostRequest request;
     QString text;
   } cases[] = {
-      {"unbalanced", Request("CP", 0, {Line("CP", "C02", 5), off}), "Debit and Credit amounts of the voucher do not match (line 2)"},
+      {"unbalanced", Request("CP", 0, {Line("CP", "C02", 5), off}),
+       "Debit and Credit amounts of the voucher do not match (line 2)"},
       {"no party", Request("CP", 0, {noParty}), "Please Select Account Name properly Again"},
-      {"no date", [] {
+      {"no date",
+       [] {
          PostRequest r = Request("CP", 0, {Line("CP", "C02", 5)});
          r.head.vdate = "2018-10-01";
          return r;
-       }(), "Please Enter Proper Date "},
+       }(),
+       "Please Enter Proper Date "},
   };
   for (const Case& k : cases)
     EXPECT_EQ(test::StatementsOf(c(), [&] { ExpectRefused([&] { Book1().post(k.request); }, k.text); }), 0) << k.what;
@@ -427,9 +430,18 @@ TEST_F(VoucherBookTest, AChangedLineIsNeverLostWhenItsRepostFails) {
          Book1().replaceLine(p.ids[0], {"CP", {}, kDay}, 3, Line("CP", "C05", 10),
                              [](platform::Connection&, long long) { throw platform::DbError("refused"); });
        }},
-      {"the new row fails", [&] { Book1().replaceLine(p.ids[0], {"CP", {}, kDay}, 3, tooLong); }},
-      {"the new row is unbalanced", [&] { Book1().replaceLine(p.ids[0], {"CP", {}, kDay}, 3, unbalanced); }},
-      {"the date is no date", [&] { Book1().replaceLine(p.ids[0], {"CP", {}, "31/02/2018"}, 3, Line("CP", "C05", 1)); }},
+      {"the new row fails",
+       [&] {
+         Book1().replaceLine(p.ids[0], {"CP", {}, kDay}, 3, tooLong);
+       }},
+      {"the new row is unbalanced",
+       [&] {
+         Book1().replaceLine(p.ids[0], {"CP", {}, kDay}, 3, unbalanced);
+       }},
+      {"the date is no date",
+       [&] {
+         Book1().replaceLine(p.ids[0], {"CP", {}, "31/02/2018"}, 3, Line("CP", "C05", 1));
+       }},
   };
   for (const Case& k : cases) {
     EXPECT_ANY_THROW(k.change()) << k.what;
@@ -455,7 +467,8 @@ TEST_F(VoucherBookTest, WritesToALineAnotherUserRemovedAreRefused) {
 
 TEST_F(VoucherBookTest, DeletingALineNumbersTheRestOfItsVoucher) {
   const Posted p = Post("BR", 6, {"C01", "C02", "C03"});
-  const Posted petty = VoucherBook(c(), 1, Book::Petty).post(Request("BR", 6, {Line("BR", "C01", 1), Line("BR", "C02", 1)}));
+  const Posted petty =
+      VoucherBook(c(), 1, Book::Petty).post(Request("BR", 6, {Line("BR", "C01", 1), Line("BR", "C02", 1)}));
   Book1().deleteLine(p.ids[0]);
   EXPECT_EQ(Snos("BR", 6), (std::vector<int>{1, 2}));
   EXPECT_EQ(Voucher("BR", 6)[0].id, p.ids[1]);
@@ -476,8 +489,14 @@ TEST_F(VoucherBookTest, AFailingLineRenumberingUndoesTheWholeWrite) {
     const char* what;
     std::function<void()> write;
   } cases[] = {
-      {"save", [&] { Book1().rewrite(loaded, {"05/10/2018", 12, "CA9", "OTHER CASH"}); }},
-      {"change", [&] { Book1().replaceLine(p.ids[0], {"CP", {}, kDay}, 3, Line("CP", "C05", 1)); }},
+      {"save",
+       [&] {
+         Book1().rewrite(loaded, {"05/10/2018", 12, "CA9", "OTHER CASH"});
+       }},
+      {"change",
+       [&] {
+         Book1().replaceLine(p.ids[0], {"CP", {}, kDay}, 3, Line("CP", "C05", 1));
+       }},
       {"delete", [&] { Book1().deleteLine(p.ids[1]); }},
   };
   for (const Case& k : cases) {
@@ -499,7 +518,10 @@ TEST_F(VoucherBookTest, EveryWriteOfATypeWaitsForItsNumberLock) {
        [&] { return Voucher("CP", 3)[0].no_rec == 2; }},
       {"re-date", [&](VoucherBook& b) { b.redate(loaded, "03/10/2018"); },
        [&] { return Voucher("CP", 3)[0].vdate == "03/10/2018"; }},
-      {"save", [&](VoucherBook& b) { b.rewrite(loaded, {"03/10/2018", 3, "CA9", "OTHER"}); },
+      {"save",
+       [&](VoucherBook& b) {
+         b.rewrite(loaded, {"03/10/2018", 3, "CA9", "OTHER"});
+       },
        [&] { return Voucher("CP", 3)[0].f_acc == "CA9"; }},
       {"post", [&](VoucherBook& b) { b.post(Request("CP", 0, {Line("CP", "C07", 1)})); },
        [&] { return Voucher("CP", 4).size() == 1; }},
@@ -525,8 +547,9 @@ TEST_F(VoucherBookTest, EveryWriteOfATypeWaitsForItsNumberLock) {
 
 TEST_F(VoucherBookTest, SaveNumbersTheLinesAndMovesTheVoucher) {
   const long long a = Raw(5, "CP", kDay, 0, 0, 2), b = Raw(5, "CP", kDay, 0, 0, 9), cc = Raw(5, "CP", kDay, 0, 0, 5);
-  c().exec("UPDATE `cash1` SET `debit_amt` = 100, `credit_amt` = 0, `disc` = 5, `narration` = CONCAT('N', `id`), "
-           "`udhar` = 1, `firm` = 2, `ref_no` = 'R'");
+  c().exec(
+      "UPDATE `cash1` SET `debit_amt` = 100, `credit_amt` = 0, `disc` = 5, `narration` = CONCAT('N', `id`), "
+      "`udhar` = 1, `firm` = 2, `ref_no` = 'R'");
   const long long single = Raw(6, "CP", kDay);
   Raw(5, "CR", kDay);  // another type's voucher 5
   Book1().rewrite({"CP", 5, {a, b, cc}}, {"04/10/2018", 5, "CA9", "OTHER CASH"});
@@ -656,7 +679,7 @@ TEST_F(VoucherBookTest, UdharMarksByRule) {
     const char* debit;
     const char* credit;
     int before;
-  } rows[] = {{"CA3", "J61A", 0}, {"CA3", "J61L", 0}, {"CA3", "J612", 0}, {"J61A", "CA3", 2},
+  } rows[] = {{"CA3", "J61A", 0}, {"CA3", "J61L", 0},  {"CA3", "J612", 0}, {"J61A", "CA3", 2},
               {"CA3", "J61N", 1}, {"CA3", "j61c ", 2}, {"CA3", "NONE", 1}};
   struct Case {
     VoucherBook::UdharRule rule;
@@ -670,11 +693,15 @@ TEST_F(VoucherBookTest, UdharMarksByRule) {
     c().exec("DELETE FROM `cash1`");
     for (const Fixture& f : rows)
       platform::InsertRow(c(), "cash1",
-                          {{"voc_no", P(1)}, {"type", P("CR")}, {"debit_acc", P(f.debit)}, {"credit_acc", P(f.credit)},
+                          {{"voc_no", P(1)},
+                           {"type", P("CR")},
+                           {"debit_acc", P(f.debit)},
+                           {"credit_acc", P(f.credit)},
                            {"udhar", P(f.before)}});
     Book1().setUdharMarks(k.rule);
     std::vector<int> marks;
-    for (const auto& r : c().query("SELECT `udhar` FROM `cash1` ORDER BY `id`")) marks.push_back(static_cast<int>(r.integer("udhar")));
+    for (const auto& r : c().query("SELECT `udhar` FROM `cash1` ORDER BY `id`"))
+      marks.push_back(static_cast<int>(r.integer("udhar")));
     EXPECT_EQ(marks, k.marks) << static_cast<int>(k.rule);
   }
   // petty rows are the petty book's
@@ -725,13 +752,27 @@ TEST_F(VoucherBookTest, RenumberingKeepsVouchersWholeInDateOrder) {
     EXPECT_EQ(Count("SELECT `voc_no` FROM `cash1` WHERE `id` = ?", {P(f.id)}), f.expected) << "row " << f.id;
   EXPECT_EQ(Count("SELECT `voc_no` FROM `pcash1` WHERE `id` = 30"), 9);
   const std::pair<long long, long long> shares[] = {{s5, 3}, {s9, 1}, {s7, 4}, {s4, 4}};
-  for (const auto& [id, vno] : shares) EXPECT_EQ(Count("SELECT `vno` FROM `sub_pmt1` WHERE `id` = ?", {P(id)}), vno) << id;
+  for (const auto& [id, vno] : shares)
+    EXPECT_EQ(Count("SELECT `vno` FROM `sub_pmt1` WHERE `id` = ?", {P(id)}), vno) << id;
   // changed: CP 5, 9, 3 and CR 7; kept: CR 1, 3, 5 and BR 1
   EXPECT_EQ(result, (VoucherBook::RenumberResult{4, 4}));
 
   const auto after = Snapshot();
   EXPECT_EQ(Book1().renumberVouchers({{"CP"}, {"CR", true}, {"BR", true}}), (VoucherBook::RenumberResult{0, 4}));
   EXPECT_EQ(Snapshot(), after);
+}
+
+TEST_F(VoucherBookTest, ARenumberingThatFailsChangesNothing) {
+  Raw(9, "CP", "01/04/2018");
+  Raw(7, "CP", "02/04/2018");
+  Raw(7, "CP", "03/04/2018");
+  platform::InsertRow(c(), "sub_pmt1", {{"vno", P(9)}, {"vtype", P("CP")}});
+  c().exec("ALTER TABLE `cash1` ADD CONSTRAINT `cash1_no_voucher_two` CHECK (`voc_no` <> 2)");
+  const auto before = Snapshot();
+  EXPECT_THROW(Book1().renumberVouchers({{"CP"}}), platform::DbError);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Count("SELECT `vno` FROM `sub_pmt1`"), 9);  // the shares were moved first, and moved back
+  EXPECT_FALSE(c().inTransaction());
 }
 
 TEST_F(VoucherBookTest, RenumberingWithoutKeepingNumbersEveryVoucher) {

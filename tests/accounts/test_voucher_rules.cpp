@@ -29,10 +29,17 @@ TEST(VoucherTypeLooks, EachButtonsHeadingColourAndSubPartyBox) {
 }
 
 TEST(VoucherAmounts, ParseAmountTakesOnlyPlainNumbers) {
-  const std::pair<const char*, std::optional<double>> cases[] = {
-      {"", 0.0},         {"  ", 0.0},          {"12.5", 12.5},        {" 1000 ", 1000.0}, {"-200", -200.0},
-      {".5", 0.5},       {"1,000", std::nullopt}, {"abc", std::nullopt}, {"5x", std::nullopt},
-      {"1e3", std::nullopt}, {"--5", std::nullopt}};
+  const std::pair<const char*, std::optional<double>> cases[] = {{"", 0.0},
+                                                                 {"  ", 0.0},
+                                                                 {"12.5", 12.5},
+                                                                 {" 1000 ", 1000.0},
+                                                                 {"-200", -200.0},
+                                                                 {".5", 0.5},
+                                                                 {"1,000", std::nullopt},
+                                                                 {"abc", std::nullopt},
+                                                                 {"5x", std::nullopt},
+                                                                 {"1e3", std::nullopt},
+                                                                 {"--5", std::nullopt}};
   for (const auto& [text, value] : cases) EXPECT_EQ(ParseAmount(text), value) << '"' << text << '"';
 }
 
@@ -102,8 +109,8 @@ TEST(VoucherFields, SmallRules) {
       {"CR", "105", "106"}, {"BR", "7", "8"}, {"CR", "A-7", "A-7"}, {"CP", "105", "105"}, {"CR", "", ""}};
   for (const auto& [type, ref, next] : refs) EXPECT_EQ(NextReference(type, ref), next) << type << " " << ref;
 
-  const std::tuple<const char*, const char*, int> marks[] = {
-      {"CR", "J61", 1}, {"BR", "J61", 1}, {"JED", "J61", 1}, {"CP", "J61", 0}, {"JEB", "J61", 0}, {"CR", "J612", 0}};
+  const std::tuple<const char*, const char*, int> marks[] = {{"CR", "J61", 1}, {"BR", "J61", 1},  {"JED", "J61", 1},
+                                                             {"CP", "J61", 0}, {"JEB", "J61", 0}, {"CR", "J612", 0}};
   for (const auto& [type, group, mark] : marks) EXPECT_EQ(UdharMark(type, group), mark) << type << " " << group;
 
   EXPECT_EQ(FirmColumn(true, 1, 3), 1);
@@ -196,13 +203,25 @@ TEST(VoucherLineRow, BoxesThatChangeOneColumn) {
          in.disc = 0;
        },
        [](const VoucherLine& l) { return l.ref_no == "12/10/2018" && l.debit_amt == 12500 && l.credit_acc == "CA3"; }},
-      {"NEFT unticked with a date in the hidden box",
-       [](LineInput& in) { in.neft_date = "10/10/2018"; }, [](const VoucherLine& l) { return l.nift_date.isEmpty(); }},
-      {"NEFT ticked", [](LineInput& in) { in.neft = true; in.neft_date = "10/10/2018"; },
+      {"NEFT unticked with a date in the hidden box", [](LineInput& in) { in.neft_date = "10/10/2018"; },
+       [](const VoucherLine& l) { return l.nift_date.isEmpty(); }},
+      {"NEFT ticked",
+       [](LineInput& in) {
+         in.neft = true;
+         in.neft_date = "10/10/2018";
+       },
        [](const VoucherLine& l) { return l.nift_date == "10/10/2018"; }},
-      {"discount frame, second branch", [](LineInput& in) { in.disc_frame = true; in.firm_index = 1; },
+      {"discount frame, second branch",
+       [](LineInput& in) {
+         in.disc_frame = true;
+         in.firm_index = 1;
+       },
        [](const VoucherLine& l) { return l.firm == 1; }},
-      {"sub-party ticked outside sub-party mode", [](LineInput& in) { in.sub_ticked = true; in.sub_index = 0; },
+      {"sub-party ticked outside sub-party mode",
+       [](LineInput& in) {
+         in.sub_ticked = true;
+         in.sub_index = 0;
+       },
        [](const VoucherLine& l) { return l.vdate_r.isEmpty() && !l.comp; }},
       {"six discount boxes", [](LineInput& in) { in.dsc = {1, 2, 3, 4, 5, 6}; },
        [](const VoucherLine& l) { return l.d == std::array<double, 7>{1, 2, 3, 4, 5, 6, 0}; }},
@@ -275,11 +294,11 @@ TEST(VoucherGrid, LinesOnTheSideOfTheType) {
   lines[1].vdate_r = " s01 ";
   const auto cells = VoucherGridCells(lines, "CR", {{"S01", "SUB ONE"}});
   EXPECT_EQ(cells[0].mid(0, 10), (QStringList{"s_no.", "Credit ACC", "name", "Reference No.", "Debit", "Credit", "Disc",
-                                               "Net", "Narration", "Firm"}));
-  EXPECT_EQ(cells[1], (QStringList{"1", "C01", "NAME C01", "R7", "", "105.00", "5", "100", "N7", "1", "", "CA3", "7",
-                                   "01/10/2018", "ADvance", "", "", "", "", ""}));
+                                              "Net", "Narration", "Firm"}));
+  EXPECT_EQ(cells[1], (QStringList{"1", "C01", "NAME C01", "R7",         "",        "105.00", "5", "100", "N7", "1",
+                                   "",  "CA3", "7",        "01/10/2018", "ADvance", "",       "",  "",    "",   ""}));
   EXPECT_EQ(cells[2].mid(1, 17), (QStringList{"C02", "NAME C02", "R9", "", "250.50", "0", "250.5", "N9", "1", "", "CA3",
-                                               "9", "01/10/2018", "", "02/10/2018", "SUB ONE", " s01 "}));
+                                              "9", "01/10/2018", "", "02/10/2018", "SUB ONE", " s01 "}));
   EXPECT_EQ(VoucherTotal(cells), "355.50");
 
   // a payment: the Debit column, no advance, the book account on the credit side
@@ -291,7 +310,7 @@ TEST(VoucherGrid, LinesOnTheSideOfTheType) {
   const auto p = VoucherGridCells(paid, "CP");
   EXPECT_EQ(p[0][1], "Debit ACC");
   EXPECT_EQ(p[1].mid(1, 17), (QStringList{"F01", "KISAN", "R3", "510.00", "", "10", "500", "N3", "1", "", "CA3", "3",
-                                           "01/10/2018", "", "", "", ""}));
+                                          "01/10/2018", "", "", "", ""}));
   EXPECT_EQ(VoucherTotal(p), "510.00");
 }
 
@@ -340,8 +359,11 @@ TEST(VoucherSmallRules, ReceiptTypeStepsAndFarmers) {
     long long value, freeNo;
     bool up;
     std::optional<long long> to;
-  } steps[] = {{1, 9, true, std::nullopt}, {2, 9, true, 1},  {8, 9, false, 9},
-               {9, 9, false, std::nullopt}, {5, 0, false, std::nullopt}};
+  } steps[] = {{1, 9, true, std::nullopt},
+               {2, 9, true, 1},
+               {8, 9, false, 9},
+               {9, 9, false, std::nullopt},
+               {5, 0, false, std::nullopt}};
   for (const Step& s : steps) EXPECT_EQ(NextFreeStep(s.value, s.freeNo, s.up), s.to) << s.value << " " << s.up;
 
   EXPECT_TRUE(IsSubPartyGroup(" farmers "));
