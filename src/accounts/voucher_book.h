@@ -83,7 +83,8 @@ class VoucherBook {
   // the amounts made equal to the stored amount, the narration copied into balance, the line
   // count and the multi mark, and the lines numbered 1..n in their order. A number held by
   // another voucher of the type is refused ("Voucher No %1 is already used"). Rows another user
-  // added to the voucher after the load stay as they are.
+  // added to the voucher after the load keep their values; on the same number they are numbered
+  // with the loaded lines, by their place.
   struct Rewrite {
     QString vdate;
     long long number = 0;
