@@ -1233,12 +1233,14 @@ TEST(AdjustmentLines, SumsOfTheDay) {
                                              Vou("CR", 2, 1, "A", "A", "B", "B").firm(2).disc(0.2).d(3, 0.2),
                                              Vou("CR", 3, 1, "A", "A", "B", "B").firm(2).disc(-0.3).d(3, -0.3),
                                              Vou("CR", 4, 1, "A", "A", "B", "B").firm(-1).disc(4),
+                                             Vou("CR", 5, 1, "A", "A", "B", "B").firm(3).disc(0.29),
                                          }),
                                          12.5);
-  // amounts that cancel sum to exactly 0 (no line for a discount of 0.00000000000000005)
-  EXPECT_EQ(a.firmDiscounts, (std::vector<std::pair<int, double>>{{-1, 4}, {2, 0}}));
+  // amounts that cancel sum to exactly 0 (no line for a discount of 0.00000000000000005), and
+  // 0.29 stays 0.29 (its double is a hair below it)
+  EXPECT_EQ(a.firmDiscounts, (std::vector<std::pair<int, double>>{{-1, 4}, {2, 0}, {3, 0.29}}));
   EXPECT_EQ(a.credit[2], 0.0);
-  EXPECT_EQ(a.rows.size(), 4u);
+  EXPECT_EQ(a.rows.size(), 5u);
   EXPECT_EQ(a.thirdFirm, 12.5);
 }
 
