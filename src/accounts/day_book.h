@@ -61,7 +61,7 @@ class DaySheet {
   void writePayment(const QString& amount, const QString& particulars, const QString& narration = {},
                     const QString& vno = {});
 
-  // "" outside what was written (any row from 0 on, columns 0..9; others "")
+  // the text of a cell; "" where nothing was written (row 0, rows past the last, columns outside 0..9)
   QString cell(int row, int col) const;
   // row from 1, column 0..9; the sheet grows to hold it (other rows and columns are ignored)
   void setCell(int row, int col, const QString& text);
