@@ -90,6 +90,11 @@ void receipt_voc::BuildControls() {
 
   connect(cmd_save, &QPushButton::clicked, this, &receipt_voc::cmd_save_Click);
   connect(cmd_print, &QPushButton::clicked, this, &receipt_voc::cmd_print_Click);
+  // another account picked without leaving the list (a save by its hot key): the number of
+  // the type it gives, so that no number of the other series is proposed
+  connect(cmb_party, &QComboBox::currentIndexChanged, this, [this] {
+    if (cmb_party->hasFocus()) ProposeNumber();
+  });
 }
 
 void receipt_voc::DeclareFlow() {

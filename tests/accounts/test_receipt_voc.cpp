@@ -166,6 +166,17 @@ TEST_F(ReceiptVocTest, TheAccountsPlaceGivesTheTypeAndItsNextNumber) {
   }
 }
 
+TEST_F(ReceiptVocTest, AnotherAccountPickedInTheListProposesItsTypesNumber) {
+  receipt_voc* w = Filled(0, "100");
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->txt_vno->text(), "58");
+  test::Focus(w->cmb_party);
+  w->cmb_party->setCurrentIndex(1);  // the cash account, the focus kept in the list
+  EXPECT_EQ(w->txt_vno->text(), "5");
+  w->cmd_save->click();
+  EXPECT_EQ(Value("SELECT CONCAT(type, voc_no) FROM cash1 WHERE credit_acc = 'C3'"), "BR5");
+}
+
 TEST_F(ReceiptVocTest, ANumberOfAnEmptyBookIsOne) {
   db().exec("DELETE FROM cash1");
   receipt_voc* w = Filled(0, "100");
