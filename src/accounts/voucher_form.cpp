@@ -53,7 +53,7 @@ voucher::voucher(core::Session& s) : core::Screen(s, "Account Entry Module   (  
 }
 
 void voucher::BuildControls() {
-  resize(platform::Twips(15300), platform::Twips(10500));
+  resize(platform::Twips(15300), platform::Twips(10380));
 
   cash_frame = MakeAt<QGroupBox>(this, "cash_frame", 60, 60, 2700, 7000);
   MakeAt<QLabel>(cash_frame, "lbl_receipts", 120, 120, 2400, 255, "Receipt Entry");
@@ -255,6 +255,8 @@ void voucher::Form_Load() {
   grid_show->fillRows({}, 99);
   cmd_update->setEnabled(false);
   txt_nift_date->hide();
+  lbl_debit->hide();  // the receipt's box until a type chooses the side
+  txt_dbt->hide();
   lbl_bal_amt->hide();
   lbl_bal_cap->hide();
   Paint(voc_cap, Qt::white);

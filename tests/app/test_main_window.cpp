@@ -320,14 +320,14 @@ TEST_F(MainWindowTest, TheAccountingItemOpensTheVoucherScreen) {
   login();
   app->session->handover.voucher_from_ledger = true;
   app->opened.clear();
-  clickControl("Label76");
+  clickControl("Image80");
   auto* entry = app->screens.find<accounts::voucher>("voucher");
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->isVisible());
   EXPECT_TRUE(entry->windowTitle().startsWith("Account Entry Module"));
   EXPECT_FALSE(app->session->handover.voucher_from_ledger);
   EXPECT_EQ(entry->voucherType(), "");  // no voucher of a ledger handed over
-  EXPECT_TRUE(app->openedNames().isEmpty());
+  EXPECT_EQ(app->openedNames(), QStringList{"voucher"});
   app->screens.closeAll();
 }
 
