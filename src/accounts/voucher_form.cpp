@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/geometry.h"
+#include "platform/report.h"
 
 namespace kv::accounts {
 
@@ -47,10 +48,14 @@ void Paint(QWidget* w, const QColor& colour) {
 
 }  // namespace
 
-voucher::voucher(core::Session& s) : core::Screen(s, "Account Entry Module   (  " + s.firm.company_name + " ) ") {
+voucher::voucher(core::Session& s)
+    : core::Screen(s, "Account Entry Module   (  " + s.firm.company_name + " ) "),
+      crep_(std::make_unique<platform::PrintJob>(s.newPrintJob())) {
   BuildControls();
   Form_Load();
 }
+
+voucher::~voucher() = default;
 
 void voucher::BuildControls() {
   resize(platform::Twips(15300), platform::Twips(10380));
@@ -112,6 +117,7 @@ void voucher::BuildControls() {
   connect(cmd_submit, &QPushButton::clicked, this, &voucher::cmd_submit_Click);
   connect(cmd_update, &QPushButton::clicked, this, &voucher::cmd_update_Click);
   connect(cmd_save, &QPushButton::clicked, this, &voucher::cmd_save_Click);
+  connect(cmd_print, &QPushButton::clicked, this, &voucher::cmd_print_Click);
   connect(Command2, &QPushButton::clicked, this, &QWidget::close);
   connect(grid_show, &platform::FlexGrid::dblClick, this, &voucher::grid_show_DblClick);
   connect(grid_show, &platform::FlexGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
@@ -139,6 +145,8 @@ void voucher::BuildEntryFrame() {
   Label3 = MakeAt<QLabel>(e, "Label3", 6060, 500, 1800, 315, "Refresh Accounts");
   bal_check = MakeAt<QCheckBox>(e, "bal_check", 8000, 500, 800, 315, "Bal");
   UBALANCE = MakeAt<QLabel>(e, "UBALANCE", 8900, 500, 2000, 315);
+  parcha_check = MakeAt<QCheckBox>(e, "parcha_check", 11000, 500, 300, 315);
+  parcha_check->setToolTip("Print dues");
 
   MakeAt<QLabel>(e, "lbl_code", 120, 860, 4500, 255, "Account");
   cmb_name1 = MakeAt<QComboBox>(e, "cmb_name1", 120, 1120, 4500, 315);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,12 +24,17 @@
 #include "core/screen.h"
 #include "platform/grid.h"
 
+namespace kv::platform {
+class PrintJob;
+}
+
 namespace kv::accounts {
 
 class voucher : public core::Screen {
   Q_OBJECT
  public:
   explicit voucher(core::Session& s);
+  ~voucher() override;
 
   // The loading button shown with loading, the current voucher loaded again, the lists read
   // again keeping what was chosen, and the voucher handed over by a ledger opened.
@@ -100,6 +106,7 @@ class voucher : public core::Screen {
   QLabel* lbl_bal_cap = nullptr;
   QLabel* lbl_bal_amt = nullptr;
   QLabel* UBALANCE = nullptr;
+  QCheckBox* parcha_check = nullptr;  // the party's dues printed as it is chosen
   QCheckBox* sub_click = nullptr;  // "Sub Party"
   QComboBox* cmb_sub = nullptr;
   QPushButton* cmd_submit = nullptr;  // "Add  "
@@ -145,8 +152,10 @@ class voucher : public core::Screen {
   void cmd_save_Click();
   void txt_date_F2();
 
-  // ---- the party box (voucher_form_party.cpp)
+  // ---- the party box, its balance and dues, the receipt slip (voucher_form_party.cpp)
   void cmb_name1_Leave();
+  void PrintKalamParcha(const QString& code, const QString& name);
+  void cmd_print_Click();
 
  private:
   struct Picked {
@@ -181,6 +190,7 @@ class voucher : public core::Screen {
   std::optional<Picked> picked_;
   std::vector<ListAccount> books_, parties_;
   long long free_voucher_no_ = 0;
+  std::unique_ptr<platform::PrintJob> crep_;
 };
 
 }  // namespace kv::accounts

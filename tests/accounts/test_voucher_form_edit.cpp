@@ -6,6 +6,8 @@
 
 #include "accounts/voucher_form.h"
 #include "accounts/voucher_open.h"
+#include "platform/staging.h"
+#include "platform/text.h"
 #include "voucher_form_fixture.h"
 
 using namespace kv;
@@ -264,6 +266,84 @@ TEST_F(VoucherFormEditTest, TheCompactOpeningShowsOnlyTheEntry) {
   EXPECT_TRUE(w->entry_frame->isVisible());
   test::KeyClick(Qt::Key_F8, Qt::NoModifier, w);
   EXPECT_EQ(w->voucherType(), "CP");
+}
+
+}  // namespace
+
+namespace {
+
+class VoucherPartyTest : public test::VoucherFormSuite<VoucherPartyTest> {
+ protected:
+  void SetUp() override {
+    test::VoucherFormSuite<VoucherPartyTest>::SetUp();
+    qputenv("KELVORA_NO_PRINTER", "1");
+  }
+  std::vector<QVariantMap> Staged(const char* table) { return app->session->staging().table(table).rows(); }
+};
+
+TEST_F(VoucherPartyTest, BalTickedShowsThePartysBalanceFromTheBooks) {
+  Post("CP", 1, {"P2"}, 500);  // P2 paid 500 on 01/10/2018: debited
+  Post("CR", 1, {"P2"}, 120);  // and 120 received from him
+  db().exec("UPDATE tbl_client SET balance = 1500 WHERE code = 'P2'");
+  voucher* w = OpenAt(&voucher::cmd_cp_Click);
+  ASSERT_NE(w, nullptr);
+  w->bal_check->setChecked(true);
+  FillLine(w, "P2", "");
+  EXPECT_TRUE(w->lbl_bal_amt->isVisible());
+  EXPECT_EQ(w->lbl_bal_amt->text(), "380 ( Dr )");
+  EXPECT_EQ(w->UBALANCE->text(), "-380");  // the cash paid 500 and took in 120
+
+  // unticked: no balance shown
+  w->bal_check->setChecked(false);
+  FillLine(w, "P2", "");
+  EXPECT_FALSE(w->lbl_bal_amt->isVisible());
+}
+
+TEST_F(VoucherPartyTest, TheDuesBoxPrintsThePartysStatementOrSaysNoRecord) {
+  voucher* w = OpenAt(&voucher::cmd_cr_Click);
+  ASSERT_NE(w, nullptr);
+  w->parcha_check->setChecked(true);
+  FillLine(w, "P1", "");
+  EXPECT_TRUE(app->dialogs.saw("No Record"));
+
+  db().exec(
+      "INSERT INTO sale1 (`date`, client_code, name, item_code, net_amt) VALUES ('05/10/2018', 'P1', 'BANSAL', "
+      "'POTATO', 800), ('06/10/2018', 'P1', 'BANSAL', 'POTATO', 200)");
+  Post("CR", 1, {"P1"}, 300);
+  app->dialogs.clear();
+  FillLine(w, "P1", "");
+  EXPECT_FALSE(app->dialogs.saw("No Record")) << app->dialogs.texts().join("|").toStdString();
+  const auto rows = Staged("dddd");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].value("balance").toDouble(), 500);  // 800 less the 300 received
+  EXPECT_EQ(rows[1].value("balance").toDouble(), 200);
+  EXPECT_EQ(rows[1].value("final").toDouble(), 700);
+}
+
+TEST_F(VoucherPartyTest, PrintSlipsTheLineAndGoesBackToCashReceipts) {
+  voucher* w = OpenAt(&voucher::cmd_br_Click);
+  ASSERT_NE(w, nullptr);
+  FillLine(w, "P1", "1000", "25", "CHQ 12", "kalam");
+  w->cmd_submit_Click();
+  ASSERT_EQ(Rows("BR"), "1/1:BK1>P1 975.00 25.00");
+  w->grid_show->setCurrentCell(1, 1);
+  w->print_preview->setChecked(true);
+
+  app->dialogs.answer(Answer::No);
+  w->cmd_print_Click();
+  EXPECT_TRUE(app->desktop.previews.empty());
+  EXPECT_EQ(w->voucherType(), "BR");
+
+  app->dialogs.answer(Answer::Yes);
+  w->cmd_print_Click();
+  ASSERT_EQ(app->desktop.previews.size(), 1u) << app->dialogs.texts().join("|").toStdString();
+  const auto rows = Staged("dbill");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].value("mit_name").toString().trimmed(), "BANSAL FRUIT CO");
+  EXPECT_EQ(rows[0].value("amt").toString().trimmed(), "1000");
+  EXPECT_EQ(rows[0].value("city").toString().trimmed(), platform::AmountInWords(975));
+  EXPECT_EQ(w->mnet->text(), "975");
+  EXPECT_EQ(w->voucherType(), "CR");
 }
 
 }  // namespace
