@@ -92,6 +92,7 @@ void voucher::BuildControls() {
   cmd_exit = MakeAt<QPushButton>(Series_Frame, "cmd_exit", 10800, 300, 1100, 420, "E&xit");
 
   BuildEntryFrame();
+  BuildSubFrame();
 
   voc_show_frame = MakeAt<QGroupBox>(this, "voc_show_frame", 2880, 4380, 12300, 5900);
   grid_show = MakeAt<platform::FlexGrid>(voc_show_frame, "grid_show", 120, 240, 12060, 5100);
@@ -130,7 +131,17 @@ void voucher::BuildControls() {
   });
   connect(nift_check, &QCheckBox::toggled, txt_nift_date, &QWidget::setVisible);
   connect(Check1, &QCheckBox::toggled, dframe, &QWidget::setVisible);
-  connect(sub_click, &QCheckBox::toggled, cmb_sub, &QWidget::setVisible);
+  connect(sub_click, &QCheckBox::toggled, sub_frame, &QWidget::setVisible);
+  connect(Command5, &QPushButton::clicked, this, &voucher::Command5_Click);
+  connect(Command6, &QPushButton::clicked, this, &voucher::Command6_Click);
+  connect(Command7, &QPushButton::clicked, mframe, &QWidget::show);
+  connect(Command8, &QPushButton::clicked, this, &voucher::Command8_Click);
+  connect(all_sub, &QCheckBox::toggled, this, [this] {
+    if (sub_mode_) LoadSubParties();
+  });
+  connect(subg, &platform::FlexGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_Delete) subg_Delete();
+  });
 }
 
 void voucher::BuildEntryFrame() {
@@ -200,6 +211,32 @@ void voucher::BuildEntryFrame() {
   dframe->hide();
 }
 
+void voucher::BuildSubFrame() {
+  sub_frame = MakeAt<QGroupBox>(this, "sub_frame", 9000, 4500, 6120, 5600, "Sub Party Payment");
+  all_sub = MakeAt<QCheckBox>(sub_frame, "all_sub", 120, 300, 800, 315, "All");
+  txt_amt = MakeAt<QLineEdit>(sub_frame, "txt_amt", 1000, 300, 1200, 315);
+  txt_amt->hide();
+  Command5 = MakeAt<QPushButton>(sub_frame, "Command5", 2300, 260, 1100, 400, "&Add");
+  Command6 = MakeAt<QPushButton>(sub_frame, "Command6", 3500, 260, 1100, 400, "&Done");
+  Command7 = MakeAt<QPushButton>(sub_frame, "Command7", 4700, 260, 1100, 400, "Merge");
+  subg = MakeAt<platform::FlexGrid>(sub_frame, "subg", 120, 780, 5880, 3900);
+  subg->setColumns({{"Sno", 200}, {"Name", 1500}, {"Amt", 1200}, {QString(), 0}, {QString(), 600}});
+  subg->fillRows({}, 20);
+  MakeAt<QLabel>(sub_frame, "lbl_sub_amt", 120, 4800, 900, 255, "Total");
+  sub_amt = MakeAt<QLabel>(sub_frame, "sub_amt", 1050, 4800, 1500, 255);
+  MakeAt<QLabel>(sub_frame, "lbl_old_amt", 2700, 4800, 1200, 255, "Merged");
+  old_amt_adjust = MakeAt<QLabel>(sub_frame, "old_amt_adjust", 3950, 4800, 1500, 255);
+  mframe = MakeAt<QGroupBox>(sub_frame, "mframe", 600, 1200, 4800, 1500, "Merge Detail");
+  mframe->setAutoFillBackground(true);
+  Option1 = MakeAt<QRadioButton>(mframe, "Option1", 120, 360, 1000, 315, "Cash");
+  Option2 = MakeAt<QRadioButton>(mframe, "Option2", 1200, 360, 1000, 315, "Bank");
+  Option1->setChecked(true);
+  old_voc = MakeAt<QLineEdit>(mframe, "old_voc", 120, 840, 3200, 315);
+  Command8 = MakeAt<QPushButton>(mframe, "Command8", 3450, 800, 1100, 400, "Show");
+  mframe->hide();
+  sub_frame->hide();
+}
+
 void voucher::DeclareFlow() {
   flow().on(txt_voc_no)
       .kind(FieldKind::Whole)
@@ -243,6 +280,12 @@ void voucher::DeclareFlow() {
     if (cmd_update->isVisible() && cmd_update->isEnabled()) return cmd_update;
     return txt_narr;
   });
+  flow().on(cmb_sub).onEnter([this] {
+    txt_amt->show();
+    txt_amt->setFocus(Qt::OtherFocusReason);
+    return true;
+  });
+  flow().on(txt_amt).next(Command5);
   flow().on(grid_show).onEnter([this] {
     grid_show_DblClick();
     return true;

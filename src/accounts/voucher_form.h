@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <array>
 #include <memory>
 #include <optional>
@@ -117,6 +118,22 @@ class voucher : public core::Screen {
   std::array<QLabel*, 6> firm_name{};
   std::array<QLineEdit*, 6> dsc{};
 
+  // the sub-party shares of a farmer's payment
+  QGroupBox* sub_frame = nullptr;  // "Sub Party Payment"
+  QCheckBox* all_sub = nullptr;    // every sub-farmer listed
+  QLineEdit* txt_amt = nullptr;    // the share, shown between entries
+  QPushButton* Command5 = nullptr;  // "&Add"
+  QPushButton* Command6 = nullptr;  // "&Done"
+  QPushButton* Command7 = nullptr;  // "Merge"
+  platform::FlexGrid* subg = nullptr;
+  QLabel* sub_amt = nullptr;         // the shares' total
+  QLabel* old_amt_adjust = nullptr;  // the merged vouchers' total
+  QGroupBox* mframe = nullptr;       // "Merge Detail"
+  QRadioButton* Option1 = nullptr;   // "Cash"
+  QRadioButton* Option2 = nullptr;   // "Bank"
+  QLineEdit* old_voc = nullptr;
+  QPushButton* Command8 = nullptr;  // "Show"
+
   // the voucher's lines
   QGroupBox* voc_show_frame = nullptr;
   platform::FlexGrid* grid_show = nullptr;
@@ -156,6 +173,12 @@ class voucher : public core::Screen {
   void cmb_name1_Leave();
   void PrintKalamParcha(const QString& code, const QString& name);
   void cmd_print_Click();
+  void LoadSubParties();
+  void LoadSubPartyPayments();
+  void Command5_Click();
+  void Command6_Click();
+  void Command8_Click();
+  void subg_Delete();
 
  private:
   struct Picked {
@@ -177,6 +200,10 @@ class voucher : public core::Screen {
   // the bikri receipt of the line on the boxes
   BikriDay BikriOf(const VoucherLine& line) const;
   void ShowLoaded();
+  void BuildSubFrame();
+  // Add and Update of the line on the boxes; true when the line was written
+  bool PostLine();
+  bool UpdateLine();
   void TellRefusal(const VoucherRefused& r);
   const ListAccount* PartyAccount(const QString& code) const;
   const ListAccount* BookAccount(const QString& code) const;
@@ -191,6 +218,8 @@ class voucher : public core::Screen {
   std::vector<ListAccount> books_, parties_;
   long long free_voucher_no_ = 0;
   std::unique_ptr<platform::PrintJob> crep_;
+  std::vector<long long> added_share_ids_;  // shares added here: they follow their voucher's number
+  bool sub_mode_ = false;
 };
 
 }  // namespace kv::accounts

@@ -2,6 +2,7 @@
 // stepping through vouchers, the whole-voucher save, the re-dating and the line count at exit.
 #include "accounts/voucher_form.h"
 
+#include "accounts/sub_payments.h"
 #include "core/edit_lock.h"
 #include "core/rights.h"
 #include "core/session.h"
@@ -177,7 +178,7 @@ std::optional<VoucherLine> voucher::CheckedLine(const std::optional<BikriDay>& e
   in.receipt_kind = rct_type->currentIndex() < 0 ? 0 : rct_type->currentIndex();
   in.neft = nift_check->isChecked();
   in.neft_date = txt_nift_date->text().trimmed();
-  in.sub_mode = cmb_sub->isVisible();
+  in.sub_mode = sub_mode_;
   in.sub_ticked = sub_click->isChecked();
   in.sub_index = cmb_sub->currentIndex();
   for (int i = 0; i < 6; ++i) in.dsc[i] = ParseAmount(dsc[i]->text()).value_or(0);
@@ -213,9 +214,11 @@ void voucher::TellRefusal(const VoucherRefused& r) {
 
 // ---- Add
 
-void voucher::cmd_submit_Click() {
+void voucher::cmd_submit_Click() { PostLine(); }
+
+bool voucher::PostLine() {
   const auto line = CheckedLine(std::nullopt);
-  if (!line) return;
+  if (!line) return false;
   PostRequest req;
   req.head = {type_, {}, txt_date->text().trimmed()};
   req.lines = {*line};
@@ -226,11 +229,14 @@ void voucher::cmd_submit_Click() {
   } else {
     req.number = txt_voc_no->text().trimmed().toLongLong();
   }
-  VoucherBook::Alongside alongside;
-  if (type_ == "JEB") {
-    const BikriDay day = BikriOf(*line);
-    alongside = [day](platform::Connection& db, long long) { BikriReceipts(db).record(day); };
-  }
+  const bool bikri = type_ == "JEB";
+  const BikriDay day = BikriOf(*line);
+  const std::vector<long long> shares = added_share_ids_;
+  const int firm = s_.firm.firm_no;
+  const VoucherBook::Alongside alongside = [=](platform::Connection& db, long long number) {
+    if (bikri) BikriReceipts(db).record(day);
+    if (!shares.empty()) SubPayments(db, firm).repoint(shares, number);
+  };
   std::optional<Posted> posted;
   bool refused = false;
   const bool ok = guard([&] {
@@ -241,13 +247,14 @@ void voucher::cmd_submit_Click() {
       TellRefusal(r);
     }
   });
-  if (!ok || refused || !posted) return;
+  if (!ok || refused || !posted) return false;
   if (posted->number_changed)
     s_.dialogs.info(QString("Voucher No %1 is already used; this voucher is saved as No %2")
                         .arg(txt_voc_no->text().trimmed())
                         .arg(posted->number),
                     "Voucher No");
   txt_voc_no->setText(QString::number(posted->number));
+  added_share_ids_.clear();
   s_.login.today = req.head.vdate;
   for (QLineEdit* d : dsc) d->clear();
   LoadVoucher();
@@ -257,6 +264,7 @@ void voucher::cmd_submit_Click() {
   if (IsEdition(s_, "ZWX") && (type_ == "CR" || type_ == "CP" || type_ == "BR" || type_ == "BP") && !petty_)
     ChooseType(button_, type_, petty_);
   cmb_name1->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 void voucher::ClearLineFields() {
@@ -275,15 +283,17 @@ void voucher::ClearLineFields() {
 
 // ---- Update and Delete
 
-void voucher::cmd_update_Click() {
-  if (!picked_) return;
+void voucher::cmd_update_Click() { UpdateLine(); }
+
+bool voucher::UpdateLine() {
+  if (!picked_) return false;
   const Picked was = *picked_;
   const bool oldBikri = type_ == "JEB" && core::ParseDmy(was.line.ref_no.trimmed());
   const bool receipt = SideOf(type_) == Side::Receipt;
   const BikriDay oldDay{receipt ? was.line.credit_acc : was.line.debit_acc, was.line.ref_no.trimmed(),
                         was.line.vdate.trimmed(), was.line.debit_amt};
   const auto line = CheckedLine(oldBikri ? std::optional<BikriDay>(oldDay) : std::nullopt);
-  if (!line) return;
+  if (!line) return false;
   const VoucherHead head{type_, {}, txt_date->text().trimmed()};
   VoucherBook::Alongside before;
   if (type_ == "JEB") {
@@ -303,10 +313,11 @@ void voucher::cmd_update_Click() {
       TellRefusal(r);
     }
   });
-  if (!ok || refused) return;
+  if (!ok || refused) return false;
   LoadVoucher();
   ClearLineFields();
   cmd_update->hide();
+  return true;
 }
 
 void voucher::DeletePickedLine() {

@@ -1,6 +1,7 @@
 // The voucher screen's party box: the account chosen for the line, its balance, its dues
 // statement, and the receipt slip of a line.
 #include "accounts/dues_statement.h"
+#include "accounts/sub_payments.h"
 #include "accounts/voucher_form.h"
 #include "accounts/voucher_prints.h"
 #include "core/balances.h"
@@ -23,6 +24,9 @@ void voucher::cmb_name1_Leave() {
   const QString name = cmb_name1->currentText();
   lbl_fname1->setText(name);
   cmb_sub->hide();
+  const ListAccount* account = PartyAccount(code);
+  sub_mode_ = account && IsSubPartyGroup(account->acc_group) && sub_click->isChecked();
+  if (sub_mode_) LoadSubParties();
   if (parcha_check->isChecked()) PrintKalamParcha(code, name);
 
   std::optional<double> stored;
@@ -40,7 +44,12 @@ void voucher::cmb_name1_Leave() {
     lbl_bal_amt->show();
     lbl_bal_cap->show();
   }
-  AmountBox()->setEnabled(true);
+  if (!sub_mode_) AmountBox()->setEnabled(true);
+  if (sub_mode_ && cmb_sub->isVisible()) {
+    AmountBox()->setEnabled(false);
+    cmb_sub->setFocus(Qt::OtherFocusReason);
+    return;
+  }
 
   // the balances worked out from the books as on the voucher date, when asked for
   const QString date = txt_date->text().trimmed();
@@ -85,6 +94,125 @@ void voucher::cmd_print_Click() {
   bool printed = false;
   if (!guard([&] { printed = PrintVoucherSlip(s_, *crep_, in, print_preview->isChecked()); })) return;
   if (printed) cmd_cr_Click();
+}
+
+// ---- the sub-party shares
+
+namespace {
+
+bool SharesShown(const core::Session& s) {
+  return s.login.edition.code().trimmed().compare("WQZ", Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+void voucher::LoadSubParties() {
+  std::vector<platform::CodedItem> items;
+  const QString farmer = txt_code->text().trimmed();
+  if (!guard([&] {
+        SubPayments shares(s_.db(), s_.firm.firm_no);
+        items = all_sub->isChecked() ? shares.allSubFarmers() : shares.farmerSubParties(farmer);
+      }))
+    return;
+  platform::FillCodedCombo(cmb_sub, items, {}, true);
+  cmb_sub->show();
+}
+
+void voucher::LoadSubPartyPayments() {
+  if (!SharesShown(s_)) return;
+  std::vector<Share> shares;
+  const long long vno = txt_voc_no->text().trimmed().toLongLong();
+  if (!guard([&] { shares = SubPayments(s_.db(), s_.firm.firm_no).ofVoucher(vno, type_); })) return;
+  std::vector<QStringList> rows;
+  for (const Share& sh : shares)
+    rows.push_back({QString::number(rows.size() + 1), sh.name, platform::FormatAmount(sh.dramt - sh.cramt),
+                    QString::number(sh.id), QString()});
+  subg->fillRows(rows, 20);
+  if (shares.empty()) return;
+  sub_frame->show();
+  sub_click->setChecked(true);
+  if (!shares.back().old_voc.trimmed().isEmpty()) {
+    old_voc->setText(shares.back().old_voc);
+    old_amt_adjust->setText(platform::FormatAmount(shares.back().old_amt));
+  }
+  const double total = SharesTotal(shares);
+  sub_amt->setText(platform::FormatAmount(total));
+  txt_dbt->setText(platform::PlainNumber(DoneAmount(total, platform::VbVal(old_amt_adjust->text()))));
+  txt_dbt->setEnabled(false);
+}
+
+void voucher::Command5_Click() {
+  const auto amount = ParseAmount(txt_amt->text());
+  const QString code = platform::CurrentCode(cmb_sub);
+  if (!amount || *amount == 0 || code.isEmpty()) {
+    s_.dialogs.info("Cannot Save Voucher");
+    return;
+  }
+  ShareInput in;
+  in.date = txt_date->text().trimmed();
+  in.name = cmb_sub->currentText();
+  in.sub_code = code;
+  in.vtype = type_;
+  in.amount = *amount;
+  in.old_voc = old_voc->text();
+  in.old_amt = platform::VbVal(old_amt_adjust->text());
+  in.fcode = txt_code->text().trimmed();
+  in.fname = lbl_fname1->text();
+  in.vno = txt_voc_no->text().trimmed().toLongLong();
+  long long id = 0;
+  bool refused = false;
+  if (!guard([&] {
+        try {
+          id = SubPayments(s_.db(), s_.firm.firm_no).add(in);
+        } catch (const VoucherRefused& r) {
+          refused = true;
+          s_.dialogs.info(r.refusal.text, r.refusal.title);
+        }
+      }) ||
+      refused)
+    return;
+  added_share_ids_.push_back(id);
+  LoadSubPartyPayments();
+  txt_amt->clear();
+  txt_amt->hide();
+  cmb_sub->setFocus(Qt::OtherFocusReason);
+}
+
+void voucher::Command8_Click() {
+  double merged = 0;
+  const QString typed = old_voc->text();
+  const bool cash = Option1->isChecked();
+  if (!guard([&] { merged = SubPayments(s_.db(), s_.firm.firm_no).mergedAmount(typed, cash); })) return;
+  old_amt_adjust->setText(platform::FormatAmount(merged));
+  mframe->hide();
+}
+
+void voucher::Command6_Click() {
+  const double total = platform::VbVal(sub_amt->text());
+  if (total == 0) return;
+  sub_frame->hide();
+  const QString amount = platform::PlainNumber(DoneAmount(total, platform::VbVal(old_amt_adjust->text())));
+  bool written = false;
+  if (!grid_show->textMatrix(1, 4).trimmed().isEmpty()) {
+    grid_show->setCurrentCell(1, 1);
+    grid_show_DblClick();
+    txt_dbt->setText(amount);
+    written = UpdateLine();
+    if (written) s_.dialogs.info("Entry Updated Successfully ", "Updation Complete");
+  } else {
+    txt_dbt->setText(amount);
+    written = PostLine();
+    if (written) s_.dialogs.info("Added ", "Save Status");
+  }
+  if (type_ == "CP" || type_ == "BP" || type_ == "CR" || type_ == "BR") ChooseType(button_, type_, petty_);
+}
+
+void voucher::subg_Delete() {
+  const long long id = subg->textMatrix(subg->row(), 3).toLongLong();
+  if (!s_.dialogs.yes("Are u Sure to Delete this Entry", "Confirm Deleteion Entry")) return;
+  if (!guard([&] { SubPayments(s_.db(), s_.firm.firm_no).remove(id); })) return;
+  subg->fillRows({}, 20);
+  LoadSubPartyPayments();
 }
 
 }  // namespace kv::accounts

@@ -6,6 +6,7 @@
 
 #include "accounts/voucher_form.h"
 #include "accounts/voucher_open.h"
+#include "core/edition.h"
 #include "platform/staging.h"
 #include "platform/text.h"
 #include "voucher_form_fixture.h"
@@ -344,6 +345,114 @@ TEST_F(VoucherPartyTest, PrintSlipsTheLineAndGoesBackToCashReceipts) {
   EXPECT_EQ(rows[0].value("city").toString().trimmed(), platform::AmountInWords(975));
   EXPECT_EQ(w->mnet->text(), "975");
   EXPECT_EQ(w->voucherType(), "CR");
+}
+
+}  // namespace
+
+namespace {
+
+// A farmer (F1) with two sub-farmers (S1, S2), and cash payments 3, 4 and 5 of 100, 999 and 200.
+class VoucherSharesTest : public test::VoucherFormSuite<VoucherSharesTest> {
+ protected:
+  void SetUp() override {
+    test::VoucherFormSuite<VoucherSharesTest>::SetUp();
+    platform::InsertRow(db(), "tbl_client",
+                        {{"code", P("F1")}, {"name", P("MOHAN LAL")}, {"client_group", P("C54")},
+                         {"acc_group", P(" farmers ")}});
+    Account("S1", "RAM", "C541");
+    Account("S2", "SHYAM", "C541");
+    Post("CP", 3, {"P2"}, 100);
+    Post("CP", 4, {"P2"}, 999);
+    Post("CP", 5, {"P2"}, 200);
+  }
+  // the farmer chosen with his sub-parties, and one share added for each (code, amount)
+  void Shares(voucher* w, const std::vector<std::pair<QString, QString>>& shares) {
+    w->sub_click->setChecked(true);
+    w->all_sub->setChecked(true);
+    FillLine(w, "F1", "");
+    for (const auto& [code, amount] : shares) {
+      platform::SelectCode(w->cmb_sub, code);
+      w->txt_amt->setText(amount);
+      w->Command5_Click();
+    }
+  }
+  QString StoredShares() {
+    return Value("SELECT GROUP_CONCAT(CONCAT(vno, ':', sub_code, ' ', dramt) ORDER BY id) FROM sub_pmt1");
+  }
+};
+
+TEST_F(VoucherSharesTest, SharesLessTheMergedVouchersMakeTheLineAndLaterSharesUpdateIt) {
+  app->session->login.edition = core::Edition("WQZ");
+  voucher* w = OpenAt(&voucher::cmd_cp_Click);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->txt_voc_no->text(), "6");
+  Shares(w, {{"S1", "1000"}, {"S2", "500"}});
+  EXPECT_TRUE(app->dialogs.shown.empty()) << app->dialogs.texts().join("|").toStdString();
+  EXPECT_EQ(w->subg->textMatrix(1, 1), "RAM");
+  EXPECT_EQ(w->subg->textMatrix(2, 2).trimmed(), "500.00");
+  EXPECT_EQ(w->sub_amt->text().trimmed(), "1500.00");
+  EXPECT_EQ(w->txt_dbt->text(), "1500");
+  EXPECT_FALSE(w->txt_dbt->isEnabled());
+
+  w->Command7->click();
+  EXPECT_TRUE(w->mframe->isVisible());
+  w->old_voc->setText("3, 5");
+  w->Command8_Click();
+  EXPECT_EQ(w->old_amt_adjust->text().trimmed(), "300.00");
+  EXPECT_FALSE(w->mframe->isVisible());
+
+  w->Command6_Click();
+  EXPECT_EQ(app->dialogs.texts(), QStringList{"Added "});
+  EXPECT_EQ(Value("SELECT CONCAT(debit_acc, ' ', debit_amt, ' ', vdate_r) FROM cash1 WHERE voc_no = 6"),
+            "F1 1200.00 MIX");
+  EXPECT_EQ(StoredShares(), "6:S1 1000.00,6:S2 500.00");
+  EXPECT_EQ(w->txt_voc_no->text(), "7");  // the type pressed again
+
+  // a third share on voucher 6: Done corrects its line
+  w->txt_voc_no->setText("6");
+  w->LoadVoucher();
+  Shares(w, {{"S1", "250"}});
+  EXPECT_EQ(w->sub_amt->text().trimmed(), "1750.00");
+  app->dialogs.clear();
+  w->Command6_Click();
+  EXPECT_EQ(app->dialogs.texts(), QStringList{"Entry Updated Successfully "});
+  EXPECT_EQ(Value("SELECT GROUP_CONCAT(debit_amt) FROM cash1 WHERE voc_no = 6"), "1450.00");
+
+  // Delete in the shares asks first
+  w->txt_voc_no->setText("6");
+  w->LoadVoucher();
+  w->sub_click->setChecked(true);
+  w->LoadSubPartyPayments();
+  w->subg->setCurrentCell(3, 1);
+  app->dialogs.answer(Answer::Yes);
+  w->subg_Delete();
+  EXPECT_EQ(StoredShares(), "6:S1 1000.00,6:S2 500.00");
+  EXPECT_EQ(w->sub_amt->text().trimmed(), "1500.00");
+}
+
+TEST_F(VoucherSharesTest, OtherEditionsStoreTheShareAndItFollowsATakenNumber) {
+  voucher* w = OpenAt(&voucher::cmd_cp_Click);
+  ASSERT_NE(w, nullptr);
+  Shares(w, {{"S1", "1000"}});
+  EXPECT_EQ(StoredShares(), "6:S1 1000.00");
+  EXPECT_EQ(w->subg->textMatrix(1, 1), "");
+
+  platform::Connection other;
+  other.open(db().params());
+  accounts::PostRequest r;
+  r.head = {"CP", {}, "02/10/2018"};
+  r.number = 6;
+  accounts::VoucherLine l;
+  l.debit_acc = "P2";
+  l.credit_acc = "CA1";
+  l.debit_amt = l.credit_amt = 50;
+  r.lines = {l};
+  accounts::VoucherBook(other, 1).post(r);
+
+  w->txt_dbt->setText("1000");
+  w->cmd_submit_Click();
+  EXPECT_TRUE(app->dialogs.saw("Voucher No 6 is already used; this voucher is saved as No 7"));
+  EXPECT_EQ(StoredShares(), "7:S1 1000.00");
 }
 
 }  // namespace
