@@ -1,16 +1,19 @@
 #include "accounts/voucher_form.h"
 
+#include <QEvent>
 #include <QPalette>
 
 #include "core/rights.h"
 #include "core/session.h"
 #include "core/text.h"
 #include "masters/account.h"
+#include "masters/party_pick.h"
 #include "platform/combo.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/geometry.h"
 #include "platform/report.h"
+#include "platform/text.h"
 
 namespace kv::accounts {
 
@@ -100,10 +103,10 @@ void voucher::BuildControls() {
   txt_debit->setReadOnly(true);
 
   setExitButton(cmd_exit);
-  platform::SetTabOrder({cmd_cr, cmd_br, Command1, cmd_cp, cmd_bp, cmd_jec, cmd_jed, cmd_ct, Command3, acc_type,
-                         txt_voc_no, txt_date, cmb_name, txt_cd, cmb_name1, txt_code, txt_credit_amt, txt_dbt,
-                         txt_disc, cmb_firm, txt_ref, txt_type, txt_narr, cmd_submit, cmd_update, grid_show,
-                         cmd_save, cmd_print, cmd_exit});
+  platform::SetTabOrder({cmd_cr,         cmd_br,    Command1,   cmd_cp,    cmd_bp,   cmd_jec,  cmd_jed,   cmd_ct,
+                         Command3,       acc_type,  txt_voc_no, txt_date,  cmb_name, txt_cd,   cmb_name1, txt_code,
+                         txt_credit_amt, txt_dbt,   txt_disc,   cmb_firm,  txt_ref,  txt_type, txt_narr,  cmd_submit,
+                         cmd_update,     grid_show, cmd_save,   cmd_print, cmd_exit});
   DeclareFlow();
 
   connect(cmd_cr, &QPushButton::clicked, this, &voucher::cmd_cr_Click);
@@ -154,6 +157,7 @@ void voucher::BuildEntryFrame() {
   MakeAt<QLabel>(e, "lbl_cd", 4740, 240, 1200, 255, "Code");
   txt_cd = MakeAt<QLineEdit>(e, "txt_cd", 4740, 500, 1200, 315);
   Label3 = MakeAt<QLabel>(e, "Label3", 6060, 500, 1800, 315, "Refresh Accounts");
+  Label3->installEventFilter(this);
   bal_check = MakeAt<QCheckBox>(e, "bal_check", 8000, 500, 800, 315, "Bal");
   UBALANCE = MakeAt<QLabel>(e, "UBALANCE", 8900, 500, 2000, 315);
   parcha_check = MakeAt<QCheckBox>(e, "parcha_check", 11000, 500, 300, 315);
@@ -238,7 +242,8 @@ void voucher::BuildSubFrame() {
 }
 
 void voucher::DeclareFlow() {
-  flow().on(txt_voc_no)
+  flow()
+      .on(txt_voc_no)
       .kind(FieldKind::Whole)
       .onEnter([this] {
         if (txt_voc_no->text().trimmed().isEmpty()) return true;
@@ -254,13 +259,34 @@ void voucher::DeclareFlow() {
     txt_cd_Enter();
     return true;
   });
-  flow().on(cmb_name1).onLeave([this] { cmb_name1_Leave(); }).next([this]() -> QWidget* {
-    return AmountBox();
-  });
-  flow().on(txt_code).upper().onEnter([this] {
-    txt_code_Enter();
-    return true;
-  });
+  flow()
+      .on(cmb_name1)
+      .onLeave([this] { cmb_name1_Leave(); })
+      .next([this]() -> QWidget* { return AmountBox(); })
+      .onFocus([this] {
+        lbl_bal_amt->hide();
+        lbl_bal_cap->hide();
+      })
+      .onKey(Qt::Key_F4, [this] { sub_click->setChecked(true); })
+      .onKey(Qt::Key_F2, [this] {
+        LoadAccountLists();
+        masters::OpenPartySearch(s_, "101");
+      });
+  flow()
+      .on(txt_code)
+      .upper()
+      .onEnter([this] {
+        txt_code_Enter();
+        return true;
+      })
+      .onKey(Qt::Key_F2, [this] { masters::OpenPartySearch(s_, "1"); });
+  // a per-firm discount box adds up the discount as it is left
+  for (int i = 0; i < 3; ++i)
+    flow().on(dsc[i]).onLeave([this] {
+      txt_disc->setText(platform::PlainNumber(DiscountSum(dsc[0]->text(), dsc[1]->text(), dsc[2]->text())));
+      mnet->setText(platform::PlainNumber(ParseAmount(txt_credit_amt->text()).value_or(0) -
+                                          ParseAmount(txt_disc->text()).value_or(0)));
+    });
   for (QLineEdit* amount : {txt_credit_amt, txt_dbt})
     flow().on(amount).next([this]() -> QWidget* {
       if (disc_frame->isVisible()) return txt_disc;
@@ -270,11 +296,9 @@ void voucher::DeclareFlow() {
   flow().on(txt_disc).next(cmb_firm);
   flow().on(cmb_firm).next(txt_narr);
   flow().on(txt_ref).next(txt_narr);
-  flow().on(txt_type)
-      .next(txt_narr)
-      .afterLeave([this] {
-        if (!TypeBoxAccepts(txt_type->text())) txt_type->setFocus(Qt::OtherFocusReason);
-      });
+  flow().on(txt_type).next(txt_narr).afterLeave([this] {
+    if (!TypeBoxAccepts(txt_type->text())) txt_type->setFocus(Qt::OtherFocusReason);
+  });
   flow().on(txt_narr).next([this]() -> QWidget* {
     if (cmd_submit->isVisible() && cmd_submit->isEnabled()) return cmd_submit;
     if (cmd_update->isVisible() && cmd_update->isEnabled()) return cmd_update;
@@ -318,7 +342,12 @@ void voucher::activated() {
   Command3->setVisible(loading);
   Label8->setVisible(loading);
   Shape7->setVisible(loading);
-  for (int i = 0; i < 4; ++i) firm_name[i]->setText(s_.firm.branch_codes[i + 1]);
+  const bool firms = s_.settings.totalFirms() > 0;
+  for (int i = 0; i < 4; ++i) {
+    firm_name[i]->setText(s_.firm.branch_codes[i + 1]);
+    firm_name[i]->setVisible(firms);
+    dsc[i]->setVisible(firms);
+  }
 
   core::Handover& h = s_.handover;
   if (h.voucher_from_ledger) {
@@ -339,6 +368,11 @@ void voucher::activated() {
   LoadVoucher();
 }
 
+bool voucher::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) Label3_Click();
+  return core::Screen::eventFilter(watched, event);
+}
+
 void voucher::showCompact() {
   cash_frame->hide();
   Series_Frame->hide();
@@ -348,13 +382,9 @@ void voucher::showCompact() {
   voc_show_frame->move(voc_show_frame->x(), cash_frame->y());
 }
 
-VoucherBook voucher::Book() const {
-  return VoucherBook(s_.db(), s_.firm.firm_no, petty_ ? Book::Petty : Book::Main);
-}
+VoucherBook voucher::Book() const { return VoucherBook(s_.db(), s_.firm.firm_no, petty_ ? Book::Petty : Book::Main); }
 
-QLineEdit* voucher::AmountBox() const {
-  return SideOf(type_) == Side::Receipt ? txt_credit_amt : txt_dbt;
-}
+QLineEdit* voucher::AmountBox() const { return SideOf(type_) == Side::Receipt ? txt_credit_amt : txt_dbt; }
 
 // ---- the type buttons
 
@@ -397,8 +427,9 @@ void voucher::NextVoucherNo() {
   long long next = 1;
   if (!guard([&] { next = Book().proposeNumber(type_); })) return;
   txt_voc_no->setText(QString::number(next));
-  txt_date->setText(s_.login.edition.code().trimmed().toUpper() == "XW" && !s_.login.today.isEmpty() ? s_.login.today
-                                                                          : core::FormatDmy(s_.clock.today()));
+  txt_date->setText(s_.login.edition.code().trimmed().toUpper() == "XW" && !s_.login.today.isEmpty()
+                        ? s_.login.today
+                        : core::FormatDmy(s_.clock.today()));
   SetEntrySides();
   LoadVoucher();
   txt_voc_no->setFocus(Qt::OtherFocusReason);
@@ -426,8 +457,8 @@ bool voucher::LoadAccountLists() {
                                       (where.isEmpty() ? QString() : " WHERE " + where) + " ORDER BY name",
                                   set.params());
     for (const auto& r : rs)
-      out.push_back({r.text("code"), r.text("name"), r.text("client_group"), r.text("acc_group"),
-                     r.text("family_code"), TinNumber(r.text("tin"))});
+      out.push_back({r.text("code"), r.text("name"), r.text("client_group"), r.text("acc_group"), r.text("family_code"),
+                     TinNumber(r.text("tin"))});
     return out;
   };
   if (!guard([&] {

@@ -108,7 +108,7 @@ class voucher : public core::Screen {
   QLabel* lbl_bal_amt = nullptr;
   QLabel* UBALANCE = nullptr;
   QCheckBox* parcha_check = nullptr;  // the party's dues printed as it is chosen
-  QCheckBox* sub_click = nullptr;  // "Sub Party"
+  QCheckBox* sub_click = nullptr;     // "Sub Party"
   QComboBox* cmb_sub = nullptr;
   QPushButton* cmd_submit = nullptr;  // "Add  "
   QPushButton* cmd_update = nullptr;
@@ -119,9 +119,9 @@ class voucher : public core::Screen {
   std::array<QLineEdit*, 6> dsc{};
 
   // the sub-party shares of a farmer's payment
-  QGroupBox* sub_frame = nullptr;  // "Sub Party Payment"
-  QCheckBox* all_sub = nullptr;    // every sub-farmer listed
-  QLineEdit* txt_amt = nullptr;    // the share, shown between entries
+  QGroupBox* sub_frame = nullptr;   // "Sub Party Payment"
+  QCheckBox* all_sub = nullptr;     // every sub-farmer listed
+  QLineEdit* txt_amt = nullptr;     // the share, shown between entries
   QPushButton* Command5 = nullptr;  // "&Add"
   QPushButton* Command6 = nullptr;  // "&Done"
   QPushButton* Command7 = nullptr;  // "Merge"
@@ -179,6 +179,9 @@ class voucher : public core::Screen {
   void Command6_Click();
   void Command8_Click();
   void subg_Delete();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Picked {

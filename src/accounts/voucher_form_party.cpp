@@ -32,8 +32,8 @@ void voucher::cmb_name1_Leave() {
   std::optional<double> stored;
   bool found = false;
   if (!guard([&] {
-        const auto rs = s_.db().query("SELECT balance FROM tbl_client WHERE code = ? ORDER BY id LIMIT 1",
-                                      {platform::P(code)});
+        const auto rs =
+            s_.db().query("SELECT balance FROM tbl_client WHERE code = ? ORDER BY id LIMIT 1", {platform::P(code)});
         found = !rs.empty();
         if (found && !rs.first().isNull("balance")) stored = rs.first().decimal("balance");
       }))

@@ -28,8 +28,8 @@ TEST_F(VoucherFormTest, HotKeysChooseTheTypesFromAnyBox) {
     bool receipt;
   };
   const Case cases[] = {
-      {Qt::Key_F6, "CR", "Cash Receipt", true}, {Qt::Key_F7, "BR", "Bank Receipt", true},
-      {Qt::Key_F8, "CP", "Cash Payment", false}, {Qt::Key_F9, "BP", "Bank Payment", false},
+      {Qt::Key_F6, "CR", "Cash Receipt", true},   {Qt::Key_F7, "BR", "Bank Receipt", true},
+      {Qt::Key_F8, "CP", "Cash Payment", false},  {Qt::Key_F9, "BP", "Bank Payment", false},
       {Qt::Key_F10, "CT", "Contra Entry", false},
   };
   voucher* w = Open();
@@ -193,8 +193,8 @@ TEST_F(VoucherFormTest, RefusedLinesWriteNothingAndKeepTheBoxes) {
        [](voucher* w) {
          w->txt_credit_amt->clear();
          w->txt_disc->setText("0");
-       }, "Please Enter Proper Amount",
-       "Invalid Amount", [](voucher* w) -> QWidget* { return w->txt_credit_amt; }},
+       },
+       "Please Enter Proper Amount", "Invalid Amount", [](voucher* w) -> QWidget* { return w->txt_credit_amt; }},
       {"NEFT on the voucher date",
        [](voucher* w) {
          w->nift_check->setChecked(true);
@@ -254,6 +254,62 @@ TEST_F(VoucherFormTest, ANumberTakenMeanwhileIsToldAndTheNextUsed) {
   EXPECT_EQ(Rows("CP"), "1/1:P2>CA1 50.00 0.00 | 2/1:P1>CA1 300.00 0.00");
   EXPECT_EQ(w->grid_show->textMatrix(1, 1), "P1");
   EXPECT_EQ(w->grid_show->textMatrix(2, 1), "");
+}
+
+}  // namespace
+
+namespace {
+
+class VoucherFormKeysTest : public test::VoucherFormSuite<VoucherFormKeysTest> {};
+
+TEST_F(VoucherFormKeysTest, SmallKeysOfTheEntryBoxes) {
+  voucher* w = OpenAt(&voucher::cmd_cp_Click);
+  ASSERT_NE(w, nullptr);
+  // "Refresh Accounts" reads the lists again: an account added meanwhile is offered
+  Account("P9", "NEW PARTY", "J5");
+  EXPECT_EQ(platform::IndexOfCode(w->cmb_name1, "P9"), -1);
+  QTest::mouseClick(w->Label3, Qt::LeftButton);
+  EXPECT_GE(platform::IndexOfCode(w->cmb_name1, "P9"), 0);
+
+  // F4 in the party list ticks the sub-party box
+  w->cmb_name1->setFocus(Qt::OtherFocusReason);
+  test::KeyClick(Qt::Key_F4, Qt::NoModifier, w->cmb_name1);
+  EXPECT_TRUE(w->sub_click->isChecked());
+
+  // the per-firm discounts add up into the discount as they are left
+  w->Check1->setChecked(true);
+  w->dsc[0]->setFocus(Qt::OtherFocusReason);
+  w->dsc[0]->setText("10");
+  w->dsc[1]->setFocus(Qt::OtherFocusReason);
+  w->dsc[1]->setText("5");
+  w->txt_narr->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(w->txt_disc->text(), "15");
+}
+
+TEST_F(VoucherFormKeysTest, ALedgersBikriVoucherOpensWithLoadingOff) {
+  platform::InsertRow(db(), "l1", {{"client_code", P("L1")}, {"date", P("10/10/2018")}});
+  app->session->firm.loading_enabled = false;
+  accounts::PostRequest r;
+  r.head = {"JEB", {}, "12/10/2018"};
+  r.number = 4;
+  accounts::VoucherLine l;
+  l.debit_acc = "L1";
+  l.credit_acc = "CA1";
+  l.debit_amt = l.credit_amt = 900;
+  l.ref_no = "10/10/2018";
+  r.lines = {l};
+  accounts::VoucherBook(db(), 1).post(r);
+
+  app->session->handover.voucher_from_ledger = true;
+  app->session->handover.ledger_voucher_type = "JEB";
+  app->session->handover.ledger_voucher_no = 4;
+  voucher* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->Command3->isVisible());
+  EXPECT_EQ(w->voucherType(), "JEB");
+  EXPECT_EQ(w->loadedLines().size(), 1u);
+  EXPECT_EQ(w->grid_show->textMatrix(1, 1), "L1");
+  EXPECT_EQ(w->txt_date->text(), "12/10/2018");
 }
 
 }  // namespace

@@ -129,8 +129,9 @@ TEST_F(VoucherFormEditTest, SaveMovesTheWholeVoucherAndNumbersItsLines) {
   w->txt_date->setText("03/10/2018");
   w->txt_cd->setText("BK1");
   w->cmd_save_Click();
-  EXPECT_EQ(Rows("CP"), "7/1:P1>BK1 100.00 0.00 | 7/2:P2>BK1 100.00 0.00 | 7/3:P3>BK1 100.00 0.00 | "
-                        "4/1:P1>CA1 100.00 0.00");
+  EXPECT_EQ(Rows("CP"),
+            "7/1:P1>BK1 100.00 0.00 | 7/2:P2>BK1 100.00 0.00 | 7/3:P3>BK1 100.00 0.00 | "
+            "4/1:P1>CA1 100.00 0.00");
   EXPECT_EQ(Value("SELECT GROUP_CONCAT(DISTINCT CONCAT(vdate, ' ', multi, ' ', no_rec, ' ', cname)) FROM cash1 "
                   "WHERE voc_no = 7"),
             "03/10/2018 1 3 STATE BANK");
@@ -356,9 +357,9 @@ class VoucherSharesTest : public test::VoucherFormSuite<VoucherSharesTest> {
  protected:
   void SetUp() override {
     test::VoucherFormSuite<VoucherSharesTest>::SetUp();
-    platform::InsertRow(db(), "tbl_client",
-                        {{"code", P("F1")}, {"name", P("MOHAN LAL")}, {"client_group", P("C54")},
-                         {"acc_group", P(" farmers ")}});
+    platform::InsertRow(
+        db(), "tbl_client",
+        {{"code", P("F1")}, {"name", P("MOHAN LAL")}, {"client_group", P("C54")}, {"acc_group", P(" farmers ")}});
     Account("S1", "RAM", "C541");
     Account("S2", "SHYAM", "C541");
     Post("CP", 3, {"P2"}, 100);

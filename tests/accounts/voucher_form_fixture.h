@@ -75,8 +75,8 @@ class VoucherFormSuite : public AppSuite<Suite> {
     w->txt_narr->setText(narration);
   }
   // lines posted straight through the book (fixtures the screen then loads)
-  accounts::Posted Post(const QString& type, long long number, const std::vector<QString>& parties,
-                        double amount = 100, const QString& vdate = "01/10/2018") {
+  accounts::Posted Post(const QString& type, long long number, const std::vector<QString>& parties, double amount = 100,
+                        const QString& vdate = "01/10/2018") {
     accounts::PostRequest r;
     r.head = {type, {}, vdate};
     r.number = number;
