@@ -9,6 +9,8 @@
 #include <QPdfWriter>
 #include <QTest>
 
+#include "accounts/screens.h"
+#include "accounts/voucher_form.h"
 #include "app/frm_main.h"
 #include "app/program.h"
 #include "billing/ncbill.h"
@@ -310,6 +312,22 @@ TEST_F(MainWindowTest, TheBillsItemOpensTheBillingScreen) {
   EXPECT_FALSE(app->session->handover.bill_reprint);
   EXPECT_EQ(app->session->handover.entry_table, "bill");
   EXPECT_EQ(app->openedNames(), QStringList{"ncbill"});
+  app->screens.closeAll();
+}
+
+TEST_F(MainWindowTest, TheAccountingItemOpensTheVoucherScreen) {
+  accounts::RegisterScreens(*app->session);  // the built screen in place of its stand-in
+  login();
+  app->session->handover.voucher_from_ledger = true;
+  app->opened.clear();
+  clickControl("Image80");
+  auto* entry = app->screens.find<accounts::voucher>("voucher");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->isVisible());
+  EXPECT_TRUE(entry->windowTitle().startsWith("Account Entry Module"));
+  EXPECT_FALSE(app->session->handover.voucher_from_ledger);
+  EXPECT_EQ(entry->voucherType(), "");  // no voucher of a ledger handed over
+  EXPECT_EQ(app->openedNames(), QStringList{"voucher"});
   app->screens.closeAll();
 }
 
