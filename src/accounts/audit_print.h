@@ -75,11 +75,11 @@ QString AuditTemplate(AuditBook book);
 // has none. A bank book starts from this year opening whatever its from date.
 std::optional<double> BankOpening(platform::Connection& db, int firm, const QString& bankCode);
 
-// The "Print" button: a date that is not a date ("Please Enter Proper Date format"), a bank book
-// with no bank chosen ("Please Select Bank") and a range with no voucher of the book ("No Entry
-// Found") are told and nothing is staged; otherwise the rows are staged in acash and printed to
-// the job's standing destination. True when the document was shown or printed. A failing read
-// throws DbError before anything is staged.
+// The "Print" button, with the dates as the date boxes give them (dd/mm/yyyy): a date that is not a date ("Please Enter
+// Proper Date format"), a bank book with no bank chosen ("Please Select Bank") and a range with no voucher of the book
+// ("No Entry Found") are told and nothing is staged; otherwise the rows are staged in acash and printed to the job's
+// standing destination. True when the document was shown or printed. A failing read throws DbError before anything is
+// staged.
 bool PrintAuditBook(core::Session& s, platform::PrintJob& job, const AuditRequest& r);
 
 }  // namespace kv::accounts

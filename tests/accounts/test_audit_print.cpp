@@ -263,7 +263,7 @@ TEST_F(AuditPrintTest, EachBookStagesItsRowsAndPrintsDayByDay) {
     QStringList texts;
   } cases[] = {
       // cash opening 1000: 01/12 +400 -150 = 1250; 02/12 -70 = 1180; 03/12 +60 -25 = 1215
-      {{"1/12/2016", "03/12/2016", AuditBook::Cash, "", "", 1000},
+      {{"01/12/2016", "03/12/2016", AuditBook::Cash, "", "", 1000},
        {1, 1, 2, 3, 3},
        {400, 0, 0, 60, 0},
        {0, 150, 70, 0, 25},

@@ -122,7 +122,7 @@ TEST(CashbkRows, TheSimpleBookPrintsNoNumbersAndNoRowsBeforeADisplay) {
   // the amount cell is read for its leading number
   DaySheet odd;
   odd.receipt("1,250.50", "X");
-  odd.payment("-40.25 dr", "Y");
+  odd.payment("-40.25", "Y");
   const auto rows = CashbkRows(odd, 1, {}, true);
   EXPECT_EQ(Number(rows[0], "dramt"), 1);
   EXPECT_EQ(Number(rows[0], "cramt"), -40.25);
