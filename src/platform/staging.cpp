@@ -118,6 +118,13 @@ const std::vector<Staged>& Tables() {
        {Amount("dramt"), Name("drname"), Text("drnarr", 200), Amount("cramt"), Name("crname"),
         Text("crnarr", 200), Amount("dropen"), Amount("cropen"), Amount("drclose"), Text("left_vno", 50),
         Text("rht_vno", 50), Name("comp_name"), Name("title")}),
+      // the audit print's voucher rows; rcpt_amt to day_close are worked out for the templates,
+      // which keep no running balance
+      Table("acash",
+       {Whole("id"), Whole("voc_no"), Date("vdate"), Text("type", 10), Name("debit_acc"), Name("credit_acc"),
+        Name("dname"), Name("cname"), Amount("debit_amt"), Amount("credit_amt"), Amount("disc"),
+        Text("narration", 200), Text("ref_no", 100), Whole("l_v_no"), Whole("no_rec"), Amount("balance"),
+        Name("etype"), Amount("rcpt_amt"), Amount("pmt_amt"), Amount("day_open"), Amount("day_close")}),
       {"CRALL", "CRALL.dbf", Crall()},
       Table("stk_rep",
        {Whole("stk_no"), Date("st_date"), Date("f_date"), Name("f_name"), Text("truck_no", 30),

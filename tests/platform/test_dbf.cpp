@@ -361,7 +361,7 @@ TEST_F(DbfTest, EnsureAllCreatesEveryStagingTableForOtherReaders) {
   const QJsonObject all = ReadWithDbfread(paths);
 
   const QStringList expectedNames = {"dbill", "out", "out_new", "dddd", "dddd2", "old_led", "final", "due",
-                                     "s_Detail", "cashbk", "CRALL", "stk_rep", "led_out", "cdue", "cudhar"};
+                                     "s_Detail", "cashbk", "acash", "CRALL", "stk_rep", "led_out", "cdue", "cudhar"};
   EXPECT_EQ(StagingStore::names(), expectedNames);
   for (const QString& name : StagingStore::names()) {
     SCOPED_TRACE(name.toStdString());
