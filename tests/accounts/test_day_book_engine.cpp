@@ -183,6 +183,52 @@ TEST_F(DayBookEngineTest, TheWorkedDayByEditionBookAndSwitches) {
   }
 }
 
+// A commission firm under manual cash-sale feed in edition WQZ, the day after the worked day: a
+// bank receipt of 1000 with discount 20, difference 5, interest 10 and a credit discount of 15
+// for firm 1. Opening 5000 + 2000 received - 450 paid (WQZ: no discounts) = 6550; the receipt
+// 1000 + 20 + 5 - 10 = 1015; the difference paid, the interest received.
+TEST_F(DayBookEngineTest, ACommissionFirmsDiscountDifferenceAndInterest) {
+  struct Case {
+    const CashBookProfile& profile;
+    const char* creditDiscount;
+  };
+  const Case cases[] = {
+      {GeneralCashBook(), "15.00|CREDIT DISCOUNT WQZ|GUPTA TRADERS|UC(06-04)"},
+      {EditionCashBook(), "15.00|CREDIT DISCOUNT |GUPTA TRADERS|UC(06-04)"},  // the receipts counted past the cut-over
+  };
+  for (const Case& k : cases) {
+    db_->reset();
+    WorkedDay();
+    Voucher({.vdate = "06/04/2018",
+             .type = "BR",
+             .voc_no = 2,
+             .debit_acc = "B1",
+             .dname = "STATE BANK",
+             .credit_acc = "C1",
+             .cname = "SHYAM",
+             .amt = 1000,
+             .disc = 20,
+             .extra = 5,
+             .d = {15, 0, 0, 0, 10}});
+    DayInputs in = WorkedInputs();
+    in.date = "06/04/2018";
+    in.rewriteMarks = in.cashHere = false;
+    in.commissionFirm = in.cashSaleManual = true;
+    in.edition = "WQZ";
+    in.branchNames[1] = "Gupta Traders";
+    DaySheet sheet;
+    const auto r = Build(in, sheet, k.profile);
+    EXPECT_EQ(test::SheetText(sheet),
+              (std::vector<QString>{"6550.00|Opening Balance || # 1000.00|STATE BANK||2",
+                                    QString("1015.00|SHYAM||2 # ") + k.creditDiscount,
+                                    "10.00|Interest A/c|SHYAM|UC(06-04) # 5.00|Farak A/c|SHYAM|UC(06-04)"}))
+        << k.profile.screen;
+    EXPECT_EQ(r.totals.receipts, "7575.00") << k.profile.screen;
+    EXPECT_EQ(r.totals.payments, "1020.00") << k.profile.screen;
+    EXPECT_EQ(r.totals.closing, "6555.00") << k.profile.screen;
+  }
+}
+
 TEST_F(DayBookEngineTest, WithoutCheck2TheStoredMarksStand) {
   WorkedDay();
   DayInputs in = WorkedInputs();
