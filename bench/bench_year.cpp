@@ -1,5 +1,6 @@
 #include "bench_year.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -200,6 +201,10 @@ void OpenYear(core::Session& s, platform::Connection& server, const Sizes& sizes
     core::DropDatabase(server, kYearDatabase);
     core::CreateYearDatabase(server, kYearDatabase);
     core::SeedYearDatabase(server, kYearDatabase, "Bench-only-1", core::FirstRunMasters::None);
+  } else {
+    // a year kept from an earlier version gets the tables, columns and keys our schema added
+    // since, as the program gives them when it opens such a year
+    core::CreateYearDatabase(server, kYearDatabase);
   }
   s.db().open(s.connectionFor(kYearDatabase));
   if (!ready) Build(s.db(), sizes);
@@ -209,6 +214,44 @@ void OpenYear(core::Session& s, platform::Connection& server, const Sizes& sizes
 void DropYear(core::Session& s, platform::Connection& server) {
   s.db().close();
   core::DropDatabase(server, kYearDatabase);
+}
+
+int RunOnYear(int& argc, char** argv, const char* program, const std::function<void(core::Session&)>& body,
+              const std::function<void(core::Session&)>& cleanUp) {
+  QCoreApplication app(argc, argv);
+  Sizes sizes;
+  bool keep = false;
+  if (!ParseOptions(argc, argv, sizes, keep, program)) return 2;
+
+  BenchSession bench;
+  core::Session& s = bench.s;
+  int status = 0;
+  bool opened = false;
+  try {
+    platform::Connection server;
+    server.open(s.connectionFor({}));
+    std::printf("%s parties, %s arrivals, %s sale lines, %s vouchers\n", Count(sizes.parties).c_str(),
+                Count(sizes.arrivals).c_str(), Count(sizes.saleLines).c_str(), Count(sizes.vouchers).c_str());
+    OpenYear(s, server, sizes);
+    opened = true;
+    body(s);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", program, e.what());
+    status = 1;
+  }
+  if (!opened) return status;
+  try {
+    if (cleanUp) cleanUp(s);
+    if (!keep) {
+      platform::Connection server;
+      server.open(s.connectionFor({}));
+      DropYear(s, server);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: cleaning up: %s\n", program, e.what());
+    status = 1;
+  }
+  return status;
 }
 
 }  // namespace kv::bench

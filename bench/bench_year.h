@@ -86,4 +86,11 @@ void OpenYear(core::Session& s, platform::Connection& server, const Sizes& sizes
 // Drops the year (the session's connection closed first).
 void DropYear(core::Session& s, platform::Connection& server);
 
+// Runs a benchmark on the year of its options' sizes: the options read (--keep too), the year
+// opened (built first when missing or of other sizes), `body` run on the session; then, once the
+// year was opened, `cleanUp` (also after a failing body) and the year dropped unless --keep.
+// Failures are told on stderr under the program's name. The program's exit status (2: bad options).
+int RunOnYear(int& argc, char** argv, const char* program, const std::function<void(core::Session&)>& body,
+              const std::function<void(core::Session&)>& cleanUp);
+
 }  // namespace kv::bench

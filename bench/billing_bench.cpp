@@ -24,7 +24,6 @@
 #include "billing/bill_print_rules.h"
 #include "billing/bill_rules.h"
 #include "billing/bill_store.h"
-#include "core/schema.h"
 #include "core/session.h"
 #include "platform/db.h"
 #include "timing.h"
@@ -42,18 +41,6 @@ void Report(const char* what, const Timing& routine, const Timing& bare, long lo
   std::printf("%-40s %8.2f ms (best %8.2f)   bare SQL %8.2f ms (best %8.2f)   x%.1f   %lld statements\n", what,
               routine.median * 1e3, routine.best * 1e3, bare.median * 1e3, bare.best * 1e3,
               routine.median / bare.median, statements);
-}
-
-// The bill tables and the bill-number key a year kept from before them lacks, as the program
-// gives them when it opens such a year.
-void UpgradeYear(platform::Connection& c) {
-  const QStringList tables = core::TableNames(c);
-  for (int n = 1; n <= 10; ++n)
-    for (const char* base : {"b1_", "b2_"}) {
-      const QString table = QString::fromStdString(platform::FirmTable(base, n));
-      if (!tables.contains(table)) c.exec(core::SchemaCreateStatement(table));
-    }
-  core::EnsureSchemaKeys(c);
 }
 
 // the accounts of cash sales and of the firm's own trading, where the year has none; the ones
@@ -86,109 +73,85 @@ void TopUpDay(platform::Connection& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  Sizes sizes;
-  bool keep = false;
-  if (!ParseOptions(argc, argv, sizes, keep, "billing_bench")) return 2;
-
-  BenchSession bench;
-  core::Session& s = bench.s;
-  int status = 0;
   QStringList added;
-  try {
-    platform::Connection server;
-    server.open(s.connectionFor({}));
-    std::printf("%s parties, %s arrivals, %s sale lines, %s vouchers\n", Count(sizes.parties).c_str(),
-                Count(sizes.arrivals).c_str(), Count(sizes.saleLines).c_str(), Count(sizes.vouchers).c_str());
-    OpenYear(s, server, sizes);
-    platform::Connection& c = s.db();
-    UpgradeYear(c);
-    added = FixedAccounts(c);
-    TopUpDay(c);
-    c.query("ANALYZE TABLE sale1");
-    std::printf("the day %s of firm 1: %s lines\n\n", kDay.toStdString().c_str(), Count(kDayLines).c_str());
+  return RunOnYear(
+      argc, argv, "billing_bench",
+      [&](core::Session& s) {
+        platform::Connection& c = s.db();
+        added = FixedAccounts(c);
+        TopUpDay(c);
+        c.query("ANALYZE TABLE sale1");
+        std::printf("the day %s of firm 1: %s lines\n\n", kDay.toStdString().c_str(), Count(kDayLines).c_str());
 
-    billing::BillNumbering numbering(c);
-    const QString sql = billing::DayNumberingSql("sale1");
-    const auto bareNumbering = [&] {
-      const long long start =
-          c.scalar("SELECT MAX(billno) FROM sale1").value_or("0").toLongLong() + 1;
-      std::vector<platform::Param> params{P(start)};
-      const auto kinds = billing::TradeKindParams();
-      params.insert(params.end(), kinds.begin(), kinds.end());
-      params.push_back(P(kDay));
-      params.insert(params.end(), kinds.begin(), kinds.end());
-      c.exec(sql, params);
-    };
-    const Timing bare = Time(bareNumbering);
-    long long statements = StatementsOf(c, [&] { numbering.numberDay(kDay, {1}); });
-    Report("number a day of 2,000 lines, firm 1", Time([&] { numbering.numberDay(kDay, {1}); }), bare, statements);
-    statements = StatementsOf(c, [&] { numbering.numberDay(kDay, {1, 2, 3}); });
-    Report("the same over firms 1 to 3", Time([&] { numbering.numberDay(kDay, {1, 2, 3}); }), bare, statements);
-    const long long bills =
-        c.scalar("SELECT COUNT(DISTINCT billno) FROM sale1 WHERE date = ? AND billno > 0", {P(kDay)})
-            .value_or("0")
-            .toLongLong();
+        billing::BillNumbering numbering(c);
+        const QString sql = billing::DayNumberingSql("sale1");
+        const auto bareNumbering = [&] {
+          const long long start =
+              c.scalar("SELECT MAX(billno) FROM sale1").value_or("0").toLongLong() + 1;
+          std::vector<platform::Param> params{P(start)};
+          const auto kinds = billing::TradeKindParams();
+          params.insert(params.end(), kinds.begin(), kinds.end());
+          params.push_back(P(kDay));
+          params.insert(params.end(), kinds.begin(), kinds.end());
+          c.exec(sql, params);
+        };
+        const Timing bare = Time(bareNumbering);
+        long long statements = StatementsOf(c, [&] { numbering.numberDay(kDay, {1}); });
+        Report("number a day of 2,000 lines, firm 1", Time([&] { numbering.numberDay(kDay, {1}); }), bare, statements);
+        statements = StatementsOf(c, [&] { numbering.numberDay(kDay, {1, 2, 3}); });
+        Report("the same over firms 1 to 3", Time([&] { numbering.numberDay(kDay, {1, 2, 3}); }), bare, statements);
+        const long long bills =
+            c.scalar("SELECT COUNT(DISTINCT billno) FROM sale1 WHERE date = ? AND billno > 0", {P(kDay)})
+                .value_or("0")
+                .toLongLong();
 
-    billing::DayBillList list(c, 1);
-    const auto bareRebuild = [&] {
-      platform::Transaction tx(c);
-      c.exec("DELETE FROM b1_1 WHERE date = ?", {P(kDay)});
-      c.exec(
-          "INSERT INTO b1_1 (client_code, date, amt, sale_id, tot_item, firm, billno) "
-          "SELECT 'CASHSALE', ?, net_amt, id, 1, '', billno FROM sale1 WHERE date = ? AND client_code = 'CASHSALE' "
-          "UNION ALL SELECT client_code, ?, SUM(net_amt), 0, COUNT(*), '', MAX(billno) FROM sale1 "
-          "WHERE date = ? AND client_code NOT IN ('CASHSALE', 'SPECIAL') GROUP BY client_code "
-          "UNION ALL SELECT 'SPECIAL', ?, SUM(net_amt), 0, COUNT(*), pursale_type, MAX(billno) FROM sale1 "
-          "WHERE date = ? AND client_code = 'SPECIAL' AND pursale_type IN ('PURSALE', 'COLD', 'LOAD') "
-          "GROUP BY pursale_type",
-          {P(kDay), P(kDay), P(kDay), P(kDay), P(kDay), P(kDay)});
-      tx.commit();
-    };
-    const Timing rebuildBare = Time(bareRebuild);
-    statements = StatementsOf(c, [&] { list.rebuild(kDay); });
-    Report("the day's bill list made again", Time([&] { list.rebuild(kDay); }), rebuildBare, statements);
-    std::vector<billing::ListedBill> rows;
-    statements = StatementsOf(c, [&] { rows = list.list(kDay, false); });
-    const Timing listBare = Time([&] {
-      c.query(
-          "SELECT a.*, c.city, c.ctcl FROM b1_1 a JOIN tbl_client c ON c.code = a.client_code WHERE a.date = ? "
-          "ORDER BY a.name, a.firm, a.sale_id",
-          {P(kDay)});
-    });
-    Report("the day's bill list read", Time([&] { rows = list.list(kDay, false); }), listBare, statements);
+        billing::DayBillList list(c, 1);
+        const auto bareRebuild = [&] {
+          platform::Transaction tx(c);
+          c.exec("DELETE FROM b1_1 WHERE date = ?", {P(kDay)});
+          c.exec(
+              "INSERT INTO b1_1 (client_code, date, amt, sale_id, tot_item, firm, billno) "
+              "SELECT 'CASHSALE', ?, net_amt, id, 1, '', billno FROM sale1 WHERE date = ? AND client_code = 'CASHSALE' "
+              "UNION ALL SELECT client_code, ?, SUM(net_amt), 0, COUNT(*), '', MAX(billno) FROM sale1 "
+              "WHERE date = ? AND client_code NOT IN ('CASHSALE', 'SPECIAL') GROUP BY client_code "
+              "UNION ALL SELECT 'SPECIAL', ?, SUM(net_amt), 0, COUNT(*), pursale_type, MAX(billno) FROM sale1 "
+              "WHERE date = ? AND client_code = 'SPECIAL' AND pursale_type IN ('PURSALE', 'COLD', 'LOAD') "
+              "GROUP BY pursale_type",
+              {P(kDay), P(kDay), P(kDay), P(kDay), P(kDay), P(kDay)});
+          tx.commit();
+        };
+        const Timing rebuildBare = Time(bareRebuild);
+        statements = StatementsOf(c, [&] { list.rebuild(kDay); });
+        Report("the day's bill list made again", Time([&] { list.rebuild(kDay); }), rebuildBare, statements);
+        std::vector<billing::ListedBill> rows;
+        statements = StatementsOf(c, [&] { rows = list.list(kDay, false); });
+        const Timing listBare = Time([&] {
+          c.query(
+              "SELECT a.*, c.city, c.ctcl FROM b1_1 a JOIN tbl_client c ON c.code = a.client_code WHERE a.date = ? "
+              "ORDER BY a.name, a.firm, a.sale_id",
+              {P(kDay)});
+        });
+        Report("the day's bill list read", Time([&] { rows = list.list(kDay, false); }), listBare, statements);
 
-    billing::DayBillPrint print(s);
-    std::vector<billing::PrintLine> lines;
-    std::vector<QVariantMap> staged;
-    const auto printRun = [&] {
-      lines = print.run(kDay, billing::PrintKind::Credit, {});
-      staged = billing::BillRows(lines, {});
-    };
-    statements = StatementsOf(c, printRun);
-    const QString printSql = billing::PrintLinesSql("sale1", "b2_1", billing::PrintKind::Credit);
-    const Timing printBare = Time([&] { c.query(printSql, {P(kDay)}); });
-    Report("the credit bills' print run and rows", Time(printRun), printBare, statements);
-    std::printf("\n%lld bills numbered on the day; %zu bills listed (codes with an account); %zu credit lines printed\n",
-                bills, rows.size(), staged.size());
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "billing_bench: %s\n", e.what());
-    status = 1;
-  }
-  try {
-    platform::Connection& c = s.db();
-    c.exec("DELETE FROM sale1 WHERE date = ? AND user = 'BENCH'", {P(kDay)});
-    c.exec("UPDATE sale1 SET billno = 0 WHERE date = ?", {P(kDay)});
-    c.exec("DELETE FROM b1_1 WHERE date = ?", {P(kDay)});
-    for (const QString& code : added) c.exec("DELETE FROM tbl_client WHERE code = ?", {P(code)});
-    if (!keep) {
-      platform::Connection server;
-      server.open(s.connectionFor({}));
-      DropYear(s, server);
-    }
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "billing_bench: cleaning up: %s\n", e.what());
-    status = 1;
-  }
-  return status;
+        billing::DayBillPrint print(s);
+        std::vector<billing::PrintLine> lines;
+        std::vector<QVariantMap> staged;
+        const auto printRun = [&] {
+          lines = print.run(kDay, billing::PrintKind::Credit, {});
+          staged = billing::BillRows(lines, {});
+        };
+        statements = StatementsOf(c, printRun);
+        const QString printSql = billing::PrintLinesSql("sale1", "b2_1", billing::PrintKind::Credit);
+        const Timing printBare = Time([&] { c.query(printSql, {P(kDay)}); });
+        Report("the credit bills' print run and rows", Time(printRun), printBare, statements);
+        std::printf("\n%lld bills numbered on the day; %zu bills listed (codes with an account); %zu credit lines printed\n",
+                    bills, rows.size(), staged.size());
+      },
+      [&](core::Session& s) {
+        platform::Connection& c = s.db();
+        c.exec("DELETE FROM sale1 WHERE date = ? AND user = 'BENCH'", {P(kDay)});
+        c.exec("UPDATE sale1 SET billno = 0 WHERE date = ?", {P(kDay)});
+        c.exec("DELETE FROM b1_1 WHERE date = ?", {P(kDay)});
+        for (const QString& code : added) c.exec("DELETE FROM tbl_client WHERE code = ?", {P(code)});
+      });
 }

@@ -27,7 +27,6 @@
 #include "accounts/voucher_book.h"
 #include "bench_year.h"
 #include "core/balance_sql.h"
-#include "core/schema.h"
 #include "core/session.h"
 #include "platform/db.h"
 #include "timing.h"
@@ -57,8 +56,6 @@ long long Number(platform::Connection& c, const char* sql, const std::vector<pla
 
 // the year's cash account named as the day book names it, its opening, numbered vouchers
 void PrepareYear(platform::Connection& c) {
-  core::EnsureSchemaColumns(c);
-  core::EnsureSchemaKeys(c);
   c.exec("UPDATE cash1 SET debit_acc = 'CA3' WHERE debit_acc = 'CASH'");
   c.exec("UPDATE cash1 SET credit_acc = 'CA3' WHERE credit_acc = 'CASH'");
   c.exec("UPDATE cash1 SET voc_no = (id * 7919) MOD 1000003 + 1");
@@ -115,127 +112,104 @@ void RestoreYear(platform::Connection& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  Sizes sizes;
-  bool keep = false;
-  if (!ParseOptions(argc, argv, sizes, keep, "daybook_bench")) return 2;
-
-  BenchSession bench;
-  core::Session& s = bench.s;
-  int status = 0;
   bool prepared = false;
-  try {
-    platform::Connection server;
-    server.open(s.connectionFor({}));
-    std::printf("%s parties, %s arrivals, %s sale lines, %s vouchers\n", Count(sizes.parties).c_str(),
-                Count(sizes.arrivals).c_str(), Count(sizes.saleLines).c_str(), Count(sizes.vouchers).c_str());
-    OpenYear(s, server, sizes);
-    platform::Connection& c = s.db();
-    prepared = true;
-    PrepareYear(c);
-    TopUpDay(c);
-    std::printf("the day %s of firm 1: %s vouchers, %s sale lines (%lld cash sales); %s vouchers in the year\n\n",
-                kDay.toStdString().c_str(), Count(kDayVouchers).c_str(), Count(kDaySaleLines).c_str(),
-                Number(c, "SELECT COUNT(*) FROM sale1 WHERE date = ? AND client_code = 'CASHSALE'", {P(kDay)}),
-                Count(Number(c, "SELECT COUNT(*) FROM cash1")).c_str());
+  return RunOnYear(
+      argc, argv, "daybook_bench",
+      [&](core::Session& s) {
+        platform::Connection& c = s.db();
+        prepared = true;
+        PrepareYear(c);
+        TopUpDay(c);
+        std::printf("the day %s of firm 1: %s vouchers, %s sale lines (%lld cash sales); %s vouchers in the year\n\n",
+                    kDay.toStdString().c_str(), Count(kDayVouchers).c_str(), Count(kDaySaleLines).c_str(),
+                    Number(c, "SELECT COUNT(*) FROM sale1 WHERE date = ? AND client_code = 'CASHSALE'", {P(kDay)}),
+                    Count(Number(c, "SELECT COUNT(*) FROM cash1")).c_str());
 
-    // the bare reads: the day's rows, the opening's sums, the cash sales of the year
-    const QString rowDate = core::DmyDateSql("vdate"), saleDate = core::DmyDateSql("date"), day = core::DmyDateSql("?");
-    const auto bareV = [&] { c.query("SELECT * FROM cash1 WHERE vdate = ? ORDER BY id", {P(kDay)}); };
-    const auto bareO = [&] {
-      c.query("SELECT SUM(debit_amt), SUM(disc) FROM cash1 WHERE debit_acc = 'CA3' AND " + rowDate + " < " + day,
-              {P(kDay)});
-      c.query("SELECT SUM(credit_amt), SUM(disc) FROM cash1 WHERE credit_acc = 'CA3' AND " + rowDate + " < " + day,
-              {P(kDay)});
-    };
-    const auto bareS = [&] {
-      c.query("SELECT SUM(IF(" + saleDate + " < " + day + ", net_amt, 0)), SUM(IF(date = ?, net_amt, 0)) FROM sale1 " +
-                  "WHERE client_code = 'CASHSALE'",
-              {P(kDay), P(kDay)});
-    };
-    const Timing v = Time(bareV), o = Time(bareO), sales = Time(bareS);
-    const Timing bare = Time([&] {
-      bareV();
-      bareO();
-      bareS();
-    });
-    std::printf("bare SQL alone:\n");
-    Alone("the day's vouchers", v);
-    Alone("the opening's sums (two)", o);
-    Alone("the cash sales of the year", sales);
-    Alone("the three together", bare);
-    std::printf("\n");
+        // the bare reads: the day's rows, the opening's sums, the cash sales of the year
+        const QString rowDate = core::DmyDateSql("vdate"), saleDate = core::DmyDateSql("date"), day = core::DmyDateSql("?");
+        const auto bareV = [&] { c.query("SELECT * FROM cash1 WHERE vdate = ? ORDER BY id", {P(kDay)}); };
+        const auto bareO = [&] {
+          c.query("SELECT SUM(debit_amt), SUM(disc) FROM cash1 WHERE debit_acc = 'CA3' AND " + rowDate + " < " + day,
+                  {P(kDay)});
+          c.query("SELECT SUM(credit_amt), SUM(disc) FROM cash1 WHERE credit_acc = 'CA3' AND " + rowDate + " < " + day,
+                  {P(kDay)});
+        };
+        const auto bareS = [&] {
+          c.query("SELECT SUM(IF(" + saleDate + " < " + day + ", net_amt, 0)), SUM(IF(date = ?, net_amt, 0)) FROM sale1 " +
+                      "WHERE client_code = 'CASHSALE'",
+                  {P(kDay), P(kDay)});
+        };
+        const Timing v = Time(bareV), o = Time(bareO), sales = Time(bareS);
+        const Timing bare = Time([&] {
+          bareV();
+          bareO();
+          bareS();
+        });
+        std::printf("bare SQL alone:\n");
+        Alone("the day's vouchers", v);
+        Alone("the opening's sums (two)", o);
+        Alone("the cash sales of the year", sales);
+        Alone("the three together", bare);
+        std::printf("\n");
 
-    accounts::DayInputs in;
-    in.date = kDay;
-    in.firm = 1;
-    in.kind = accounts::BookKind::Cash;
-    in.combined = in.cashHere = in.cashDisc2 = in.agent = true;
-    accounts::DayBookEngine general(c, accounts::GeneralCashBook());
-    accounts::DaySheet sheet;
-    int block = 0;
-    const auto build = [&](accounts::DayBookEngine& e, const accounts::DayInputs& x) {
-      return [&e, x, &sheet, &block] { e.buildDay(x, sheet, block); };
-    };
-    Report("general cash book of the day", Time(build(general, in)), bare, StatementsOf(c, build(general, in)));
-    const int generalRows = std::max(sheet.receiptRow(), sheet.paymentRow()) - 1;
+        accounts::DayInputs in;
+        in.date = kDay;
+        in.firm = 1;
+        in.kind = accounts::BookKind::Cash;
+        in.combined = in.cashHere = in.cashDisc2 = in.agent = true;
+        accounts::DayBookEngine general(c, accounts::GeneralCashBook());
+        accounts::DaySheet sheet;
+        int block = 0;
+        const auto build = [&](accounts::DayBookEngine& e, const accounts::DayInputs& x) {
+          return [&e, x, &sheet, &block] { e.buildDay(x, sheet, block); };
+        };
+        Report("general cash book of the day", Time(build(general, in)), bare, StatementsOf(c, build(general, in)));
+        const int generalRows = std::max(sheet.receiptRow(), sheet.paymentRow()) - 1;
 
-    accounts::DayInputs commission = in;
-    commission.commissionFirm = true;
-    commission.cashHere = commission.agent = false;
-    Report("the same, commission firm (sale1..sale7)", Time(build(general, commission)), bare,
-           StatementsOf(c, build(general, commission)));
-    accounts::DayInputs farmers = in;
-    farmers.farmerPayments = true;
-    Report("the same with the farmers' payments", Time(build(general, farmers)), bare,
-           StatementsOf(c, build(general, farmers)));
-    std::printf("the day's book: %d rows\n\n", generalRows);
+        accounts::DayInputs commission = in;
+        commission.commissionFirm = true;
+        commission.cashHere = commission.agent = false;
+        Report("the same, commission firm (sale1..sale7)", Time(build(general, commission)), bare,
+               StatementsOf(c, build(general, commission)));
+        accounts::DayInputs farmers = in;
+        farmers.farmerPayments = true;
+        Report("the same with the farmers' payments", Time(build(general, farmers)), bare,
+               StatementsOf(c, build(general, farmers)));
+        std::printf("the day's book: %d rows\n\n", generalRows);
 
-    // the year's marks, each run rolled back
-    accounts::VoucherBook book(c, 1);
-    const auto marks = [&] {
-      platform::Transaction tx(c);
-      book.setUdharMarks(accounts::VoucherBook::UdharRule::CreditJ61NotLoading);
-    };
-    const auto bareMarks = [&] {
-      platform::Transaction tx(c);
-      c.exec(
-          "UPDATE cash1 a SET a.udhar = CASE WHEN EXISTS (SELECT 1 FROM tbl_client b WHERE b.code = a.credit_acc "
-          "AND b.client_group = 'J61' AND b.family_code <> 'LOADING') THEN 1 ELSE 0 END");
-    };
-    Report("the year's marks rewritten", Time(marks), Time(bareMarks), StatementsOf(c, marks));
+        // the year's marks, each run rolled back
+        accounts::VoucherBook book(c, 1);
+        const auto marks = [&] {
+          platform::Transaction tx(c);
+          book.setUdharMarks(accounts::VoucherBook::UdharRule::CreditJ61NotLoading);
+        };
+        const auto bareMarks = [&] {
+          platform::Transaction tx(c);
+          c.exec(
+              "UPDATE cash1 a SET a.udhar = CASE WHEN EXISTS (SELECT 1 FROM tbl_client b WHERE b.code = a.credit_acc "
+              "AND b.client_group = 'J61' AND b.family_code <> 'LOADING') THEN 1 ELSE 0 END");
+        };
+        Report("the year's marks rewritten", Time(marks), Time(bareMarks), StatementsOf(c, marks));
 
-    // the year's renumbering, rolled back
-    const std::vector<accounts::VoucherBook::RenumberSeries> series = {{"CP"}, {"BP"},       {"JEC"},     {"JED"},
-                                                                       {"CT"}, {"CR", true}, {"BR", true}};
-    accounts::VoucherBook::RenumberResult renumbered;
-    const auto renumber = [&] {
-      platform::Transaction tx(c);
-      renumbered = book.renumberVouchers(series);
-    };
-    const auto bareNumbers = [&] {
-      c.query(
-          "SELECT t, voc_no, ROW_NUMBER() OVER (PARTITION BY t ORDER BY dk, mid) FROM (SELECT UPPER(TRIM(type)) "
-          "AS t, voc_no, MIN(" +
-          rowDate + ") AS dk, MIN(id) AS mid FROM cash1 GROUP BY UPPER(TRIM(type)), voc_no) g");
-    };
-    Report("the year's vouchers renumbered", Time(renumber), Time(bareNumbers), StatementsOf(c, renumber));
-    std::printf("\n%lld vouchers renumbered, %lld marked ones kept (each run rolled back)\n", renumbered.renumbered,
-                renumbered.kept);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "daybook_bench: %s\n", e.what());
-    status = 1;
-  }
-  try {
-    if (prepared) RestoreYear(s.db());
-    if (!keep) {
-      platform::Connection server;
-      server.open(s.connectionFor({}));
-      DropYear(s, server);
-    }
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "daybook_bench: cleaning up: %s\n", e.what());
-    status = 1;
-  }
-  return status;
+        // the year's renumbering, rolled back
+        const std::vector<accounts::VoucherBook::RenumberSeries> series = {{"CP"}, {"BP"},       {"JEC"},     {"JED"},
+                                                                           {"CT"}, {"CR", true}, {"BR", true}};
+        accounts::VoucherBook::RenumberResult renumbered;
+        const auto renumber = [&] {
+          platform::Transaction tx(c);
+          renumbered = book.renumberVouchers(series);
+        };
+        const auto bareNumbers = [&] {
+          c.query(
+              "SELECT t, voc_no, ROW_NUMBER() OVER (PARTITION BY t ORDER BY dk, mid) FROM (SELECT UPPER(TRIM(type)) "
+              "AS t, voc_no, MIN(" +
+              rowDate + ") AS dk, MIN(id) AS mid FROM cash1 GROUP BY UPPER(TRIM(type)), voc_no) g");
+        };
+        Report("the year's vouchers renumbered", Time(renumber), Time(bareNumbers), StatementsOf(c, renumber));
+        std::printf("\n%lld vouchers renumbered, %lld marked ones kept (each run rolled back)\n", renumbered.renumbered,
+                    renumbered.kept);
+      },
+      [&](core::Session& s) {
+        if (prepared) RestoreYear(s.db());
+      });
 }

@@ -57,104 +57,81 @@ long long InsertVoucher(platform::Connection& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  Sizes sizes;
-  bool keep = false;
-  if (!ParseOptions(argc, argv, sizes, keep, "voucher_bench")) return 2;
-
-  BenchSession bench;
-  core::Session& s = bench.s;
-  int status = 0;
   long long number = 0;
-  try {
-    platform::Connection server;
-    server.open(s.connectionFor({}));
-    std::printf("%s parties, %s arrivals, %s sale lines, %s vouchers\n", Count(sizes.parties).c_str(),
-                Count(sizes.arrivals).c_str(), Count(sizes.saleLines).c_str(), Count(sizes.vouchers).c_str());
-    OpenYear(s, server, sizes);
-    platform::Connection& c = s.db();
+  return RunOnYear(
+      argc, argv, "voucher_bench",
+      [&](core::Session& s) {
+        platform::Connection& c = s.db();
 
-    // ---- the dues statement
-    accounts::DuesStatement dues(s);
-    std::vector<accounts::DuesRow> rows;
-    const auto statement = [&] { rows = dues.rows(kBuyer, "PARTY 1", false); };
-    const long long duesStatements = StatementsOf(c, statement);
-    // the same three statements, their text made once
-    const QString tablesSql = "SELECT LOWER(TABLE_NAME) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()";
-    QStringList tables;
-    for (const auto& r : c.query(tablesSql)) tables << r.text(size_t{0});
-    const QString figuresSql =
-        "SELECT (SELECT `amount` FROM `client_open` WHERE `client_id` = ? AND `firm` = ? ORDER BY `id` LIMIT 1) "
-        "AS `opening`, (SELECT SUM(`credit_amt` + `disc`) FROM `cash1` WHERE `credit_acc` = ? AND "
-        "TRIM(`vdate_stamp`) = '0') AS `credits`, (SELECT SUM(`debit_amt` + `disc`) FROM `cash1` WHERE "
-        "`debit_acc` = ? AND TRIM(`vdate_stamp`) = '0') AS `debits`";
-    QStringList parts;
-    std::vector<platform::Param> params;
-    for (int n = 1; n <= 7; ++n)
-      if (tables.contains(QString("sale%1").arg(n))) {
-        parts << QString(
-                     "SELECT 0 AS `kind`, %1 AS `firm`, 0 AS `seq`, `date` AS `day`, SUM(`net_amt`) AS `amt` FROM "
-                     "`sale%1` WHERE `client_code` = ? GROUP BY `date`")
-                     .arg(n);
-        params.push_back(P(kBuyer));
-      }
-    for (int n = 1; n <= 7; ++n)
-      if (tables.contains(QString("cash%1").arg(n))) {
-        parts << QString(
-                     "SELECT 1 AS `kind`, %1 AS `firm`, `id` AS `seq`, `vdate` AS `day`, -(`credit_amt` + `disc`) "
-                     "AS `amt` FROM `cash%1` WHERE `credit_acc` = ? AND TRIM(`vdate_stamp`) = '1'")
-                     .arg(n);
-        params.push_back(P(kBuyer));
-      }
-    const QString linesSql = parts.join(" UNION ALL ") + " ORDER BY `kind`, `firm`, `seq`";
-    const Timing duesBare = Time([&] {
-      c.query(tablesSql);
-      c.query(figuresSql, {P(kBuyer), P(1), P(kBuyer), P(kBuyer)});
-      c.query(linesSql, params);
-    });
-    Report("dues statement of B00001", Time(statement), duesBare, duesStatements);
-    std::printf("  %zu rows; the bills of %lld sale lines read\n", rows.size(),
-                c.scalar("SELECT COUNT(*) FROM sale1 WHERE client_code = ?", {P(kBuyer)}).value_or("0").toLongLong());
+        // ---- the dues statement
+        accounts::DuesStatement dues(s);
+        std::vector<accounts::DuesRow> rows;
+        const auto statement = [&] { rows = dues.rows(kBuyer, "PARTY 1", false); };
+        const long long duesStatements = StatementsOf(c, statement);
+        // the same three statements, their text made once
+        const QString tablesSql = "SELECT LOWER(TABLE_NAME) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()";
+        QStringList tables;
+        for (const auto& r : c.query(tablesSql)) tables << r.text(size_t{0});
+        const QString figuresSql =
+            "SELECT (SELECT `amount` FROM `client_open` WHERE `client_id` = ? AND `firm` = ? ORDER BY `id` LIMIT 1) "
+            "AS `opening`, (SELECT SUM(`credit_amt` + `disc`) FROM `cash1` WHERE `credit_acc` = ? AND "
+            "TRIM(`vdate_stamp`) = '0') AS `credits`, (SELECT SUM(`debit_amt` + `disc`) FROM `cash1` WHERE "
+            "`debit_acc` = ? AND TRIM(`vdate_stamp`) = '0') AS `debits`";
+        QStringList parts;
+        std::vector<platform::Param> params;
+        for (int n = 1; n <= 7; ++n)
+          if (tables.contains(QString("sale%1").arg(n))) {
+            parts << QString(
+                         "SELECT 0 AS `kind`, %1 AS `firm`, 0 AS `seq`, `date` AS `day`, SUM(`net_amt`) AS `amt` FROM "
+                         "`sale%1` WHERE `client_code` = ? GROUP BY `date`")
+                         .arg(n);
+            params.push_back(P(kBuyer));
+          }
+        for (int n = 1; n <= 7; ++n)
+          if (tables.contains(QString("cash%1").arg(n))) {
+            parts << QString(
+                         "SELECT 1 AS `kind`, %1 AS `firm`, `id` AS `seq`, `vdate` AS `day`, -(`credit_amt` + `disc`) "
+                         "AS `amt` FROM `cash%1` WHERE `credit_acc` = ? AND TRIM(`vdate_stamp`) = '1'")
+                         .arg(n);
+            params.push_back(P(kBuyer));
+          }
+        const QString linesSql = parts.join(" UNION ALL ") + " ORDER BY `kind`, `firm`, `seq`";
+        const Timing duesBare = Time([&] {
+          c.query(tablesSql);
+          c.query(figuresSql, {P(kBuyer), P(1), P(kBuyer), P(kBuyer)});
+          c.query(linesSql, params);
+        });
+        Report("dues statement of B00001", Time(statement), duesBare, duesStatements);
+        std::printf("  %zu rows; the bills of %lld sale lines read\n", rows.size(),
+                    c.scalar("SELECT COUNT(*) FROM sale1 WHERE client_code = ?", {P(kBuyer)}).value_or("0").toLongLong());
 
-    // ---- a voucher of 95 lines
-    number = InsertVoucher(c);
-    accounts::VoucherBook book(c, 1);
-    accounts::LoadedVoucher loaded;
-    const auto load = [&] { loaded = book.load(kType, number); };
-    const long long loadStatements = StatementsOf(c, load);
-    QStringList columns;
-    for (const QString& col : accounts::kVoucherColumns) columns << platform::QuotedName(col.toStdString());
-    const QString voucherSql =
-        "SELECT " + columns.join(", ") + " FROM `cash1` WHERE `voc_no` = ? AND `type` = ? ORDER BY `sno`, `id`";
-    QStringList codes;
-    std::vector<platform::Param> codeParams;
-    for (const auto& line : loaded.lines)
-      if (!line.vdate_r.trimmed().isEmpty() && !codes.contains(line.vdate_r.trimmed())) {
-        codes << line.vdate_r.trimmed();
-        codeParams.push_back(P(line.vdate_r.trimmed()));
-      }
-    const QString namesSql =
-        "SELECT `code`, `name` FROM `tbl_client` WHERE `code` IN (" + QStringList(codes.size(), "?").join(", ") + ")";
-    const Timing loadBare = Time([&] {
-      c.query(voucherSql, {P(number), P(kType)});
-      c.query(namesSql, codeParams);
-    });
-    Report("load of a voucher of 95 lines", Time(load), loadBare, loadStatements);
-    std::printf("  %zu lines, %zu sub-party names\n", loaded.lines.size(), loaded.sub_names.size());
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "voucher_bench: %s\n", e.what());
-    status = 1;
-  }
-  try {
-    if (number > 0) s.db().exec("DELETE FROM cash1 WHERE type = ? AND voc_no = ?", {P(kType), P(number)});
-    if (!keep) {
-      platform::Connection server;
-      server.open(s.connectionFor({}));
-      DropYear(s, server);
-    }
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "voucher_bench: cleaning up: %s\n", e.what());
-    status = 1;
-  }
-  return status;
+        // ---- a voucher of 95 lines
+        number = InsertVoucher(c);
+        accounts::VoucherBook book(c, 1);
+        accounts::LoadedVoucher loaded;
+        const auto load = [&] { loaded = book.load(kType, number); };
+        const long long loadStatements = StatementsOf(c, load);
+        QStringList columns;
+        for (const QString& col : accounts::kVoucherColumns) columns << platform::QuotedName(col.toStdString());
+        const QString voucherSql =
+            "SELECT " + columns.join(", ") + " FROM `cash1` WHERE `voc_no` = ? AND `type` = ? ORDER BY `sno`, `id`";
+        QStringList codes;
+        std::vector<platform::Param> codeParams;
+        for (const auto& line : loaded.lines)
+          if (!line.vdate_r.trimmed().isEmpty() && !codes.contains(line.vdate_r.trimmed())) {
+            codes << line.vdate_r.trimmed();
+            codeParams.push_back(P(line.vdate_r.trimmed()));
+          }
+        const QString namesSql =
+            "SELECT `code`, `name` FROM `tbl_client` WHERE `code` IN (" + QStringList(codes.size(), "?").join(", ") + ")";
+        const Timing loadBare = Time([&] {
+          c.query(voucherSql, {P(number), P(kType)});
+          c.query(namesSql, codeParams);
+        });
+        Report("load of a voucher of 95 lines", Time(load), loadBare, loadStatements);
+        std::printf("  %zu lines, %zu sub-party names\n", loaded.lines.size(), loaded.sub_names.size());
+      },
+      [&](core::Session& s) {
+        if (number > 0) s.db().exec("DELETE FROM cash1 WHERE type = ? AND voc_no = ?", {P(kType), P(number)});
+      });
 }
