@@ -235,17 +235,7 @@ TEST_F(VoucherFormTest, ANumberTakenMeanwhileIsToldAndTheNextUsed) {
   voucher* w = OpenAt(&voucher::cmd_cp_Click);
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->txt_voc_no->text(), "1");
-  platform::Connection other;
-  other.open(db().params());
-  accounts::PostRequest r;
-  r.head = {"CP", {}, "02/10/2018"};
-  r.number = 1;
-  accounts::VoucherLine l;
-  l.debit_acc = "P2";
-  l.credit_acc = "CA1";
-  l.debit_amt = l.credit_amt = 50;
-  r.lines = {l};
-  accounts::VoucherBook(other, 1).post(r);
+  PostByAnotherUser(1);
 
   FillLine(w, "P1", "300");
   w->cmd_submit_Click();

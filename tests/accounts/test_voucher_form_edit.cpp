@@ -438,17 +438,7 @@ TEST_F(VoucherSharesTest, OtherEditionsStoreTheShareAndItFollowsATakenNumber) {
   EXPECT_EQ(StoredShares(), "6:S1 1000.00");
   EXPECT_EQ(w->subg->textMatrix(1, 1), "");
 
-  platform::Connection other;
-  other.open(db().params());
-  accounts::PostRequest r;
-  r.head = {"CP", {}, "02/10/2018"};
-  r.number = 6;
-  accounts::VoucherLine l;
-  l.debit_acc = "P2";
-  l.credit_acc = "CA1";
-  l.debit_amt = l.credit_amt = 50;
-  r.lines = {l};
-  accounts::VoucherBook(other, 1).post(r);
+  PostByAnotherUser(6);
 
   w->txt_dbt->setText("1000");
   w->cmd_submit_Click();

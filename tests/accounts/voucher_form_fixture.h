@@ -55,6 +55,21 @@ class VoucherFormSuite : public AppSuite<Suite> {
         {platform::P(type)});
   }
 
+  // another user posts CP voucher `number` (P2 paid 50 from CA1) on a connection of their own
+  void PostByAnotherUser(long long number) {
+    platform::Connection other;
+    other.open(db().params());
+    accounts::PostRequest r;
+    r.head = {"CP", {}, "02/10/2018"};
+    r.number = number;
+    accounts::VoucherLine l;
+    l.debit_acc = "P2";
+    l.credit_acc = "CA1";
+    l.debit_amt = l.credit_amt = 50;
+    r.lines = {l};
+    accounts::VoucherBook(other, 1).post(r);
+  }
+
   accounts::voucher* Open() { return OpenScreen<accounts::voucher>(app->screens, "voucher"); }
   // the screen with a type chosen by its button
   accounts::voucher* OpenAt(void (accounts::voucher::*button)()) {
